@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The persistent key-value store: one SQLite database file in a directory.
+// Values are read from memory; setters change memory and mark the key; a
+// flush commits every marked key in one transaction. A value is durable once
+// its flush has returned.
+class KeyValueStore {
+public:
+    // The database file's name inside the store directory, and its backup.
+    static constexpr const char* kFileName = "wanko.sqlite";
+    static constexpr const char* kBackupName = "wanko.sqlite.backup";
+
+    // Opens or creates the store in `directory`. A file that cannot be opened
+    // or is not a valid database is moved aside (never overwritten) and the
+    // store starts from the last good backup when there is one. Returns null
+    // with `error` set only when the directory itself is unusable.
+    static std::unique_ptr<KeyValueStore> open(const std::string& directory, std::string* error);
+
+    // The shared store the game uses; the application installs it at launch.
+    static KeyValueStore* getInstance();
+    static void setInstance(std::unique_ptr<KeyValueStore> store);
+
+    virtual ~KeyValueStore();
+
+    virtual int getIntegerForKey(const std::string& key, int defaultValue) const = 0;
+    virtual bool getBoolForKey(const std::string& key, bool defaultValue) const = 0;
+    virtual std::string getStringForKey(const std::string& key, const std::string& defaultValue) const = 0;
+    virtual bool hasKey(const std::string& key) const = 0;
+
+    virtual void setIntegerForKey(const std::string& key, int value) = 0;
+    virtual void setBoolForKey(const std::string& key, bool value) = 0;
+    virtual void setStringForKey(const std::string& key, const std::string& value) = 0;
+
+    // Commits the pending writes. On failure (disk full, read-only) the cause
+    // is logged once, the values stay in memory and the next flush retries;
+    // returns whether everything is on disk.
+    virtual bool flush() = 0;
+
+    // Every key written so far, sorted.
+    virtual std::vector<std::string> keys() const = 0;
+    virtual const std::string& path() const = 0;
+};
+
+}  // namespace engine
