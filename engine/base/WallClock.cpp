@@ -1,0 +1,114 @@
+#include "engine/base/WallClock.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+
+// Frames of 1/60 s added up in floating point fall a hair short of whole
+// seconds; a microsecond of slack lets sixty of them make one second.
+constexpr double kWholeSecondSlack = 1e-6;
+
+double systemSeconds() {
+    struct timespec ts {};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
+WallClock& WallClock::getInstance() {
+    static WallClock instance;
+    return instance;
+}
+
+std::time_t WallClock::now() const {
+    if (virtual_) return base_;
+    return static_cast<std::time_t>(std::floor(systemSeconds() + offset_)) + base_;
+}
+
+double WallClock::nowSeconds() const {
+    if (virtual_) return static_cast<double>(base_) + offset_;
+    return systemSeconds() + static_cast<double>(base_) + offset_;
+}
+
+struct tm WallClock::localTime(std::time_t t) const {
+    tzset();
+    struct tm fields {};
+    localtime_r(&t, &fields);
+    return fields;
+}
+
+std::time_t WallClock::makeTime(struct tm* fields) const { return mktime(fields); }
+
+void WallClock::set(std::time_t t) {
+    virtual_ = true;
+    base_ = t;
+    offset_ = 0;
+}
+
+void WallClock::advance(double seconds) {
+    if (!std::isfinite(seconds)) return;
+    offset_ += seconds;
+    const double whole = std::floor(offset_ + kWholeSecondSlack);
+    base_ += static_cast<std::time_t>(whole);
+    offset_ -= whole;
+    if (offset_ < 0) offset_ = 0;
+}
+
+void WallClock::useSystemClock() {
+    virtual_ = false;
+    base_ = 0;
+    offset_ = 0;
+}
+
+bool WallClock::parseLocal(const std::string& text, std::time_t* out, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = "\"" + text + "\": " + why;
+        return false;
+    };
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, used = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &year, &month, &day, &hour, &minute, &second,
+                    &used) != 6 ||
+        static_cast<std::size_t>(used) != text.size()) {
+        return fail("expected a local time as YYYY-MM-DD HH:MM:SS");
+    }
+    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59 || hour < 0 ||
+        minute < 0 || second < 0 || year < 1900) {
+        return fail("no such date or time");
+    }
+    tzset();
+    struct tm fields {};
+    fields.tm_year = year - 1900;
+    fields.tm_mon = month - 1;
+    fields.tm_mday = day;
+    fields.tm_hour = hour;
+    fields.tm_min = minute;
+    fields.tm_sec = second;
+    fields.tm_isdst = -1;
+    struct tm normalised = fields;
+    const std::time_t t = mktime(&normalised);
+    // mktime moves a day past the month's end into the next month and a time
+    // inside a daylight-saving gap past the gap: both do not exist as written.
+    if (normalised.tm_year != fields.tm_year || normalised.tm_mon != fields.tm_mon ||
+        normalised.tm_mday != fields.tm_mday) {
+        return fail("no such date");
+    }
+    if (normalised.tm_hour != fields.tm_hour || normalised.tm_min != fields.tm_min) {
+        return fail("this local time does not exist in the time zone (daylight saving gap)");
+    }
+    if (out) *out = t;
+    return true;
+}
+
+std::string WallClock::formatLocal(std::time_t t) const {
+    const struct tm fields = localTime(t);
+    char buffer[80];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", fields.tm_year + 1900, fields.tm_mon + 1,
+                  fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec);
+    return buffer;
+}
+
+}  // namespace engine
