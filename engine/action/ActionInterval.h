@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/action/FiniteTimeAction.h"
+
+namespace engine {
+
+// An action spread over its duration. The first step after starting shows time
+// 0 and does not count its dt, as the engine always did; then time is elapsed /
+// duration, capped at 1. A zero duration is treated as the smallest float.
+class ActionInterval : public FiniteTimeAction {
+public:
+    bool isDone() const override { return elapsed_ >= duration_; }
+    void startWithTarget(Node* target) override;
+    void step(float dt) override;
+    float getElapsed() const { return elapsed_; }
+
+    // Grid effects scale their amplitude by this (easings leave it at 1).
+    virtual void setAmplitudeRate(float rate) { amplitudeRate_ = rate; }
+    virtual float getAmplitudeRate() const { return amplitudeRate_; }
+
+protected:
+    void initWithDuration(float duration);
+
+    float elapsed_ = 0;
+    bool firstTick_ = true;
+    float amplitudeRate_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/action/ActionInstant.h"
+#include "engine/base/RefPtr.h"
+#include "engine/sched/Selectors.h"
+
+namespace engine {
+
+// Calls a member function (the selector target is retained) or a function.
+class CallFunc : public ActionInstant {
+public:
+    template <class T>
+    static CallFunc* create(T* target, void (T::*selector)()) {
+        return create(static_cast<Ref*>(target), static_cast<SEL_CallFunc>(selector));
+    }
+    static CallFunc* create(Ref* target, SEL_CallFunc selector);
+    static CallFunc* create(std::function<void()> function);
+    void update(float time) override;
+
+private:
+    RefPtr<Ref> selectorTarget_;
+    SEL_CallFunc selector_ = nullptr;
+    std::function<void()> function_;
+};
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/base/Size.h"
+#include "engine/base/Vec2.h"
+#include "engine/director/ResolutionPolicy.h"
+
+namespace engine {
+
+class ActionManager;
+class KeypadDispatcher;
+class Renderer;
+class Scene;
+class Scheduler;
+class TouchDispatcher;
+
+// Runs the scenes. Time is virtual: nothing moves unless step(dt) is called (by
+// the backend's frame loop, the scripted runner or a test). One frame, step(dt):
+// the scheduler (timers, then actions and per-frame updates), the switch to a
+// scene asked for during the frame, drawing on the installed renderer, and the
+// autorelease pool drained. With the animation stopped a step only drains the
+// pool.
+//
+// Scene changes asked for with run/push/replace/pop take effect at the next
+// step, as in the engine; the hooks then go, for a plain change: old
+// onExitTransitionDidStart, old onExit, (old cleanup unless it stays on the
+// stack), new onEnter, new onEnterTransitionDidFinish. Transitions (a
+// TransitionScene given to replaceScene/pushScene) have their own order.
+class Director {
+public:
+    static Director* getInstance();
+    // Back to a clean state: every scene exited and released, timers, actions,
+    // touch and key handlers dropped, the animation running, the frame and the
+    // design resolution as after start-up (640x1136, no border).
+    static void purge();
+
+    // Display.
+    void setFrameSize(float width, float height);
+    const Size& getFrameSize() const { return frameSize_; }
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    const Size& getDesignResolutionSize() const { return designSize_; }
+    // The design size.
+    const Size& getWinSize() const { return designSize_; }
+    // The part of the design area that the frame shows, and where it starts.
+    Size getVisibleSize() const;
+    Vec2 getVisibleOrigin() const;
+    // Frame pixels per design unit, on both axes.
+    float getScaleX() const { return scaleX_; }
+    float getScaleY() const { return scaleY_; }
+    // A point in frame pixels (origin top-left, y down) to design coordinates.
+    Vec2 convertToDesign(const Vec2& framePoint) const;
+    // A design point to frame pixels (origin top-left).
+    Vec2 convertToFrame(const Vec2& designPoint) const;
+
+    // The frame loop.
+    void setAnimationInterval(double interval) { animationInterval_ = interval; }
+    double getAnimationInterval() const { return animationInterval_; }
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+    void pause();
+    void resume();
+    bool isPaused() const { return paused_; }
+    void step(float dt);
+    // One frame at the animation interval.
+    void mainLoop() { step(static_cast<float>(animationInterval_)); }
+    // Game time that has been stepped (paused frames included).
+    double getTotalTime() const { return totalTime_; }
+    unsigned getTotalFrames() const { return totalFrames_; }
+
+    // Drawing: the running scene, on the renderer given (or the installed one).
+    void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+    Renderer* getRenderer() const { return renderer_; }
+    void drawScene(Renderer& renderer);
+
+    // Scenes.
+    void runWithScene(Scene* scene);
+    void pushScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    // Back to the scene below; with none below, the director ends.
+    void popScene();
+    void popToRootScene();
+    Scene* getRunningScene() const { return runningScene_; }
+    Scene* getNextScene() const { return nextScene_; }
+    std::size_t getSceneCount() const { return scenes_.size(); }
+    // Whether the scene that is leaving is cleaned up (false while pushing).
+    bool isSendCleanupToScene() const { return sendCleanupToScene_; }
+    // Leaves every scene; the next step finishes it.
+    void end();
+
+    // Input.
+    TouchDispatcher* getTouchDispatcher() const { return touchDispatcher_.get(); }
+    KeypadDispatcher* getKeypadDispatcher() const { return keypadDispatcher_.get(); }
+    // The Back key, to the layers on the stage that enabled the keypad.
+    void dispatchBackKey();
+
+    Scheduler* getScheduler() const { return scheduler_.get(); }
+    ActionManager* getActionManager() const { return actionManager_.get(); }
+
+    ~Director();
+
+private:
+    Director();
+    void reset();
+    void setNextScene();
+    void purgeScenes();
+    void updateScale();
+
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<ActionManager> actionManager_;
+    std::unique_ptr<TouchDispatcher> touchDispatcher_;
+    std::unique_ptr<KeypadDispatcher> keypadDispatcher_;
+    Renderer* renderer_ = nullptr;
+
+    Size frameSize_{640, 1136};
+    Size designSize_{640, 1136};
+    ResolutionPolicy policy_ = ResolutionPolicy::NO_BORDER;
+    float scaleX_ = 1;
+    float scaleY_ = 1;
+    double animationInterval_ = 1.0 / 60;
+    bool animating_ = true;
+    bool paused_ = false;
+    double totalTime_ = 0;
+    unsigned totalFrames_ = 0;
+
+    Scene* runningScene_ = nullptr;
+    Scene* nextScene_ = nullptr;
+    std::vector<Scene*> scenes_;
+    bool sendCleanupToScene_ = false;
+    bool purgeNextLoop_ = false;
+};
+
+}  // namespace engine

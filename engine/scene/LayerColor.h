@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace engine {
+
+// A layer filled with one colour; covers the design area unless sized.
+class LayerColor : public Layer {
+public:
+    static LayerColor* create();
+    static LayerColor* create(const Color4B& color);
+    static LayerColor* create(const Color4B& color, float width, float height);
+    bool init() override;
+    bool initWithColor(const Color4B& color);
+    bool initWithColor(const Color4B& color, float width, float height);
+    const char* typeName() const override { return "LayerColor"; }
+
+    void draw(Renderer& renderer, const AffineTransform& transform) override;
+};
+
+}  // namespace engine
