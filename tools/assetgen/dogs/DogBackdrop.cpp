@@ -1,0 +1,270 @@
+#include "tools/assetgen/dogs/DogBackdrop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace assetgen {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+const Rgb kFrameLine = Rgb::hex(0x8a5a3c);
+const Rgb kFrameFill = Rgb::hex(0xf6dca6);
+const Rgb kGold = Rgb::hex(0xf6cd6a);
+const Rgb kWhite = Rgb::hex(0xffffff);
+const Rgb kGrass = Rgb::hex(0xbfe3a6);
+const Rgb kBark = Rgb::hex(0xa97954);
+const Rgb kLeafGreen = Rgb::hex(0x8fcf7a);
+
+// A small fixed-seed generator so that scattered confetti is the same on every build.
+class Scatter {
+public:
+    explicit Scatter(std::uint32_t seed) : state_(seed * 2654435761u + 12345u) {}
+    double next() {
+        state_ = state_ * 1664525u + 1013904223u;
+        return static_cast<double>(state_ >> 8) / static_cast<double>(1u << 24);
+    }
+
+private:
+    std::uint32_t state_;
+};
+
+std::uint32_t seedOf(const std::string& code) {
+    std::uint32_t h = 2166136261u;
+    for (char c : code) {
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    }
+    return h;
+}
+
+}  // namespace
+
+void DogBackdrop::starPath(const Pen& pen, double x, double y, double outer, double inner, int points) {
+    cairo_t* cr = pen.cr();
+    cairo_new_sub_path(cr);
+    for (int i = 0; i < points * 2; ++i) {
+        const double a = -kPi / 2.0 + kPi * i / points;
+        const double r = (i % 2 == 0) ? outer : inner;
+        cairo_line_to(cr, x + r * std::cos(a), y + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+}
+
+void DogBackdrop::sparklePath(const Pen& pen, double x, double y, double r) {
+    // A four-pointed twinkle with curved sides.
+    cairo_t* cr = pen.cr();
+    const double k = r * 0.18;
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, x, y - r);
+    cairo_curve_to(cr, x + k, y - k, x + k, y - k, x + r, y);
+    cairo_curve_to(cr, x + k, y + k, x + k, y + k, x, y + r);
+    cairo_curve_to(cr, x - k, y + k, x - k, y + k, x - r, y);
+    cairo_curve_to(cr, x - k, y - k, x - k, y - k, x, y - r);
+    cairo_close_path(cr);
+}
+
+void DogBackdrop::evolutionPicture(cairo_t* cr, const DogLook& look, double width, double height) {
+    const double cx = width / 2.0;
+    const double cy = height / 2.0;
+    const double R = std::min(width, height) * 0.47;
+    const Pen pen(cr, R * 0.018);
+    const Rgb tint = look.backdrop;
+
+    // Soft halo, then the disc with a sunburst.
+    cairo_pattern_t* halo = cairo_pattern_create_radial(cx, cy, R * 0.9, cx, cy, R * 1.06);
+    cairo_pattern_add_color_stop_rgba(halo, 0.0, tint.r, tint.g, tint.b, 0.8);
+    cairo_pattern_add_color_stop_rgba(halo, 1.0, tint.r, tint.g, tint.b, 0.0);
+    cairo_set_source(cr, halo);
+    pen.circle(cx, cy, R * 1.06);
+    cairo_fill(cr);
+    cairo_pattern_destroy(halo);
+
+    cairo_save(cr);
+    pen.circle(cx, cy, R);
+    cairo_clip(cr);
+    const Rgb centre = Rgb::hex(0xfffbf0);
+    const Rgb rim = tint.mix(Rgb::hex(0xffe7a8), 0.25);
+    cairo_pattern_t* disc = cairo_pattern_create_radial(cx, cy - R * 0.1, R * 0.1, cx, cy, R);
+    cairo_pattern_add_color_stop_rgb(disc, 0.0, centre.r, centre.g, centre.b);
+    cairo_pattern_add_color_stop_rgb(disc, 1.0, rim.r, rim.g, rim.b);
+    cairo_set_source(cr, disc);
+    cairo_paint(cr);
+    cairo_pattern_destroy(disc);
+    constexpr int kRays = 18;
+    for (int i = 0; i < kRays; i += 2) {
+        const double a0 = 2.0 * kPi * i / kRays;
+        const double a1 = 2.0 * kPi * (i + 1) / kRays;
+        cairo_move_to(cr, cx, cy);
+        cairo_arc(cr, cx, cy, R * 1.5, a0, a1);
+        cairo_close_path(cr);
+    }
+    pen.fill(kWhite, 0.38);
+
+    // Confetti scattered round the dog.
+    Scatter rnd(seedOf(look.code));
+    const Rgb confetti[] = {Rgb::hex(0xf7a1b5), Rgb::hex(0x9fd3f2), Rgb::hex(0xf9d86e), Rgb::hex(0xa9e0a0),
+                            Rgb::hex(0xc9b0ee)};
+    for (int i = 0; i < 28; ++i) {
+        const double a = rnd.next() * 2.0 * kPi;
+        const double d = R * (0.55 + 0.37 * rnd.next());
+        const double x = cx + d * std::cos(a);
+        const double y = cy + d * std::sin(a);
+        const Rgb c = confetti[i % 5];
+        if (i % 3 == 0) {
+            pen.circle(x, y, R * 0.022);
+        } else {
+            pen.ellipse(x, y, R * 0.032, R * 0.014, rnd.next() * kPi);
+        }
+        pen.fill(c);
+    }
+
+    const double ground = cy + R * 0.56;
+    const Box stage{cx - R * 0.74, cy - R * 0.7, R * 1.48, ground - (cy - R * 0.7)};
+    if (look.has(kBranch)) {
+        branch(pen, stage);
+    } else {
+        pen.ellipse(cx, ground - R * 0.02, R * 0.62, R * 0.1);
+        pen.fill(kGrass);
+    }
+    DogPainter::fitted(cr, look, DogPose::Stand, stage);
+    cairo_restore(cr);
+
+    // Sparkles, the golden ring, one star per level along the bottom.
+    for (int i = 0; i < 5; ++i) {
+        const double a = -kPi * (0.15 + 0.17 * i) - rnd.next() * 0.1;
+        sparklePath(pen, cx + R * 0.8 * std::cos(a), cy + R * 0.8 * std::sin(a), R * (0.05 + 0.03 * (i % 2)));
+        pen.fill(kWhite);
+    }
+    pen.circle(cx, cy, R * 0.965);
+    pen.stroke(kFrameLine, R * 0.085);
+    pen.circle(cx, cy, R * 0.965);
+    pen.stroke(kGold, R * 0.05);
+    for (int i = 0; i < 24; ++i) {
+        const double a = 2.0 * kPi * i / 24.0;
+        pen.circle(cx + R * 0.965 * std::cos(a), cy + R * 0.965 * std::sin(a), R * 0.009);
+    }
+    pen.fill(kWhite, 0.85);
+    for (int i = 0; i < look.level; ++i) {
+        const double a = kPi / 2.0 + (i - (look.level - 1) / 2.0) * 0.13;
+        starPath(pen, cx + R * 0.965 * std::cos(a), cy + R * 0.965 * std::sin(a), R * 0.06, R * 0.028, 5);
+        pen.outlined(Rgb::hex(0xffe27a), kFrameLine);
+    }
+}
+
+Box DogBackdrop::tile(const Pen& pen, Rgb tint, double width, double height) {
+    cairo_t* cr = pen.cr();
+    const double s = std::min(width, height);
+    const double ox = (width - s) / 2.0;
+    const double oy = (height - s) / 2.0;
+    const double outer = s * 0.03;
+    pen.roundRect(ox + outer, oy + outer, s - 2.0 * outer, s - 2.0 * outer, s * 0.18);
+    pen.outlined(kFrameFill, kFrameLine);
+    const Box inner{ox + s * 0.1, oy + s * 0.1, s * 0.8, s * 0.8};
+    pen.roundRect(inner.x, inner.y, inner.w, inner.h, s * 0.12);
+    cairo_clip_preserve(cr);
+    const Rgb top = tint.lighter(0.45);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, inner.y, 0, inner.y + inner.h);
+    cairo_pattern_add_color_stop_rgb(g, 0.0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(g, 1.0, tint.r, tint.g, tint.b);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    // Polka dots and a floor to stand on.
+    for (int row = 0; row < 6; ++row) {
+        for (int col = 0; col < 6; ++col) {
+            const double x = inner.x + inner.w * (col + (row % 2 ? 0.75 : 0.25)) / 5.5;
+            const double y = inner.y + inner.h * (row + 0.4) / 5.5;
+            pen.circle(x, y, s * 0.018);
+        }
+    }
+    pen.fill(kWhite, 0.4);
+    pen.ellipse(inner.x + inner.w / 2.0, inner.y + inner.h * 0.92, inner.w * 0.42, inner.h * 0.07);
+    pen.fill(tint.darker(0.15), 0.35);
+    return inner;
+}
+
+void DogBackdrop::icon(cairo_t* cr, const DogLook& look, double width, double height) {
+    const double s = std::min(width, height);
+    const Pen pen(cr, s * 0.028);
+    cairo_save(cr);
+    const Box inner = tile(pen, look.backdrop, width, height);
+    const Box stage{inner.x + inner.w * 0.05, inner.y + inner.h * 0.05, inner.w * 0.9, inner.h * 0.88};
+    if (look.has(kBranch)) {
+        branch(pen, stage);
+    }
+    DogPainter::fitted(cr, look, DogPose::Stand, stage);
+    cairo_restore(cr);
+    // A gloss along the top of the picture, then its rim.
+    const double ox = (width - s) / 2.0;
+    const double oy = (height - s) / 2.0;
+    pen.roundRect(inner.x, inner.y, inner.w, inner.h, s * 0.12);
+    pen.stroke(kFrameLine, s * 0.02);
+    cairo_move_to(cr, ox + s * 0.2, oy + s * 0.065);
+    cairo_line_to(cr, ox + s * 0.8, oy + s * 0.065);
+    pen.stroke(kWhite, s * 0.018, 0.7);
+}
+
+void DogBackdrop::emptyIcon(cairo_t* cr, double width, double height) {
+    const double s = std::min(width, height);
+    const Pen pen(cr, s * 0.028);
+    cairo_save(cr);
+    const Box inner = tile(pen, Rgb::hex(0xd9d1c6), width, height);
+    // The outline of an unknown dog, filled with one flat colour.
+    cairo_push_group(cr);
+    DogPainter::fitted(cr, dogLooks()[3], DogPose::Stand,
+                       {inner.x + inner.w * 0.1, inner.y + inner.h * 0.12, inner.w * 0.8, inner.h * 0.8});
+    cairo_pattern_t* shape = cairo_pop_group(cr);
+    const Rgb ghost = Rgb::hex(0xb3a796);
+    cairo_set_source_rgba(cr, ghost.r, ghost.g, ghost.b, 0.9);
+    cairo_mask(cr, shape);
+    cairo_pattern_destroy(shape);
+    questionMark(pen, inner.x + inner.w / 2.0, inner.y + inner.h * 0.45, inner.h * 0.62);
+    cairo_restore(cr);
+    pen.roundRect(inner.x, inner.y, inner.w, inner.h, s * 0.12);
+    pen.stroke(kFrameLine, s * 0.02);
+}
+
+void DogBackdrop::questionMark(const Pen& pen, double cx, double cy, double size) {
+    cairo_t* cr = pen.cr();
+    const auto hook = [&] {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy - size * 0.14, size * 0.19, kPi * 1.05, kPi * 2.3);
+        cairo_curve_to(cr, cx + size * 0.05, cy - size * 0.0, cx, cy + size * 0.02, cx, cy + size * 0.12);
+    };
+    const auto dot = [&] { pen.circle(cx, cy + size * 0.3, size * 0.065); };
+    hook();
+    pen.stroke(kFrameLine, size * 0.17);
+    dot();
+    pen.fill(kFrameLine);
+    pen.circle(cx, cy + size * 0.3, size * 0.065 + size * 0.035);
+    pen.fill(kFrameLine);
+    hook();
+    pen.stroke(kWhite, size * 0.1);
+    dot();
+    pen.fill(kWhite);
+}
+
+void DogBackdrop::branch(const Pen& pen, const Box& under) {
+    // A bough across the bottom of the stage for the climber to stand on, with two leaves.
+    cairo_t* cr = pen.cr();
+    const double y = under.y + under.h * 0.985;
+    const double t = under.h * 0.07;
+    const auto bough = [&] {
+        cairo_move_to(cr, under.x - under.w * 0.1, y + t * 0.8);
+        cairo_curve_to(cr, under.x + under.w * 0.3, y + t * 0.2, under.x + under.w * 0.7, y + t * 0.6,
+                       under.x + under.w * 1.1, y);
+    };
+    pen.tube(bough, t, kBark, kFrameLine);
+    cairo_move_to(cr, under.x + under.w * 0.72, y + t * 0.4);
+    cairo_curve_to(cr, under.x + under.w * 0.78, y - t, under.x + under.w * 0.84, y - t * 1.6,
+                   under.x + under.w * 0.9, y - t * 1.8);
+    pen.stroke(kFrameLine, t * 0.5);
+    for (double fx : {0.9, 0.2}) {
+        pen.ellipse(under.x + under.w * fx, y - t * (fx > 0.5 ? 2.0 : 0.2) + t * 1.4, t * 1.3, t * 0.6, -0.5);
+        pen.outlined(kLeafGreen, kFrameLine);
+    }
+}
+
+}  // namespace assetgen

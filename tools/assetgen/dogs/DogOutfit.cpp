@@ -1,0 +1,771 @@
+#include "tools/assetgen/dogs/DogOutfit.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "tools/assetgen/dogs/DogBackdrop.h"
+#include "tools/assetgen/dogs/HeadShape.h"
+
+namespace assetgen {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+const Rgb kWhite = Rgb::hex(0xffffff);
+const Rgb kInk = Rgb::hex(0x3a2216);
+const Rgb kGold = Rgb::hex(0xf5c542);
+const Rgb kRed = Rgb::hex(0xe8564f);
+const Rgb kNavy = Rgb::hex(0x3f4a78);
+const Rgb kSteel = Rgb::hex(0xaab4c4);
+const Rgb kLeafGreen = Rgb::hex(0x86c96b);
+const Rgb kSuitWhite = Rgb::hex(0xf3f4fa);
+
+}  // namespace
+
+DogOutfit::DogOutfit(const DogFigure& figure, const Pen& pen)
+    : fig_(figure),
+      look_(figure.look()),
+      sk_(figure.skeleton()),
+      pen_(pen),
+      cr_(pen.cr()),
+      line_(figure.outline()) {}
+
+Rgb DogOutfit::legColour(const DogLook& look, Rgb coat) {
+    return look.has(kSpaceSuit) ? kSuitWhite.darker(0.08) : coat;
+}
+
+void DogOutfit::clipToBody() const {
+    fig_.bodyPath(pen_);
+    cairo_clip(cr_);
+}
+
+void DogOutfit::behind() const {
+    if (has(kGlow)) {
+        // A lab glow seeping out round the whole dog.
+        const Point c = sk_.onBody(-0.3, -0.3);
+        const double r = look_.bodyLength * 1.9;
+        const Rgb g = look_.accent.mix(Rgb::hex(0xc8ff6a), has(kThirdEye) ? 0.0 : 0.55).lighter(0.2);
+        cairo_pattern_t* p = cairo_pattern_create_radial(c.x, c.y, r * 0.2, c.x, c.y, r);
+        cairo_pattern_add_color_stop_rgba(p, 0.0, g.r, g.g, g.b, 0.75);
+        cairo_pattern_add_color_stop_rgba(p, 0.6, g.r, g.g, g.b, 0.35);
+        cairo_pattern_add_color_stop_rgba(p, 1.0, g.r, g.g, g.b, 0.0);
+        cairo_set_source(cr_, p);
+        pen_.circle(c.x, c.y, r);
+        cairo_fill(cr_);
+        cairo_pattern_destroy(p);
+    }
+}
+
+void DogOutfit::jacket(Rgb cloth, double reach) const {
+    // Cloth over the front of the body up to `reach` (in body units, -1 front .. 1 back), with a hem.
+    const PenState state(pen_);
+    clipToBody();
+    const Point a = sk_.onBody(reach, -1.6);
+    const Point b = sk_.onBody(reach - 0.12, 1.6);
+    const Point far = sk_.onBody(-3.0, 0.0);
+    pen_.polygon({far.x, a.y - 40.0, a.x, a.y, b.x, b.y, far.x, b.y + 40.0});
+    pen_.fill(cloth);
+    cairo_move_to(cr_, a.x, a.y);
+    cairo_line_to(cr_, b.x, b.y);
+    pen_.stroke(line_, pen_.outlineWidth());
+}
+
+void DogOutfit::onBody() const {
+    const double hs = look_.headSize;
+    if (has(kSpaceSuit)) {
+        {
+            const PenState state(pen_);
+            fig_.bodyPath(pen_);
+            fig_.legPath(pen_, 0);
+            fig_.legPath(pen_, 2);
+            cairo_clip(cr_);
+            cairo_set_source_rgb(cr_, kSuitWhite.r, kSuitWhite.g, kSuitWhite.b);
+            cairo_paint(cr_);
+            const Point belt = sk_.onBody(0.15, 0.0);
+            pen_.ellipse(belt.x, belt.y, 3.2, look_.bodyHeight * 1.3, sk_.tilt);
+            pen_.fill(Rgb::hex(0xf4a259));
+            for (int leg : {0, 2}) {
+                const Point f = sk_.feet[leg];
+                pen_.roundRect(f.x - look_.legWidth * 1.2, f.y - look_.legWidth * 1.4, look_.legWidth * 2.4,
+                               look_.legWidth * 2.2, 1.0);
+                pen_.fill(kSteel);
+            }
+        }
+        // Control panel on the chest.
+        const Point p = sk_.onBody(-0.55, -0.05);
+        pen_.roundRect(p.x - 3.5, p.y - 2.5, 7.0, 5.0, 1.2);
+        pen_.outlined(Rgb::hex(0x8fb8e8), line_);
+        pen_.circle(p.x - 1.6, p.y, 0.9);
+        pen_.fill(kRed);
+        pen_.circle(p.x + 1.2, p.y, 0.9);
+        pen_.fill(Rgb::hex(0x7fd46b));
+    }
+    if (has(kJetpack)) {
+        const Point a = sk_.onBody(-0.25, -1.05);
+        const Point b = sk_.onBody(0.62, -0.95);
+        // Walking, the rockets fire harder.
+        const double flame = fig_.pose() == DogPose::Walk ? 1.5 : 1.0;
+        cairo_move_to(cr_, b.x + 3.0, b.y);
+        cairo_curve_to(cr_, b.x + 8.0 * flame, b.y - 4.0, b.x + 12.0 * flame, b.y + 1.0, b.x + 15.0 * flame, b.y);
+        cairo_curve_to(cr_, b.x + 11.0 * flame, b.y + 2.5, b.x + 8.0 * flame, b.y + 4.5, b.x + 3.0, b.y + 2.5);
+        cairo_close_path(cr_);
+        pen_.outlined(Rgb::hex(0xffb347), line_);
+        pen_.capsule(a.x, a.y, 3.6, b.x, b.y, 3.6);
+        pen_.outlined(kSteel, line_);
+        pen_.capsule(a.x, a.y - 1.0, 1.2, b.x, b.y - 1.0, 1.2);
+        pen_.fill(kWhite, 0.7);
+        pen_.circle(b.x + 2.6, b.y + 0.6, 2.2);
+        pen_.outlined(kRed, line_);
+    }
+    if (has(kSafetyVest)) {
+        jacket(Rgb::hex(0xf7903e), 0.3);
+        const PenState state(pen_);
+        clipToBody();
+        for (double u : {-0.62, -0.05}) {
+            const Point a = sk_.onBody(u, -1.2);
+            const Point b = sk_.onBody(u - 0.1, 1.2);
+            cairo_move_to(cr_, a.x, a.y);
+            cairo_line_to(cr_, b.x, b.y);
+            pen_.stroke(Rgb::hex(0xfff3a0), 3.0);
+        }
+    }
+    if (has(kPurpleJacket)) {
+        jacket(Rgb::hex(0xa27ad6), 0.45);
+        const PenState state(pen_);
+        clipToBody();
+        const Point n = sk_.neck;
+        pen_.polygon({n.x - 2.0, n.y - 3.0, n.x - 7.5, n.y + 2.0, n.x - 3.0, n.y + 12.0, n.x + 3.0, n.y + 1.0});
+        pen_.fill(kWhite);
+        for (int i = 0; i < 9; ++i) {
+            const Point s = sk_.onBody(-0.75 + 0.14 * i, (i % 3 - 1) * 0.45);
+            DogBackdrop::sparklePath(pen_, s.x, s.y, 1.6);
+            pen_.fill(Rgb::hex(0xfff0a8));
+        }
+    }
+    if (has(kSparkleJacket)) {
+        jacket(Rgb::hex(0xf27fb4), 0.4);
+        const PenState state(pen_);
+        clipToBody();
+        for (int i = 0; i < 14; ++i) {
+            const Point s = sk_.onBody(-0.95 + 0.1 * i, ((i * 7) % 5 - 2) * 0.35);
+            pen_.circle(s.x, s.y, 1.0);
+            pen_.fill(i % 2 ? Rgb::hex(0xfff1a0) : kWhite);
+        }
+    }
+    if (has(kSuit)) {
+        jacket(Rgb::hex(0x454a6e), 0.55);
+        const PenState state(pen_);
+        clipToBody();
+        const Point n = sk_.neck;
+        pen_.polygon({n.x - 1.0, n.y - 4.0, n.x - 8.5, n.y + 1.0, n.x - 5.0, n.y + 13.0, n.x + 2.5, n.y + 1.0});
+        pen_.fill(kWhite);
+        cairo_move_to(cr_, n.x - 1.0, n.y - 3.0);
+        cairo_line_to(cr_, n.x - 6.0, n.y + 12.0);
+        cairo_line_to(cr_, n.x - 1.5, n.y + 6.0);
+        pen_.stroke(Rgb::hex(0x2d3150), 1.2);
+    }
+    if (has(kTankTop)) {
+        jacket(kRed, 0.5);
+        const PenState state(pen_);
+        clipToBody();
+        const Point a = sk_.onBody(-0.05, -1.2);
+        const Point b = sk_.onBody(-0.2, 1.2);
+        cairo_move_to(cr_, a.x, a.y);
+        cairo_line_to(cr_, b.x, b.y);
+        pen_.stroke(kWhite, 2.2);
+    }
+    if (has(kShirtTie)) {
+        const PenState state(pen_);
+        clipToBody();
+        const Point c = sk_.onBody(-0.95, -0.1);
+        pen_.ellipse(c.x + 1.5, c.y, look_.bodyLength * 0.3, look_.bodyHeight * 1.1, sk_.tilt);
+        pen_.fill(kWhite);
+    }
+    if (has(kShirtTie) || has(kSuit)) {
+        // The tie hangs from the throat down the chest; the suit's is a bow.
+        const Point n = sk_.neck;
+        const Point k = {n.x - 3.5, n.y + 1.5};
+        if (has(kShirtTie)) {
+            pen_.polygon({k.x - 1.2, k.y, k.x + 1.4, k.y, k.x + 2.2, k.y + 9.0, k.x + 0.2, k.y + 12.0,
+                          k.x - 1.6, k.y + 9.0});
+            pen_.outlined(Rgb::hex(0x5b7fd1), line_);
+            for (double t : {4.0, 7.5}) {
+                cairo_move_to(cr_, k.x - 1.2, k.y + t);
+                cairo_line_to(cr_, k.x + 1.8, k.y + t - 1.8);
+            }
+            pen_.stroke(Rgb::hex(0xf4d35e), 0.9);
+            pen_.circle(k.x + 0.1, k.y, 1.7);
+            pen_.outlined(Rgb::hex(0x5b7fd1), line_);
+        }
+    }
+    if (has(kGoldChain)) {
+        const Point a = {sk_.neck.x + hs * 0.45, sk_.neck.y - hs * 0.25};
+        const Point low = sk_.onBody(-0.88, 0.35);
+        const Point f = {sk_.neck.x - hs * 0.55, sk_.neck.y + hs * 0.1};
+        cairo_move_to(cr_, a.x, a.y);
+        cairo_curve_to(cr_, a.x - 1.0, low.y, low.x + 4.0, low.y + 1.0, low.x, low.y);
+        cairo_curve_to(cr_, low.x - 2.0, low.y - 1.0, f.x, f.y + 4.0, f.x, f.y);
+        const double dash[] = {0.1, 1.9};
+        cairo_set_dash(cr_, dash, 2, 0.0);
+        pen_.stroke(Rgb::hex(0xb3852a), 2.4);
+        cairo_move_to(cr_, a.x, a.y);
+        cairo_curve_to(cr_, a.x - 1.0, low.y, low.x + 4.0, low.y + 1.0, low.x, low.y);
+        cairo_curve_to(cr_, low.x - 2.0, low.y - 1.0, f.x, f.y + 4.0, f.x, f.y);
+        pen_.stroke(kGold, 1.5);
+        cairo_set_dash(cr_, nullptr, 0, 0.0);
+        DogBackdrop::starPath(pen_, low.x, low.y + 2.2, 2.8, 1.3, 5);
+        pen_.outlined(kGold, line_);
+    }
+    if (has(kSpots)) {
+        const PenState state(pen_);
+        clipToBody();
+        const Rgb spot = has(kThirdEye) ? Rgb::hex(0x9ad7a0) : Rgb::hex(0xe6ff9a);
+        const double spots[][3] = {{-0.2, -0.5, 2.4}, {0.3, -0.2, 3.0}, {0.65, -0.6, 1.8}, {0.05, 0.2, 1.6}};
+        for (const auto& s : spots) {
+            const Point p = sk_.onBody(s[0], s[1]);
+            pen_.circle(p.x, p.y, s[2]);
+            pen_.fill(spot);
+        }
+    }
+    if (has(kBib)) {
+        const Point n = sk_.neck;
+        cairo_move_to(cr_, n.x - 5.0, n.y - 4.0);
+        cairo_line_to(cr_, n.x + 3.5, n.y - 2.0);
+        cairo_curve_to(cr_, n.x + 3.0, n.y + 6.0, n.x - 1.0, n.y + 12.0, n.x - 5.0, n.y + 13.0);
+        cairo_curve_to(cr_, n.x - 8.0, n.y + 10.0, n.x - 9.0, n.y + 2.0, n.x - 5.0, n.y - 4.0);
+        cairo_close_path(cr_);
+        pen_.outlined(kWhite, line_);
+        cairo_move_to(cr_, n.x - 6.5, n.y + 9.5);
+        cairo_curve_to(cr_, n.x - 4.0, n.y + 11.5, n.x - 1.5, n.y + 9.5, n.x + 0.5, n.y + 7.0);
+        pen_.stroke(kRed, 1.2);
+    }
+    if (has(kCape)) {
+        // A royal cape over the back, hanging past the tail, with gold trim.
+        const Point n = sk_.onBody(-0.75, -0.75);
+        const Point mid = sk_.onBody(0.0, -0.05);
+        const Point rear = sk_.onBody(1.18, 0.55);
+        const Point top = sk_.onBody(0.3, -1.25);
+        cairo_move_to(cr_, n.x, n.y);
+        cairo_curve_to(cr_, top.x - 10.0, top.y, top.x + 8.0, top.y, rear.x, rear.y - 4.0);
+        cairo_line_to(cr_, rear.x + 2.0, rear.y + 4.0);
+        cairo_curve_to(cr_, rear.x - 4.0, rear.y + 1.0, rear.x - 6.0, rear.y + 5.0, rear.x - 10.0, mid.y + 3.0);
+        cairo_curve_to(cr_, mid.x + 4.0, mid.y + 5.0, mid.x, mid.y - 2.0, mid.x - 5.0, mid.y + 2.0);
+        cairo_curve_to(cr_, mid.x - 9.0, mid.y + 4.0, n.x - 2.0, n.y + 8.0, n.x, n.y);
+        cairo_close_path(cr_);
+        cairo_set_source_rgb(cr_, 0.80, 0.27, 0.36);
+        cairo_fill_preserve(cr_);
+        pen_.stroke(Rgb::hex(0xf2c94c), pen_.outlineWidth() * 2.4);
+        cairo_move_to(cr_, n.x, n.y);
+        cairo_curve_to(cr_, top.x - 10.0, top.y, top.x + 8.0, top.y, rear.x, rear.y - 4.0);
+        pen_.stroke(line_, pen_.outlineWidth());
+        pen_.circle(n.x - 0.5, n.y + 1.0, 2.4);
+        pen_.outlined(kGold, line_);
+    }
+    if (has(kSyringe)) {
+        // The injection, still stuck in its back.
+        const Point base = sk_.onBody(0.3, -0.92);
+        const PenState state(pen_);
+        cairo_translate(cr_, base.x, base.y);
+        cairo_rotate(cr_, -0.9);
+        cairo_move_to(cr_, 0.0, 0.0);
+        cairo_line_to(cr_, 5.0, 0.0);
+        pen_.stroke(Rgb::hex(0x8b8fa0), 0.8);
+        pen_.roundRect(5.0, -2.2, 11.0, 4.4, 1.0);
+        pen_.outlined(Rgb::hex(0xe6f4fb), line_);
+        pen_.roundRect(6.0, -1.4, 6.0, 2.8, 0.6);
+        pen_.fill(Rgb::hex(0x9be15d));
+        pen_.roundRect(16.0, -0.7, 4.5, 1.4, 0.3);
+        pen_.outlined(kSteel, line_);
+        pen_.roundRect(20.0, -2.6, 1.6, 5.2, 0.6);
+        pen_.outlined(kSteel, line_);
+        pen_.roundRect(14.5, -3.6, 1.4, 7.2, 0.6);
+        pen_.outlined(kSteel, line_);
+    }
+    if (has(kWristbands)) {
+        for (int leg : {0, 2}) {
+            const Point h = sk_.hips[leg];
+            const Point f = sk_.feet[leg];
+            const double t = 0.72;
+            const Point c = {h.x + (f.x - h.x) * t, h.y + (f.y - h.y) * t};
+            pen_.roundRect(c.x - look_.legWidth * 0.62, c.y - 1.4, look_.legWidth * 1.24, 2.8, 1.0);
+            pen_.outlined(has(kTankTop) ? Rgb::hex(0xffd84a) : Rgb::hex(0x58a6e8), line_);
+        }
+    }
+}
+
+void DogOutfit::collar(const Pen& pen, Rgb band, double width) const {
+    // A band round the throat, just under the skull.
+    const auto path = [this] {
+        cairo_move_to(cr_, -6.5, 7.0);
+        cairo_curve_to(cr_, -3.0, 11.5, 4.0, 11.5, 8.5, 6.5);
+    };
+    pen.tube(path, width, band, line_);
+}
+
+void DogOutfit::eyewear(const Pen& pen) const {
+    const Point eye = HeadShape::eyeOf();
+    const double er = 2.45 * look_.eye;
+    if (has(kGlasses)) {
+        pen.circle(eye.x, eye.y, er * 1.65);
+        pen.fill(kWhite, 0.3);
+        pen.circle(eye.x, eye.y, er * 1.65);
+        pen.stroke(Rgb::hex(0x3b3f5c), 1.3);
+        cairo_move_to(cr_, eye.x + er * 1.65, eye.y - 0.5);
+        cairo_line_to(cr_, 7.5, -3.0);
+        cairo_move_to(cr_, eye.x - er * 1.65, eye.y);
+        cairo_line_to(cr_, eye.x - er * 2.4, eye.y + 0.8);
+        pen.stroke(Rgb::hex(0x3b3f5c), 1.1);
+    }
+    if (has(kSunglasses)) {
+        cairo_move_to(cr_, eye.x + 3.0, eye.y - 1.0);
+        cairo_line_to(cr_, 8.0, -3.5);
+        pen.stroke(Rgb::hex(0x2b2233), 1.3);
+        const auto lens = [&] {
+            cairo_new_sub_path(cr_);
+            cairo_move_to(cr_, eye.x - 5.5, eye.y - 3.0);
+            cairo_curve_to(cr_, eye.x - 2.0, eye.y - 4.2, eye.x + 2.5, eye.y - 4.2, eye.x + 4.5, eye.y - 3.2);
+            cairo_curve_to(cr_, eye.x + 4.5, eye.y + 1.5, eye.x + 2.0, eye.y + 3.5, eye.x - 0.5, eye.y + 3.2);
+            cairo_curve_to(cr_, eye.x - 3.5, eye.y + 3.0, eye.x - 5.5, eye.y + 0.5, eye.x - 5.5, eye.y - 3.0);
+            cairo_close_path(cr_);
+        };
+        lens();
+        pen.outlined(Rgb::hex(0x3a2746), Rgb::hex(0x2b2233));
+        cairo_move_to(cr_, eye.x - 3.5, eye.y + 0.5);
+        cairo_line_to(cr_, eye.x - 0.5, eye.y - 2.5);
+        pen.stroke(Rgb::hex(0xff9ad8), 1.1);
+    }
+    if (has(kLashes)) {
+        for (int i = 0; i < 3; ++i) {
+            const double a = -kPi * (0.55 + 0.16 * i);
+            cairo_move_to(cr_, eye.x + er * 1.0 * std::cos(a), eye.y + er * 1.0 * std::sin(a));
+            cairo_line_to(cr_, eye.x + er * 1.75 * std::cos(a - 0.25), eye.y + er * 1.75 * std::sin(a - 0.25));
+        }
+        pen.stroke(kInk, 0.9);
+    }
+    if (has(kThirdEye)) {
+        const double r = 2.1;
+        pen.ellipse(-1.5, -8.2, r * 1.25, r * 1.25);
+        pen.outlined(kWhite, line_);
+        pen.circle(-1.8, -8.0, r * 0.85);
+        pen.fill(Rgb::hex(0x6a3f9a));
+        pen.circle(-2.3, -8.6, r * 0.3);
+        pen.fill(kWhite);
+    }
+    if (has(kScar)) {
+        cairo_move_to(cr_, -0.5, -9.0);
+        cairo_line_to(cr_, 2.5, -2.0);
+        pen.stroke(look_.accent.darker(0.2), 1.0);
+        for (double t : {0.25, 0.5, 0.75}) {
+            const double x = -0.5 + 3.0 * t;
+            const double y = -9.0 + 7.0 * t;
+            cairo_move_to(cr_, x - 1.3, y + 0.4);
+            cairo_line_to(cr_, x + 1.3, y - 0.5);
+        }
+        pen.stroke(look_.accent.darker(0.2), 0.7);
+    }
+}
+
+void DogOutfit::hats(const Pen& pen, const HeadPlace& head) const {
+    if (has(kLeaf)) {
+        cairo_move_to(cr_, 1.0, -9.0);
+        cairo_curve_to(cr_, -3.0, -14.0, 3.0, -18.0, 7.0, -16.5);
+        cairo_curve_to(cr_, 7.0, -12.0, 4.0, -9.0, 1.0, -9.0);
+        cairo_close_path(cr_);
+        pen.outlined(kLeafGreen, line_);
+        cairo_move_to(cr_, 1.5, -9.5);
+        cairo_line_to(cr_, 5.5, -15.0);
+        pen.stroke(line_, 0.6);
+    }
+    if (has(kHardHat)) {
+        const Rgb hat = Rgb::hex(0xf8d146);
+        cairo_new_sub_path(cr_);
+        cairo_arc(cr_, 0.5, -4.5, 10.5, kPi, 2.0 * kPi);
+        cairo_close_path(cr_);
+        pen.outlined(hat, line_);
+        pen.capsule(-14.5, -4.5, 1.6, 11.5, -4.5, 1.6);
+        pen.outlined(hat.darker(0.1), line_);
+        pen.roundRect(-1.2, -15.8, 3.4, 11.0, 1.5);
+        pen.outlined(hat.lighter(0.35), line_);
+    }
+    if (has(kHeadband)) {
+        const auto band = [this] {
+            cairo_move_to(cr_, -9.5, -5.5);
+            cairo_curve_to(cr_, -4.0, -8.5, 5.0, -9.0, 10.2, -6.0);
+        };
+        pen.tube(band, 3.0, kRed, line_);
+        pen.polygon({10.0, -6.5, 15.5, -9.5, 14.5, -5.0});
+        pen.outlined(kRed, line_);
+        pen.polygon({10.0, -5.5, 15.0, -2.5, 12.0, -1.0});
+        pen.outlined(kRed, line_);
+        band();
+        pen.stroke(kWhite, 0.9);
+    }
+    if (has(kLooseHeadband)) {
+        // The gym headband of old, slipped askew over the ear.
+        const auto band = [this] {
+            cairo_move_to(cr_, -8.5, -8.0);
+            cairo_curve_to(cr_, -2.0, -9.5, 6.0, -4.0, 10.0, 1.0);
+        };
+        pen.tube(band, 2.8, Rgb::hex(0xef8f8b), line_);
+        pen.polygon({10.0, 0.5, 13.0, 6.5, 9.0, 4.0});
+        pen.outlined(Rgb::hex(0xef8f8b), line_);
+    }
+    if (has(kPlaster)) {
+        const PenState state(pen);
+        cairo_translate(cr_, 3.0, -5.5);
+        cairo_rotate(cr_, 0.6);
+        const Rgb tape = Rgb::hex(0xf6dcb4);
+        pen.roundRect(-5.0, -1.4, 10.0, 2.8, 1.2);
+        pen.outlined(tape, line_);
+        cairo_rotate(cr_, -1.3);
+        pen.roundRect(-5.0, -1.4, 10.0, 2.8, 1.2);
+        pen.outlined(tape, line_);
+    }
+    if (has(kGuardCap)) {
+        const Rgb cap = Rgb::hex(0x4b5f9e);
+        cairo_move_to(cr_, -8.0, -6.5);
+        cairo_curve_to(cr_, -9.0, -12.0, -6.0, -16.5, 2.0, -16.5);
+        cairo_curve_to(cr_, 9.0, -16.5, 11.0, -11.0, 9.5, -6.0);
+        cairo_curve_to(cr_, 4.0, -8.0, -3.0, -8.0, -8.0, -6.5);
+        cairo_close_path(cr_);
+        pen.outlined(cap, line_);
+        cairo_move_to(cr_, -8.0, -6.5);
+        cairo_curve_to(cr_, -12.0, -6.5, -15.0, -5.5, -16.0, -3.5);
+        cairo_curve_to(cr_, -12.0, -4.0, -9.0, -4.5, -7.0, -4.8);
+        cairo_close_path(cr_);
+        pen.outlined(Rgb::hex(0x2f3b66), line_);
+        cairo_move_to(cr_, -7.5, -8.0);
+        cairo_curve_to(cr_, -2.0, -9.8, 4.0, -9.8, 9.6, -7.8);
+        pen.stroke(Rgb::hex(0x2f3b66), 1.8);
+        DogBackdrop::starPath(pen, -3.0, -12.5, 2.6, 1.2, 5);
+        pen.outlined(kGold, line_);
+    }
+    if (has(kAfro)) {
+        const Rgb hair = Rgb::hex(0x5a3a2c);
+        const double puffs[][3] = {{-6.5, -9.0, 5.5}, {-3.0, -14.5, 6.0}, {3.5, -16.0, 6.5},
+                                   {9.0, -11.5, 6.0}, {10.5, -4.5, 4.8}, {2.0, -9.5, 7.0}};
+        for (const auto& p : puffs) {
+            pen.circle(p[0], p[1], p[2]);
+            pen.stroke(line_, pen.outlineWidth() * 2.0);
+        }
+        for (const auto& p : puffs) {
+            pen.circle(p[0], p[1], p[2]);
+            pen.fill(hair);
+        }
+        pen.circle(-2.0, -15.5, 2.0);
+        pen.circle(4.0, -18.0, 1.6);
+        pen.fill(hair.lighter(0.25));
+    }
+    if (has(kHeadset)) {
+        cairo_new_sub_path(cr_);
+        cairo_arc(cr_, 2.5, -1.0, 11.2, -kPi * 0.92, -kPi * 0.05);
+        pen.stroke(line_, 2.6);
+        cairo_new_sub_path(cr_);
+        cairo_arc(cr_, 2.5, -1.0, 11.2, -kPi * 0.92, -kPi * 0.05);
+        pen.stroke(Rgb::hex(0x3c3f4a), 1.4);
+        cairo_move_to(cr_, 4.0, 2.0);
+        cairo_curve_to(cr_, 1.0, 8.5, -8.0, 9.0, -13.0, 7.0);
+        pen.stroke(Rgb::hex(0x3c3f4a), 1.0);
+        pen.circle(-13.5, 6.8, 1.6);
+        pen.outlined(Rgb::hex(0x3c3f4a), line_);
+        pen.ellipse(4.0, 1.0, 2.8, 3.6);
+        pen.outlined(Rgb::hex(0x3c3f4a), line_);
+        pen.circle(4.0, 1.0, 1.2);
+        pen.fill(kRed);
+    }
+    if (has(kHelmet)) {
+        pen.circle(-3.5, -1.5, 17.5);
+        pen.fill(Rgb::hex(0xcfe8ff), 0.3);
+        pen.circle(-3.5, -1.5, 17.5);
+        pen.stroke(Rgb::hex(0x5d6f94), 1.4);
+        cairo_new_sub_path(cr_);
+        cairo_arc(cr_, -3.5, -1.5, 14.5, -kPi * 0.9, -kPi * 0.6);
+        pen.stroke(kWhite, 2.0, 0.9);
+        pen.circle(-14.0, -8.0, 1.0);
+        pen.fill(kWhite, 0.9);
+        pen.capsule(-9.0, 14.5, 2.8, 10.5, 12.0, 2.8);
+        pen.outlined(kSteel, line_);
+    }
+    if (has(kChefHat)) {
+        pen.blob({[&] { pen.circle(-4.0, -16.5, 5.2); }, [&] { pen.circle(2.0, -19.0, 6.0); },
+                  [&] { pen.circle(7.5, -15.5, 5.0); }, [&] { pen.roundRect(-6.0, -16.0, 14.0, 8.5, 1.5); }},
+                 kWhite, line_);
+        cairo_move_to(cr_, -6.0, -10.0);
+        cairo_curve_to(cr_, -1.0, -11.0, 4.0, -11.0, 8.0, -10.0);
+        pen.stroke(Rgb::hex(0xd7d3e4), 1.0);
+    }
+    if (has(kHorns)) {
+        for (double dx : {-4.0, 4.5}) {
+            cairo_move_to(cr_, dx - 2.5, -8.0);
+            cairo_curve_to(cr_, dx - 3.0, -13.0, dx - 1.0, -16.0, dx + 2.0, -17.5);
+            cairo_curve_to(cr_, dx + 0.5, -14.5, dx + 1.0, -11.0, dx + 2.5, -8.5);
+            cairo_close_path(cr_);
+            pen.outlined(Rgb::hex(0xf3e6c4), line_);
+        }
+    }
+    if (has(kCrown) && head.main) {
+        cairo_move_to(cr_, -6.5, -9.0);
+        cairo_line_to(cr_, -8.0, -19.0);
+        cairo_line_to(cr_, -3.5, -14.5);
+        cairo_line_to(cr_, 0.5, -21.5);
+        cairo_line_to(cr_, 4.5, -14.5);
+        cairo_line_to(cr_, 9.0, -19.0);
+        cairo_line_to(cr_, 7.5, -9.0);
+        cairo_close_path(cr_);
+        pen.outlined(kGold, line_);
+        pen.roundRect(-7.0, -11.5, 15.0, 3.2, 1.0);
+        pen.outlined(kGold.darker(0.1), line_);
+        const double jewels[][2] = {{-8.0, -19.0}, {0.5, -21.5}, {9.0, -19.0}};
+        for (const auto& j : jewels) {
+            pen.circle(j[0], j[1], 1.4);
+            pen.outlined(Rgb::hex(0xe85a8a), line_);
+        }
+        pen.circle(0.5, -10.0, 1.3);
+        pen.fill(Rgb::hex(0x6ac6f0));
+    }
+}
+
+void DogOutfit::mouthProps(const Pen& pen, const HeadPlace& head) const {
+    const Snout s = HeadShape::snoutOf(look_);
+    if (has(kTongue)) {
+        // A long tongue out for a lick.
+        const double x = s.tipX() + 4.5;
+        const double y = s.cy + s.ry - 0.5;
+        cairo_move_to(cr_, x - 1.5, y - 1.0);
+        cairo_curve_to(cr_, x - 4.5, y + 3.0, x - 2.0, y + 8.5, x + 1.5, y + 8.0);
+        cairo_curve_to(cr_, x + 4.0, y + 7.5, x + 3.0, y + 3.0, x + 2.5, y - 1.0);
+        cairo_close_path(cr_);
+        pen.outlined(Rgb::hex(0xf28a94), line_);
+        cairo_move_to(cr_, x + 0.3, y + 1.0);
+        cairo_line_to(cr_, x + 0.3, y + 5.0);
+        pen.stroke(Rgb::hex(0xd0606e), 0.8);
+    }
+    if (head.mouthOpen || !head.main) {
+        return;
+    }
+    const double mx = s.tipX() + 5.5;
+    const double my = s.cy + s.ry * 0.75;
+    if (has(kMeat)) {
+        pen.capsule(mx - 10.0, my + 1.0, 1.3, mx + 9.0, my + 1.0, 1.3);
+        pen.outlined(kWhite, line_);
+        for (double bx : {mx - 10.5, mx + 9.5}) {
+            pen.circle(bx, my - 0.2, 1.5);
+            pen.outlined(kWhite, line_);
+            pen.circle(bx, my + 2.2, 1.5);
+            pen.outlined(kWhite, line_);
+        }
+        pen.ellipse(mx - 0.5, my + 1.0, 6.2, 4.6, -0.1);
+        pen.outlined(Rgb::hex(0xc96a4f), line_);
+        pen.ellipse(mx - 1.5, my - 0.6, 3.6, 1.8, -0.2);
+        pen.fill(Rgb::hex(0xe8937a));
+    }
+    if (has(kRose)) {
+        cairo_move_to(cr_, mx + 5.0, my);
+        cairo_curve_to(cr_, mx, my + 1.0, mx - 6.0, my - 1.5, mx - 10.0, my - 2.0);
+        pen.stroke(Rgb::hex(0x4f9a4a), 1.2);
+        pen.ellipse(mx - 2.0, my + 1.0, 2.6, 1.2, 0.6);
+        pen.outlined(kLeafGreen, line_);
+        pen.circle(mx - 12.0, my - 2.5, 3.4);
+        pen.outlined(Rgb::hex(0xe5425a), line_);
+        cairo_new_sub_path(cr_);
+        cairo_arc(cr_, mx - 12.0, my - 2.5, 1.6, 0.0, kPi * 1.5);
+        pen.stroke(Rgb::hex(0xa82a3e), 0.7);
+    }
+    if (has(kDumbbell)) {
+        pen.capsule(mx - 9.0, my, 0.9, mx + 9.0, my, 0.9);
+        pen.outlined(kSteel, line_);
+        for (double bx : {mx - 9.0, mx + 8.0}) {
+            pen.roundRect(bx - 1.6, my - 5.0, 3.2, 10.0, 1.2);
+            pen.outlined(Rgb::hex(0x5c6070), line_);
+        }
+    }
+    if (has(kBriefcase)) {
+        cairo_move_to(cr_, mx - 3.0, my + 1.0);
+        cairo_curve_to(cr_, mx - 3.0, my - 2.0, mx + 3.0, my - 2.0, mx + 3.0, my + 1.0);
+        pen.stroke(Rgb::hex(0x6b4a34), 1.3);
+        pen.roundRect(mx - 7.0, my + 1.0, 14.0, 10.0, 1.8);
+        pen.outlined(Rgb::hex(0xa8744e), line_);
+        pen.roundRect(mx - 1.2, my + 2.4, 2.4, 1.8, 0.4);
+        pen.fill(kGold);
+    }
+}
+
+void DogOutfit::onHead(const HeadPlace& head) const {
+    const PenState state(pen_);
+    DogFigure::enterHead(cr_, head);
+    const Pen pen(cr_, pen_.outlineWidth() / head.scale);
+    if (has(kCollar)) {
+        collar(pen, kRed, 2.8);
+        pen.circle(-1.5, 11.2, 1.8);
+        pen.outlined(kGold, line_);
+    }
+    if (has(kSpikedCollar)) {
+        for (double t : {0.15, 0.4, 0.65, 0.9}) {
+            const double x = -6.5 + 15.0 * t;
+            const double y = 7.0 + 4.4 * std::sin(t * kPi) - 0.5;
+            pen.polygon({x - 1.4, y, x, y + 3.6, x + 1.4, y});
+            pen.outlined(Rgb::hex(0xe9e6f2), line_);
+        }
+        collar(pen, Rgb::hex(0x4a3b58), 2.8);
+    }
+    if (has(kShirtTie)) {
+        pen.polygon({-5.5, 7.0, -1.0, 9.5, -6.0, 12.5});
+        pen.outlined(kWhite, line_);
+        pen.polygon({-1.5, 9.5, 4.0, 9.0, 1.5, 12.5});
+        pen.outlined(kWhite, line_);
+    }
+    if (has(kSuit) && head.main) {
+        pen.polygon({-5.0, 8.5, -9.5, 6.0, -9.5, 12.0});
+        pen.outlined(Rgb::hex(0xe5528f), line_);
+        pen.polygon({-5.0, 8.5, -0.5, 6.0, -0.5, 12.0});
+        pen.outlined(Rgb::hex(0xe5528f), line_);
+        pen.circle(-5.0, 8.8, 1.5);
+        pen.outlined(Rgb::hex(0xe5528f), line_);
+    }
+    if (has(kBib) && head.main) {
+        collar(pen, kWhite, 2.4);
+    }
+    hats(pen, head);
+    eyewear(pen);
+    mouthProps(pen, head);
+}
+
+void DogOutfit::sparkles(Rgb colour, int count) const {
+    const Point c = sk_.body;
+    const double rx = look_.bodyLength * 1.45;
+    const double ry = look_.bodyHeight + look_.headSize * 1.6;
+    for (int i = 0; i < count; ++i) {
+        const double a = -kPi * (0.1 + 0.8 * i / std::max(1, count - 1));
+        const double x = c.x + rx * std::cos(a);
+        const double y = c.y - look_.headSize * 0.4 + ry * std::sin(a);
+        const double r = (i % 2 == 0) ? 3.4 : 2.3;
+        DogBackdrop::sparklePath(pen_, x, y, r + 0.9);
+        pen_.fill(line_);
+        DogBackdrop::sparklePath(pen_, x, y, r);
+        pen_.fill(colour);
+    }
+}
+
+void DogOutfit::front() const {
+    const HeadPlace& head = sk_.mainHead();
+    const double hs = look_.headSize;
+    if (has(kSpeedLines) && fig_.pose() != DogPose::Eat) {
+        const Point t = sk_.onBody(1.1, 0.0);
+        const double lines[][2] = {{-6.0, 8.0}, {0.0, 12.0}, {6.0, 7.0}};
+        for (const auto& l : lines) {
+            cairo_move_to(cr_, t.x + 4.0, t.y + l[0]);
+            cairo_line_to(cr_, t.x + 4.0 + l[1], t.y + l[0]);
+        }
+        pen_.stroke(look_.accent, 1.6, 0.8);
+    }
+    if (has(kSweat)) {
+        const Point p = {head.centre.x + hs * 1.05, head.centre.y - hs * 0.85};
+        for (int i = 0; i < 2; ++i) {
+            const double x = p.x + i * 3.6;
+            const double y = p.y + i * 4.2;
+            const double r = i == 0 ? 2.0 : 1.5;
+            cairo_move_to(cr_, x, y - r * 2.2);
+            cairo_curve_to(cr_, x + r * 1.4, y - r * 0.4, x + r, y + r, x, y + r);
+            cairo_curve_to(cr_, x - r, y + r, x - r * 1.4, y - r * 0.4, x, y - r * 2.2);
+            cairo_close_path(cr_);
+            pen_.outlined(Rgb::hex(0x9fd8f5), Rgb::hex(0x4f8db3));
+        }
+    }
+    if (has(kHeart) && sk_.heads.size() > 1) {
+        const Point a = sk_.heads.front().centre;
+        const Point b = head.centre;
+        const double x = (a.x + b.x) / 2.0 - hs * 0.9;
+        const double y = std::min(a.y, b.y) - hs * 0.7;
+        const double r = 3.0;
+        cairo_move_to(cr_, x, y + r * 1.2);
+        cairo_curve_to(cr_, x - r * 2.2, y - r * 0.2, x - r * 0.9, y - r * 1.8, x, y - r * 0.6);
+        cairo_curve_to(cr_, x + r * 0.9, y - r * 1.8, x + r * 2.2, y - r * 0.2, x, y + r * 1.2);
+        cairo_close_path(cr_);
+        pen_.outlined(Rgb::hex(0xf47d95), line_);
+    }
+    if (has(kGlitter)) {
+        sparkles(Rgb::hex(0xfff0a0), 5);
+    }
+    if (has(kStars)) {
+        sparkles(Rgb::hex(0xffe066), 4);
+    }
+    if (has(kMusicNotes)) {
+        const double notes[][3] = {{-1.6, -2.2, 0.0}, {1.2, -2.4, 1.0}, {1.9, -1.2, 0.0}};
+        const Rgb colours[] = {Rgb::hex(0xf06fa8), Rgb::hex(0x6fa8f0), Rgb::hex(0x8ad06a)};
+        for (int i = 0; i < 3; ++i) {
+            const double x = sk_.body.x + notes[i][0] * look_.bodyLength;
+            const double y = sk_.body.y + notes[i][1] * look_.bodyHeight;
+            cairo_move_to(cr_, x + 1.8, y);
+            cairo_line_to(cr_, x + 1.8, y - 7.0);
+            if (notes[i][2] > 0.0) {
+                cairo_line_to(cr_, x + 7.8, y - 8.5);
+                cairo_line_to(cr_, x + 7.8, y - 1.5);
+            } else {
+                cairo_curve_to(cr_, x + 4.0, y - 5.5, x + 5.5, y - 5.0, x + 5.0, y - 2.5);
+            }
+            pen_.stroke(line_, 2.6);
+            cairo_move_to(cr_, x + 1.8, y);
+            cairo_line_to(cr_, x + 1.8, y - 7.0);
+            if (notes[i][2] > 0.0) {
+                cairo_line_to(cr_, x + 7.8, y - 8.5);
+                cairo_line_to(cr_, x + 7.8, y - 1.5);
+            } else {
+                cairo_curve_to(cr_, x + 4.0, y - 5.5, x + 5.5, y - 5.0, x + 5.0, y - 2.5);
+            }
+            pen_.stroke(colours[i], 1.2);
+            pen_.ellipse(x, y, 2.2, 1.6, -0.4);
+            if (notes[i][2] > 0.0) {
+                pen_.ellipse(x + 6.0, y - 1.5, 2.2, 1.6, -0.4);
+            }
+            pen_.outlined(colours[i], line_);
+        }
+    }
+    if (has(kFork)) {
+        // A big fork stood up beside the front paws like a guard's spear.
+        const double x = sk_.feet[0].x - look_.legWidth * 1.6;
+        const double top = sk_.body.y - look_.bodyHeight - hs * 1.6;
+        pen_.capsule(x, -0.5, 1.1, x, top + 8.0, 1.1);
+        pen_.outlined(kSteel, line_);
+        cairo_move_to(cr_, x - 4.0, top);
+        cairo_line_to(cr_, x - 4.0, top + 5.0);
+        cairo_curve_to(cr_, x - 4.0, top + 8.5, x + 4.0, top + 8.5, x + 4.0, top + 5.0);
+        cairo_line_to(cr_, x + 4.0, top);
+        cairo_move_to(cr_, x - 1.3, top);
+        cairo_line_to(cr_, x - 1.3, top + 6.0);
+        cairo_move_to(cr_, x + 1.3, top);
+        cairo_line_to(cr_, x + 1.3, top + 6.0);
+        pen_.stroke(line_, 2.6);
+        cairo_move_to(cr_, x - 4.0, top);
+        cairo_line_to(cr_, x - 4.0, top + 5.0);
+        cairo_curve_to(cr_, x - 4.0, top + 8.5, x + 4.0, top + 8.5, x + 4.0, top + 5.0);
+        cairo_line_to(cr_, x + 4.0, top);
+        cairo_move_to(cr_, x - 1.3, top);
+        cairo_line_to(cr_, x - 1.3, top + 6.0);
+        cairo_move_to(cr_, x + 1.3, top);
+        cairo_line_to(cr_, x + 1.3, top + 6.0);
+        pen_.stroke(kSteel, 1.2);
+    }
+    if (has(kClapper)) {
+        // A film clapperboard set down in front.
+        const double x = sk_.feet[0].x - look_.legWidth - 13.0;
+        const double w = 12.0;
+        pen_.roundRect(x, -9.0, w, 8.5, 1.0);
+        pen_.outlined(Rgb::hex(0x4a4458), line_);
+        cairo_move_to(cr_, x + 2.0, -5.5);
+        cairo_line_to(cr_, x + w - 2.0, -5.5);
+        cairo_move_to(cr_, x + 2.0, -3.0);
+        cairo_line_to(cr_, x + w - 2.0, -3.0);
+        pen_.stroke(kWhite, 0.8);
+        const PenState state(pen_);
+        cairo_translate(cr_, x, -9.5);
+        cairo_rotate(cr_, -0.35);
+        pen_.roundRect(0.0, -3.0, w, 3.0, 0.6);
+        pen_.outlined(kWhite, line_);
+        for (int i = 0; i < 3; ++i) {
+            pen_.polygon({1.5 + i * 3.8, -3.0, 3.5 + i * 3.8, -3.0, 2.0 + i * 3.8, 0.0, 0.0 + i * 3.8, 0.0});
+            pen_.fill(Rgb::hex(0x4a4458));
+        }
+    }
+}
+
+}  // namespace assetgen

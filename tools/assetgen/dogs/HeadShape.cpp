@@ -1,0 +1,172 @@
+#include "tools/assetgen/dogs/HeadShape.h"
+
+#include <cmath>
+
+namespace assetgen {
+
+namespace {
+const Rgb kInk = Rgb::hex(0x3a2216);
+const Rgb kMouth = Rgb::hex(0x9e3f3a);
+const Rgb kTonguePink = Rgb::hex(0xf28a94);
+const Rgb kBlush = Rgb::hex(0xf59a9a);
+const Rgb kWhite = Rgb::hex(0xffffff);
+}  // namespace
+
+HeadShape::HeadShape(const DogLook& look, const Pen& pen, const HeadPlace& head, Rgb outline)
+    : look_(look),
+      pen_(pen),
+      head_(head),
+      coat_(look.coat.darker(head.shade)),
+      line_(outline),
+      snout_(snoutOf(look)) {}
+
+Snout HeadShape::snoutOf(const DogLook& look) {
+    return {-6.0 - 4.0 * look.snout, 3.0, 4.6 + 3.0 * look.snout, look.has(kJowls) ? 5.8 : 5.0};
+}
+
+void HeadShape::draw() const {
+    const bool floppy = look_.ears == EarShape::Floppy;
+    ear(false);
+    if (!floppy) {
+        ear(true);
+    }
+    if (head_.mouthOpen) {
+        jaw();
+    }
+    skull();
+    if (floppy) {
+        ear(true);
+    }
+    face();
+}
+
+void HeadShape::skull() const {
+    cairo_t* cr = pen_.cr();
+    const Snout& s = snout_;
+    const auto skullPath = [&] { pen_.ellipse(0.0, 0.0, 10.5, 9.8); };
+    const auto snoutPath = [&] { pen_.ellipse(s.cx, s.cy, s.rx, s.ry, -0.05); };
+    const auto cheeks = [&] {
+        if (look_.scruffy) {
+            pen_.polygon({6.5, 2.0, 13.5, 5.5, 7.5, 7.5});
+            pen_.polygon({3.0, 6.5, 7.5, 12.5, 0.0, 9.0});
+        }
+        if (look_.has(kJowls)) {
+            pen_.ellipse(1.0, 7.0, 7.5, 4.5);
+        }
+    };
+    pen_.blob({skullPath, snoutPath, cheeks}, coat_, line_);
+    // A paler muzzle and chin.
+    const PenState clip(pen_);
+    snoutPath();
+    cairo_clip(cr);
+    pen_.ellipse(s.cx + 0.6, s.cy + 1.6, s.rx * 0.95, s.ry * 0.72);
+    pen_.fill(look_.belly.darker(head_.shade));
+}
+
+void HeadShape::ear(bool nearEar) const {
+    cairo_t* cr = pen_.cr();
+    const Rgb outer = nearEar ? coat_ : coat_.darker(0.12);
+    const Rgb inner = look_.accent.mix(kTonguePink, 0.35).darker(head_.shade);
+    const PenState state(pen_);
+    if (!nearEar) {
+        cairo_translate(cr, -4.8, -1.2);
+    }
+    switch (look_.ears) {
+        case EarShape::Round:
+            pen_.circle(5.0, -7.5, 4.4);
+            pen_.outlined(outer, line_);
+            pen_.circle(5.0, -7.3, 2.5);
+            pen_.fill(inner);
+            break;
+        case EarShape::Pointed:
+        case EarShape::Tall: {
+            const double tip = look_.ears == EarShape::Tall ? -22.0 : -17.5;
+            const double lean = look_.ears == EarShape::Tall ? 5.0 : 6.0;
+            cairo_move_to(cr, 0.5, -6.0);
+            cairo_curve_to(cr, 1.5, -11.0, lean - 2.5, tip + 1.5, lean, tip);
+            cairo_curve_to(cr, lean + 2.0, tip + 2.0, 9.5, -11.0, 9.5, -4.5);
+            cairo_close_path(cr);
+            pen_.outlined(outer, line_);
+            cairo_move_to(cr, 2.8, -7.0);
+            cairo_curve_to(cr, 3.5, -10.5, lean - 1.2, tip + 4.0, lean, tip + 3.2);
+            cairo_curve_to(cr, lean + 1.2, tip + 4.5, 7.5, -10.5, 7.4, -6.5);
+            cairo_close_path(cr);
+            pen_.fill(inner);
+            break;
+        }
+        case EarShape::Floppy:
+            if (!nearEar) {
+                pen_.ellipse(2.0, -8.5, 4.5, 3.2, -0.5);
+                pen_.outlined(look_.accent.darker(0.1), line_);
+                break;
+            }
+            cairo_move_to(cr, 0.5, -8.5);
+            cairo_curve_to(cr, 8.0, -12.0, 12.0, -6.5, 11.0, 2.5);
+            cairo_curve_to(cr, 10.5, 7.0, 5.8, 7.0, 5.2, 3.0);
+            cairo_curve_to(cr, 4.6, -1.0, 2.5, -4.5, 0.5, -8.5);
+            cairo_close_path(cr);
+            pen_.outlined(look_.accent.darker(head_.shade), line_);
+            break;
+    }
+}
+
+void HeadShape::jaw() const {
+    // The lower jaw dropped open, the mouth and tongue showing.
+    const Snout& s = snout_;
+    const double hingeX = s.cx + s.rx * 0.55;
+    const double hingeY = s.cy + 2.5;
+    const double tipX = s.tipX() + s.rx * 0.35;
+    const double tipY = s.cy + s.ry + 3.2;
+    pen_.polygon({hingeX, hingeY - 1.0, s.tipX() + 1.0, s.cy + 1.5, tipX - 1.5, tipY - 0.5});
+    pen_.outlined(kMouth, line_);
+    pen_.capsule(hingeX, hingeY, 3.0, tipX, tipY, 2.2);
+    pen_.outlined(coat_, line_);
+    pen_.ellipse(tipX + 0.8, tipY - 2.3, 2.8, 1.5, -0.3);
+    pen_.fill(kTonguePink);
+}
+
+void HeadShape::face() const {
+    cairo_t* cr = pen_.cr();
+    const Snout& s = snout_;
+    const Point eye = eyeOf();
+    const double er = 2.45 * look_.eye;
+
+    pen_.ellipse(1.5, 4.2, 2.9, 1.7);
+    pen_.fill(kBlush, 0.5);
+
+    pen_.ellipse(eye.x, eye.y, er * 0.92, er);
+    pen_.fill(kInk);
+    pen_.circle(eye.x - er * 0.3, eye.y - er * 0.38, er * 0.36);
+    pen_.fill(kWhite);
+    pen_.circle(eye.x + er * 0.35, eye.y + er * 0.4, er * 0.15);
+    pen_.fill(kWhite);
+    if (look_.has(kBrows)) {
+        cairo_move_to(cr, eye.x - er * 1.1, eye.y - er * 1.25);
+        cairo_line_to(cr, eye.x + er * 1.0, eye.y - er * 1.65);
+        pen_.stroke(line_, 1.5);
+    }
+
+    // Nose at the tip of the snout, with a shine.
+    const double nx = s.tipX() + 2.0;
+    const double ny = s.cy - s.ry * 0.45;
+    pen_.ellipse(nx, ny, 2.7, 2.0, -0.2);
+    pen_.fill(kInk);
+    pen_.ellipse(nx - 0.7, ny - 0.7, 0.9, 0.55, -0.2);
+    pen_.fill(kWhite, 0.8);
+
+    if (!head_.mouthOpen) {
+        cairo_move_to(cr, nx + 0.4, ny + 1.8);
+        cairo_curve_to(cr, nx + 0.6, ny + 4.2, nx + 3.0, ny + 4.6, nx + 4.5, ny + 3.4);
+        cairo_curve_to(cr, nx + 5.5, ny + 5.2, nx + 8.0, ny + 5.2, nx + 9.0, ny + 3.6);
+        pen_.stroke(line_, 1.0);
+        if (look_.has(kFangs)) {
+            pen_.polygon({nx + 5.0, ny + 4.4, nx + 6.4, ny + 4.6, nx + 5.9, ny + 6.9});
+            pen_.outlined(kWhite, line_);
+        }
+    } else if (look_.has(kFangs)) {
+        pen_.polygon({s.tipX() + 1.8, s.cy + 1.6, s.tipX() + 3.4, s.cy + 1.8, s.tipX() + 2.8, s.cy + 3.9});
+        pen_.outlined(kWhite, line_);
+    }
+}
+
+}  // namespace assetgen
