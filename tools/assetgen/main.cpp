@@ -1,0 +1,91 @@
+// The asset generator: draws every image, packs the sprite sheets, writes the
+// data plists, copies the font and renders the sounds into one folder; also
+// checks that the game's sources name only assets of the manifest.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "tools/assetgen/ContactSheet.h"
+#include "tools/assetgen/Generator.h"
+#include "tools/assetgen/SourceCheck.h"
+
+namespace {
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: assetgen --out DIR [--threads N] [--no-sounds] [--stamp FILE]\n"
+                 "       assetgen --check-sources DIR [--root DIR] [--stamp FILE]\n"
+                 "       assetgen --contact-sheet OUT.png --assets DIR [--cell PIXELS]\n");
+    return 2;
+}
+
+bool touch(const std::string& path) {
+    if (path.empty()) return true;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string out, check, root = ".", stamp, contact, assets;
+    int threads = 2, cell = 160;
+    bool sounds = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string* target) {
+            if (i + 1 >= argc) return false;
+            *target = argv[++i];
+            return true;
+        };
+        std::string number;
+        if (arg == "--out" && value(&out)) continue;
+        if (arg == "--check-sources" && value(&check)) continue;
+        if (arg == "--root" && value(&root)) continue;
+        if (arg == "--stamp" && value(&stamp)) continue;
+        if (arg == "--contact-sheet" && value(&contact)) continue;
+        if (arg == "--assets" && value(&assets)) continue;
+        if (arg == "--threads" && value(&number)) {
+            threads = std::max(1, std::atoi(number.c_str()));
+            continue;
+        }
+        if (arg == "--cell" && value(&number)) {
+            cell = std::max(40, std::atoi(number.c_str()));
+            continue;
+        }
+        if (arg == "--no-sounds") {
+            sounds = false;
+            continue;
+        }
+        return usage();
+    }
+
+    std::string error;
+    if (!check.empty()) {
+        const auto problems = assetgen::checkSources(check, root);
+        for (const std::string& line : problems) std::fprintf(stderr, "%s\n", line.c_str());
+        if (!problems.empty()) return 1;
+        return touch(stamp) ? 0 : 1;
+    }
+    if (!contact.empty()) {
+        if (assets.empty()) return usage();
+        if (!assetgen::writeContactSheet(assets, contact, cell, &error)) {
+            std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+            return 1;
+        }
+        return 0;
+    }
+    if (out.empty()) return usage();
+    assetgen::GenerateOptions options;
+    options.outDir = out;
+    options.threads = threads;
+    options.withSounds = sounds;
+    if (!assetgen::generateAssets(options, &error)) {
+        std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+        return 1;
+    }
+    return touch(stamp) ? 0 : 1;
+}
