@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/platform/bridge/FunctionTableBridge.h"
+#include "host/desktop/NotificationSchedule.h"
+
+// The host class's static methods for the desktop, every one under its name
+// and descriptor, on the static-method call bridge. Install it with
+// engine::StaticMethodBridge::setInstance(std::make_shared<DesktopHost>(saveDir)).
+//
+// - Every call is recorded as one line, `showLocalNotification "わんこが待ってるよ！！" 604800 3`,
+//   for the scripted runner's `host` command (takeCalls).
+// - Local notifications are kept, with text, id and due time, in
+//   notifications.tsv in the save directory (NotificationSchedule); due times
+//   come from the engine's wall clock.
+// - A share text is copied to the clipboard (when a clipboard hook is set).
+//   A Twitter post is reported done through the game's native callback, as
+//   the phone's host does: later, on the main thread, not inside the call.
+//   The owner of the frame loop calls deliverPending() once a frame for it.
+// - isCheckOnlineOrOffline answers true, getTapJoySt the status set for it
+//   (0 at first; setTapJoySt, the game's "consumed", sets it back to 0),
+//   isTapToReview whether the player went to the review page (false unless
+//   set; the game's query takes the report). Ads, the review prompt and
+//   analytics are only recorded.
+//
+// Main thread only.
+class DesktopHost : public engine::FunctionTableBridge {
+  public:
+    using ClipboardHook = std::function<void(const std::string& text)>;
+
+    // `saveDirectory`: where notifications.tsv lives; empty: in memory only.
+    explicit DesktopHost(const std::string& saveDirectory);
+
+    // The calls recorded since the last take, oldest first.
+    std::vector<std::string> takeCalls();
+
+    // Delivers the results of the Twitter posts made since the last delivery
+    // to the game's native callback. A post made while they are delivered is
+    // delivered next time.
+    void deliverPending();
+    bool hasPending() const { return !pendingTwitterResults_.empty(); }
+
+    // Where share texts go (SDL_SetClipboardText in a window); none headless.
+    void setClipboardHook(ClipboardHook hook) { clipboard_ = std::move(hook); }
+    void setTapJoyStatus(int status) { tapJoyStatus_ = status; }
+    void setTapToReview(bool tapped) { tapToReview_ = tapped; }
+    // The result reported for the next Twitter posts (true at first).
+    void setTwitterPostResult(bool posted) { twitterPostResult_ = posted; }
+
+    const NotificationSchedule& notifications() const { return notifications_; }
+
+    // One recorded line: the method name, then each argument after one space;
+    // texts in double quotes with `"` and `\` escaped and newlines as \n, ints
+    // in decimal, booleans as true / false.
+    static std::string formatCall(const std::string& methodName, std::span<const engine::BridgeValue> args);
+
+  protected:
+    engine::BridgeValue invokeStaticMethod(const MethodInfo& info,
+                                           std::span<const engine::BridgeValue> args) override;
+
+  private:
+    void registerMethods();
+    void copyToClipboard(std::string_view text);
+
+    std::vector<std::string> calls_;
+    std::vector<bool> pendingTwitterResults_;
+    ClipboardHook clipboard_;
+    NotificationSchedule notifications_;
+    int tapJoyStatus_ = 0;
+    bool tapToReview_ = false;
+    bool twitterPostResult_ = true;
+};
