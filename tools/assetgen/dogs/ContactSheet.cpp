@@ -1,7 +1,8 @@
 // Renders every dog image into one PNG for looking over by eye:
-//   dogs_contact_sheet OUT.png [CELL] [CODE]
-// Each row holds two forms: stand, walk and eat frames, the evolution picture and the icon.
-// With a form code only that form is drawn, larger, on a light background.
+//   dogs_contact_sheet OUT.png [CELL] [CODE...]
+// Each row holds two forms: stand, walk and eat frames (10:9, as in the sheets), the evolution
+// picture and the icon.
+// With form codes only those forms are drawn, one to a row.
 #include <cairo.h>
 
 #include <cstdio>
@@ -31,7 +32,7 @@ void drawForm(cairo_t* cr, const std::string& code, double x, double y, double s
     const DogPose poses[] = {DogPose::Stand, DogPose::Walk, DogPose::Eat};
     for (int i = 0; i < 3; ++i) {
         cell(cr, x + i * size, y, size, true,
-             [&](cairo_t* c, double s) { assetgen::drawDog(c, code, poses[i], s, s); });
+             [&](cairo_t* c, double s) { assetgen::drawDog(c, code, poses[i], s, s * 0.9); });
     }
     cell(cr, x + 3 * size, y, size, false,
          [&](cairo_t* c, double s) { assetgen::drawEvolutionPicture(c, code, s, s); });
@@ -43,7 +44,7 @@ void drawForm(cairo_t* cr, const std::string& code, double x, double y, double s
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUT.png [CELL] [CODE]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUT.png [CELL] [CODE...]\n", argv[0]);
         return 2;
     }
     const double size = argc > 2 ? std::atof(argv[2]) : 120.0;
@@ -53,11 +54,12 @@ int main(int argc, char** argv) {
     }
     try {
         std::vector<std::string> codes = assetgen::allFormCodes();
-        if (argc > 3) {
-            codes = {argv[3]};
+        const bool all = argc <= 3;
+        if (!all) {
+            codes.assign(argv + 3, argv + argc);
         }
-        const int perRow = codes.size() > 1 ? 2 : 1;
-        const int rows = static_cast<int>((codes.size() + perRow - 1) / perRow) + (codes.size() > 1 ? 1 : 0);
+        const int perRow = all ? 2 : 1;
+        const int rows = static_cast<int>((codes.size() + perRow - 1) / perRow) + (all ? 1 : 0);
         const int w = static_cast<int>(size * 5 * perRow + (perRow - 1) * size * 0.25);
         const int h = static_cast<int>(size * rows);
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
@@ -69,7 +71,7 @@ int main(int argc, char** argv) {
             const double y = static_cast<double>(i / perRow) * size;
             drawForm(cr, codes[i], x, y, size);
         }
-        if (codes.size() > 1) {
+        if (all) {
             cell(cr, 0, size * (rows - 1), size, false,
                  [](cairo_t* c, double s) { assetgen::drawEmptyCollectionIcon(c, s, s); });
         }

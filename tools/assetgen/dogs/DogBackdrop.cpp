@@ -120,8 +120,8 @@ void DogBackdrop::evolutionPicture(cairo_t* cr, const DogLook& look, double widt
         pen.fill(c);
     }
 
-    const double ground = cy + R * 0.56;
-    const Box stage{cx - R * 0.74, cy - R * 0.7, R * 1.48, ground - (cy - R * 0.7)};
+    const double ground = cy + R * 0.6;
+    const Box stage{cx - R * 0.8, cy - R * 0.74, R * 1.6, ground - (cy - R * 0.74)};
     if (look.has(kBranch)) {
         branch(pen, stage);
     } else {
@@ -147,8 +147,8 @@ void DogBackdrop::evolutionPicture(cairo_t* cr, const DogLook& look, double widt
     }
     pen.fill(kWhite, 0.85);
     for (int i = 0; i < look.level; ++i) {
-        const double a = kPi / 2.0 + (i - (look.level - 1) / 2.0) * 0.13;
-        starPath(pen, cx + R * 0.965 * std::cos(a), cy + R * 0.965 * std::sin(a), R * 0.06, R * 0.028, 5);
+        const double a = kPi / 2.0 + (i - (look.level - 1) / 2.0) * 0.17;
+        starPath(pen, cx + R * 0.965 * std::cos(a), cy + R * 0.965 * std::sin(a), R * 0.075, R * 0.034, 5);
         pen.outlined(Rgb::hex(0xffe27a), kFrameLine);
     }
 }
@@ -161,7 +161,7 @@ Box DogBackdrop::tile(const Pen& pen, Rgb tint, double width, double height) {
     const double outer = s * 0.03;
     pen.roundRect(ox + outer, oy + outer, s - 2.0 * outer, s - 2.0 * outer, s * 0.18);
     pen.outlined(kFrameFill, kFrameLine);
-    const Box inner{ox + s * 0.1, oy + s * 0.1, s * 0.8, s * 0.8};
+    const Box inner{ox + s * 0.09, oy + s * 0.09, s * 0.82, s * 0.82};
     pen.roundRect(inner.x, inner.y, inner.w, inner.h, s * 0.12);
     cairo_clip_preserve(cr);
     const Rgb top = tint.lighter(0.45);

@@ -1,5 +1,6 @@
 #include "tools/assetgen/dogs/DogFigure.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -14,18 +15,23 @@ namespace {
 constexpr double kOutline = 1.3;
 const Rgb kShadow = Rgb::hex(0x5a3a28);
 
-// Offsets of the heads behind the main one, in head sizes, for two, three and five heads.
+// The heads behind the main one, in drawing order: offsets in head sizes from where the main head
+// sits upright, their size, their turn, and whether they look back over the body.
 struct ExtraHead {
     double dx;
     double dy;
     double scale;
+    double angle;
+    bool back;
 };
 const std::vector<ExtraHead>& extraHeads(int heads) {
     static const std::vector<ExtraHead> none;
-    static const std::vector<ExtraHead> two = {{0.95, -0.9, 0.95}};
-    static const std::vector<ExtraHead> three = {{1.35, -0.55, 0.9}, {0.55, -1.35, 0.92}};
-    static const std::vector<ExtraHead> five = {
-        {1.85, -0.55, 0.8}, {1.7, -1.55, 0.8}, {0.85, -2.0, 0.85}, {1.3, -0.1, 0.88}};
+    static const std::vector<ExtraHead> two = {{1.25, -1.35, 0.92, -0.15, true}};
+    static const std::vector<ExtraHead> three = {{1.95, -0.85, 0.85, -0.2, true}, {0.45, -1.75, 0.88, 0.3, false}};
+    static const std::vector<ExtraHead> five = {{2.6, -0.2, 0.78, -0.05, true},
+                                                {2.15, -1.5, 0.78, -0.4, true},
+                                                {1.25, -2.4, 0.78, 0.5, false},
+                                                {0.45, -1.8, 0.8, 0.3, false}};
     switch (heads) {
         case 2:
             return two;
@@ -50,6 +56,10 @@ void DogFigure::layOut() {
     sk_.bodyRy = L.bodyHeight;
     sk_.tilt = pose_ == DogPose::Eat ? -0.13 : (dance ? 0.1 : 0.0);
     sk_.body = {0.0, -L.legLength - L.bodyHeight * 0.62 + bob};
+    if (L.fat > 0.0) {
+        // Keep a sagging belly off the ground.
+        sk_.body.y = std::min(sk_.body.y, -(L.bodyHeight * (0.87 + 0.2 * L.fat) + 1.5) + bob);
+    }
     sk_.hips = {sk_.onBody(-0.58, 0.45), sk_.onBody(-0.40, 0.45), sk_.onBody(0.52, 0.45),
                 sk_.onBody(0.70, 0.45)};
 
@@ -67,7 +77,7 @@ void DogFigure::layOut() {
         sk_.feet[i] = {sk_.hips[i].x + step[i], pawY - lift[i]};
     }
     if (dance) {
-        sk_.feet[0] = {sk_.hips[0].x - L.legLength * 0.75, sk_.hips[0].y - L.legLength * 0.55};
+        sk_.feet[0] = {sk_.hips[0].x - L.legLength * 0.9, sk_.hips[0].y - L.legLength * 1.25};
     }
 
     sk_.neck = sk_.onBody(-0.72, -0.38);
@@ -78,13 +88,14 @@ void DogFigure::layOut() {
     const Point upright = {sk_.neck.x - hs * 0.5, sk_.neck.y - hs * 1.0};
     sk_.heads.clear();
     const auto& extras = extraHeads(L.heads);
-    for (std::size_t i = extras.size(); i-- > 0;) {
+    for (std::size_t i = 0; i < extras.size(); ++i) {
         const ExtraHead& e = extras[i];
         HeadPlace h;
         h.centre = {upright.x + e.dx * hs, upright.y + e.dy * hs};
-        h.angle = 0.08;
+        h.angle = e.angle;
         h.scale = hs / 10.0 * e.scale;
-        h.shade = 0.1 + 0.05 * static_cast<double>(i);
+        h.mirror = e.back;
+        h.shade = 0.08 + 0.04 * static_cast<double>(extras.size() - 1 - i);
         h.main = false;
         h.mouthOpen = pose_ == DogPose::Eat && L.has(kTongue);
         sk_.heads.push_back(h);
@@ -92,9 +103,13 @@ void DogFigure::layOut() {
     HeadPlace main;
     main.scale = hs / 10.0;
     if (pose_ == DogPose::Eat) {
-        main.centre = {sk_.feet[0].x - hs * 1.05, -hs * 1.08};
         main.angle = -0.5;
         main.mouthOpen = true;
+        // Low over the food in front of the paws, the dropped jaw just clear of the ground.
+        const Snout sn = HeadShape::snoutOf(L);
+        const Point jaw = {sn.tipX() + sn.rx * 0.35, sn.cy + sn.ry + 3.2 + 2.2 + 0.6};
+        const double low = std::max(jaw.x * std::sin(main.angle) + jaw.y * std::cos(main.angle), 10.5);
+        main.centre = {sk_.feet[0].x - hs * 1.3, -1.0 - low * main.scale};
     } else if (pose_ == DogPose::Walk) {
         main.centre = {upright.x - hs * 0.12, upright.y + hs * 0.06};
         main.angle = 0.05;
@@ -107,7 +122,7 @@ void DogFigure::layOut() {
 void DogFigure::enterHead(cairo_t* cr, const HeadPlace& head) {
     cairo_translate(cr, head.centre.x, head.centre.y);
     cairo_rotate(cr, head.angle);
-    cairo_scale(cr, head.scale, head.scale);
+    cairo_scale(cr, head.mirror ? -head.scale : head.scale, head.scale);
 }
 
 void DogFigure::draw(cairo_t* cr) const {
@@ -209,7 +224,7 @@ void DogFigure::drawTail(const Pen& pen) const {
 }
 
 void DogFigure::legPath(const Pen& pen, int leg) const {
-    const double top = look_.legWidth * (0.6 + (leg < 2 ? 0.22 * look_.muscle : 0.0));
+    const double top = look_.legWidth * (0.6 + (leg < 2 ? 0.35 * look_.muscle : 0.0));
     const Point h = sk_.hips[leg];
     const Point f = sk_.feet[leg];
     pen.capsule(h.x, h.y, top, f.x, f.y, look_.legWidth * 0.46);
@@ -222,17 +237,24 @@ void DogFigure::drawLeg(const Pen& pen, int leg, Rgb coat) const {
              coat, outline());
 }
 
-void DogFigure::bodyPath(const Pen& pen) const {
+void DogFigure::trunkPath(const Pen& pen) const {
     const DogSkeleton& s = sk_;
     pen.ellipse(s.body.x, s.body.y, s.bodyRx, s.bodyRy, s.tilt);
     if (look_.fat > 0.0) {
         const Point sag = s.onBody(0.05, 0.42);
         pen.ellipse(sag.x, sag.y, s.bodyRx * 0.86, s.bodyRy * (0.45 + 0.2 * look_.fat), s.tilt);
     }
+}
+
+void DogFigure::bodyPath(const Pen& pen) const {
+    const DogSkeleton& s = sk_;
+    trunkPath(pen);
     if (look_.muscle > 0.0) {
-        const Point chest = s.onBody(-0.5, 0.0);
-        pen.ellipse(chest.x, chest.y, s.bodyRx * 0.5 * (1.0 + 0.22 * look_.muscle),
-                    s.bodyRy * (0.9 + 0.18 * look_.muscle), s.tilt - 0.2);
+        // Broad shoulders and a deep chest.
+        const double m = look_.muscle;
+        const Point chest = s.onBody(-0.5, -0.12);
+        pen.ellipse(chest.x, chest.y, s.bodyRx * 0.55 * (1.0 + 0.25 * m), s.bodyRy * (0.95 + 0.22 * m),
+                    s.tilt - 0.25);
     }
     const HeadPlace& h = s.mainHead();
     pen.capsule(s.neck.x, s.neck.y, look_.headSize * 0.62, h.centre.x, h.centre.y, look_.headSize * 0.45);
@@ -281,11 +303,7 @@ void DogFigure::drawBody(const Pen& pen) const {
     {
         // Lighter belly and chest, a soft sheen along the back.
         const PenState clip(pen);
-        pen.ellipse(s.body.x, s.body.y, s.bodyRx, s.bodyRy, s.tilt);
-        if (look_.fat > 0.0) {
-            const Point sag = s.onBody(0.05, 0.42);
-            pen.ellipse(sag.x, sag.y, s.bodyRx * 0.86, s.bodyRy * (0.45 + 0.2 * look_.fat), s.tilt);
-        }
+        trunkPath(pen);
         cairo_clip(cr);
         const Point belly = s.onBody(-0.15, 0.85);
         pen.ellipse(belly.x, belly.y, s.bodyRx * 0.78, s.bodyRy * 0.55, s.tilt);
@@ -296,6 +314,21 @@ void DogFigure::drawBody(const Pen& pen) const {
         const Point back = s.onBody(-0.05, -0.62);
         pen.ellipse(back.x, back.y, s.bodyRx * 0.55, s.bodyRy * 0.22, s.tilt);
         pen.fill(coat.lighter(0.35), 0.55);
+    }
+    if (look_.muscle > 0.0) {
+        // Pectoral and belly lines.
+        const Point p0 = s.onBody(-1.02, -0.05);
+        const Point p1 = s.onBody(-0.72, 0.45);
+        const Point p2 = s.onBody(-0.45, 0.05);
+        cairo_move_to(cr, p0.x, p0.y);
+        cairo_curve_to(cr, p0.x + 1.0, p1.y, p1.x, p1.y + 1.0, p2.x, p2.y);
+        for (double u : {-0.2, 0.05}) {
+            const Point a = s.onBody(u, 0.45);
+            const Point b = s.onBody(u + 0.04, 0.75);
+            cairo_move_to(cr, a.x, a.y);
+            cairo_line_to(cr, b.x, b.y);
+        }
+        pen.stroke(line, 0.9, 0.55);
     }
     for (int leg : {0, 2}) {
         legPath(pen, leg);

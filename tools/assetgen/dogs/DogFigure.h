@@ -31,6 +31,8 @@ public:
 
 private:
     void layOut();
+    // The body ellipse and, for a fat dog, its sagging belly.
+    void trunkPath(const Pen& pen) const;
     void drawShadow(const Pen& pen) const;
     void drawTail(const Pen& pen) const;
     void drawLeg(const Pen& pen, int leg, Rgb coat) const;

@@ -23,7 +23,7 @@ std::vector<DogLook> buildLooks() {
 
     // The small tree-climbing ancestor: long low body, short legs, big eyes, a long ringed tail.
     DogLook l = look("1", 1, 0xd8b08a, 0xf6e7d3, 0x9c7455, 0xd9efc8);
-    l.size = 0.72;
+    l.size = 0.8;
     l.bodyLength = 21.0;
     l.bodyHeight = 9.5;
     l.legLength = 8.0;
@@ -175,16 +175,16 @@ std::vector<DogLook> buildLooks() {
     l.legLength = 14.0;
     l.legWidth = 6.2;
     l.headSize = 11.5;
-    l.muscle = 1.6;
+    l.muscle = 2.0;
     l.tail = TailShape::Stub;
     l.outfit = kTankTop | kHeadset | kWristbands | kSweat;
     all.push_back(l);
 
     // Muscles turned to fat: a ball of a dog on tiny legs, the old headband slipping.
     l = look("D8", 8, 0xf1c59c, 0xfff1e2, 0xcc966a, 0xfff0d0);
-    l.bodyLength = 25.0;
-    l.bodyHeight = 19.0;
-    l.legLength = 7.0;
+    l.bodyLength = 23.0;
+    l.bodyHeight = 20.0;
+    l.legLength = 6.0;
     l.legWidth = 5.5;
     l.headSize = 12.5;
     l.snout = 0.85;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "tools/assetgen/dogs/DogBackdrop.h"
 #include "tools/assetgen/dogs/HeadShape.h"
@@ -42,8 +43,13 @@ void DogOutfit::clipToBody() const {
 void DogOutfit::behind() const {
     if (has(kGlow)) {
         // A lab glow seeping out round the whole dog.
-        const Point c = sk_.onBody(-0.3, -0.3);
+        // Centred where the body stands, so the glow stays put while the dog walks, and cut
+        // off at the ground.
+        const Point c = {-0.3 * look_.bodyLength, -look_.legLength - look_.bodyHeight * 0.9};
         const double r = look_.bodyLength * 1.9;
+        const PenState state(pen_);
+        cairo_rectangle(cr_, c.x - r, c.y - r, 2.0 * r, r - c.y);
+        cairo_clip(cr_);
         const Rgb g = look_.accent.mix(Rgb::hex(0xc8ff6a), has(kThirdEye) ? 0.0 : 0.55).lighter(0.2);
         cairo_pattern_t* p = cairo_pattern_create_radial(c.x, c.y, r * 0.2, c.x, c.y, r);
         cairo_pattern_add_color_stop_rgba(p, 0.0, g.r, g.g, g.b, 0.75);
@@ -56,17 +62,20 @@ void DogOutfit::behind() const {
     }
 }
 
-void DogOutfit::jacket(Rgb cloth, double reach) const {
-    // Cloth over the front of the body up to `reach` (in body units, -1 front .. 1 back), with a hem.
+void DogOutfit::jacket(Rgb cloth, double from, double to) const {
+    // Cloth over the body between two slanted edges (in body units, -1 front .. 1 back), hemmed.
     const PenState state(pen_);
     clipToBody();
-    const Point a = sk_.onBody(reach, -1.6);
-    const Point b = sk_.onBody(reach - 0.12, 1.6);
-    const Point far = sk_.onBody(-3.0, 0.0);
-    pen_.polygon({far.x, a.y - 40.0, a.x, a.y, b.x, b.y, far.x, b.y + 40.0});
+    const Point a0 = sk_.onBody(from, -1.6);
+    const Point b0 = sk_.onBody(from - 0.12, 1.6);
+    const Point a1 = sk_.onBody(to, -1.6);
+    const Point b1 = sk_.onBody(to - 0.12, 1.6);
+    pen_.polygon({a0.x, a0.y, a1.x, a1.y, b1.x, b1.y, b0.x, b0.y});
     pen_.fill(cloth);
-    cairo_move_to(cr_, a.x, a.y);
-    cairo_line_to(cr_, b.x, b.y);
+    for (const auto& [a, b] : {std::pair{a0, b0}, std::pair{a1, b1}}) {
+        cairo_move_to(cr_, a.x, a.y);
+        cairo_line_to(cr_, b.x, b.y);
+    }
     pen_.stroke(line_, pen_.outlineWidth());
 }
 
@@ -101,24 +110,30 @@ void DogOutfit::onBody() const {
         pen_.fill(Rgb::hex(0x7fd46b));
     }
     if (has(kJetpack)) {
-        const Point a = sk_.onBody(-0.25, -1.05);
-        const Point b = sk_.onBody(0.62, -0.95);
-        // Walking, the rockets fire harder.
-        const double flame = fig_.pose() == DogPose::Walk ? 1.5 : 1.0;
-        cairo_move_to(cr_, b.x + 3.0, b.y);
-        cairo_curve_to(cr_, b.x + 8.0 * flame, b.y - 4.0, b.x + 12.0 * flame, b.y + 1.0, b.x + 15.0 * flame, b.y);
-        cairo_curve_to(cr_, b.x + 11.0 * flame, b.y + 2.5, b.x + 8.0 * flame, b.y + 4.5, b.x + 3.0, b.y + 2.5);
-        cairo_close_path(cr_);
-        pen_.outlined(Rgb::hex(0xffb347), line_);
-        pen_.capsule(a.x, a.y, 3.6, b.x, b.y, 3.6);
+        // A rocket pack strapped on the back, nozzles firing out behind (harder when walking).
+        const Point c = sk_.onBody(0.25, -1.05);
+        const double flame = fig_.pose() == DogPose::Walk ? 1.4 : 1.0;
+        const PenState state(pen_);
+        cairo_translate(cr_, c.x, c.y);
+        cairo_rotate(cr_, sk_.tilt);
+        for (double y : {-5.5, -1.5}) {
+            cairo_move_to(cr_, 8.0, y);
+            cairo_curve_to(cr_, 11.0 * flame + 2.0, y - 3.0, 14.0 * flame + 2.0, y + 0.5, 17.0 * flame + 2.0, y);
+            cairo_curve_to(cr_, 14.0 * flame + 2.0, y + 2.5, 11.0 * flame + 2.0, y + 3.5, 8.0, y + 2.0);
+            cairo_close_path(cr_);
+            pen_.outlined(Rgb::hex(0xffb347), line_);
+            pen_.roundRect(5.5, y - 1.2, 3.5, 3.2, 0.8);
+            pen_.outlined(Rgb::hex(0x7d8799), line_);
+        }
+        pen_.roundRect(-7.0, -9.5, 13.5, 11.0, 3.0);
         pen_.outlined(kSteel, line_);
-        pen_.capsule(a.x, a.y - 1.0, 1.2, b.x, b.y - 1.0, 1.2);
-        pen_.fill(kWhite, 0.7);
-        pen_.circle(b.x + 2.6, b.y + 0.6, 2.2);
+        pen_.roundRect(-5.0, -8.0, 3.0, 8.0, 1.5);
+        pen_.fill(kWhite, 0.6);
+        pen_.circle(2.5, -4.0, 1.6);
         pen_.outlined(kRed, line_);
     }
     if (has(kSafetyVest)) {
-        jacket(Rgb::hex(0xf7903e), 0.3);
+        jacket(Rgb::hex(0xf7903e), -3.0, 0.3);
         const PenState state(pen_);
         clipToBody();
         for (double u : {-0.62, -0.05}) {
@@ -130,7 +145,7 @@ void DogOutfit::onBody() const {
         }
     }
     if (has(kPurpleJacket)) {
-        jacket(Rgb::hex(0xa27ad6), 0.45);
+        jacket(Rgb::hex(0xa27ad6), -3.0, 0.45);
         const PenState state(pen_);
         clipToBody();
         const Point n = sk_.neck;
@@ -143,7 +158,7 @@ void DogOutfit::onBody() const {
         }
     }
     if (has(kSparkleJacket)) {
-        jacket(Rgb::hex(0xf27fb4), 0.4);
+        jacket(Rgb::hex(0xf27fb4), -3.0, 0.4);
         const PenState state(pen_);
         clipToBody();
         for (int i = 0; i < 14; ++i) {
@@ -153,7 +168,7 @@ void DogOutfit::onBody() const {
         }
     }
     if (has(kSuit)) {
-        jacket(Rgb::hex(0x454a6e), 0.55);
+        jacket(Rgb::hex(0x454a6e), -3.0, 0.55);
         const PenState state(pen_);
         clipToBody();
         const Point n = sk_.neck;
@@ -165,11 +180,19 @@ void DogOutfit::onBody() const {
         pen_.stroke(Rgb::hex(0x2d3150), 1.2);
     }
     if (has(kTankTop)) {
-        jacket(kRed, 0.5);
+        jacket(kRed, -0.3, 0.55);
+        // A strap over the shoulder and a white stripe down the side.
+        const Point top = sk_.onBody(-0.3, -1.0);
+        const Point n = sk_.neck;
+        const auto strap = [&] {
+            cairo_move_to(cr_, top.x + 1.5, top.y + 1.0);
+            cairo_curve_to(cr_, top.x - 2.0, top.y - 2.0, n.x + 4.0, n.y - 2.0, n.x + 1.0, n.y - 3.0);
+        };
+        pen_.tube(strap, 2.6, kRed, line_);
         const PenState state(pen_);
         clipToBody();
-        const Point a = sk_.onBody(-0.05, -1.2);
-        const Point b = sk_.onBody(-0.2, 1.2);
+        const Point a = sk_.onBody(0.3, -1.2);
+        const Point b = sk_.onBody(0.18, 1.2);
         cairo_move_to(cr_, a.x, a.y);
         cairo_line_to(cr_, b.x, b.y);
         pen_.stroke(kWhite, 2.2);
@@ -186,15 +209,16 @@ void DogOutfit::onBody() const {
         const Point n = sk_.neck;
         const Point k = {n.x - 3.5, n.y + 1.5};
         if (has(kShirtTie)) {
-            pen_.polygon({k.x - 1.2, k.y, k.x + 1.4, k.y, k.x + 2.2, k.y + 9.0, k.x + 0.2, k.y + 12.0,
-                          k.x - 1.6, k.y + 9.0});
+            // Loosened after hours: the knot slipped down and the tie swung aside.
+            pen_.polygon({k.x - 1.6, k.y, k.x + 1.8, k.y, k.x + 1.2, k.y + 12.0, k.x - 1.8, k.y + 15.5,
+                          k.x - 3.6, k.y + 11.5});
             pen_.outlined(Rgb::hex(0x5b7fd1), line_);
-            for (double t : {4.0, 7.5}) {
-                cairo_move_to(cr_, k.x - 1.2, k.y + t);
-                cairo_line_to(cr_, k.x + 1.8, k.y + t - 1.8);
+            for (double t : {4.0, 7.5, 11.0}) {
+                cairo_move_to(cr_, k.x - 2.2 - t * 0.05, k.y + t + 1.2);
+                cairo_line_to(cr_, k.x + 1.5 - t * 0.05, k.y + t - 1.0);
             }
-            pen_.stroke(Rgb::hex(0xf4d35e), 0.9);
-            pen_.circle(k.x + 0.1, k.y, 1.7);
+            pen_.stroke(Rgb::hex(0xf4d35e), 1.0);
+            pen_.polygon({k.x - 2.2, k.y - 1.8, k.x + 2.4, k.y - 1.8, k.x + 1.3, k.y + 1.8, k.x - 1.3, k.y + 1.8});
             pen_.outlined(Rgb::hex(0x5b7fd1), line_);
         }
     }
@@ -296,8 +320,8 @@ void DogOutfit::onBody() const {
 void DogOutfit::collar(const Pen& pen, Rgb band, double width) const {
     // A band round the throat, just under the skull.
     const auto path = [this] {
-        cairo_move_to(cr_, -6.5, 7.0);
-        cairo_curve_to(cr_, -3.0, 11.5, 4.0, 11.5, 8.5, 6.5);
+        cairo_move_to(cr_, -5.5, 8.5);
+        cairo_curve_to(cr_, -2.0, 13.0, 5.0, 12.5, 9.0, 7.5);
     };
     pen.tube(path, width, band, line_);
 }
@@ -306,14 +330,15 @@ void DogOutfit::eyewear(const Pen& pen) const {
     const Point eye = HeadShape::eyeOf();
     const double er = 2.45 * look_.eye;
     if (has(kGlasses)) {
-        pen.circle(eye.x, eye.y, er * 1.65);
+        const double r = er * 1.4;
+        pen.roundRect(eye.x - r, eye.y - r * 0.85, r * 2.0, r * 1.7, r * 0.6);
         pen.fill(kWhite, 0.3);
-        pen.circle(eye.x, eye.y, er * 1.65);
+        pen.roundRect(eye.x - r, eye.y - r * 0.85, r * 2.0, r * 1.7, r * 0.6);
         pen.stroke(Rgb::hex(0x3b3f5c), 1.3);
-        cairo_move_to(cr_, eye.x + er * 1.65, eye.y - 0.5);
+        cairo_move_to(cr_, eye.x + r, eye.y - 0.5);
         cairo_line_to(cr_, 7.5, -3.0);
-        cairo_move_to(cr_, eye.x - er * 1.65, eye.y);
-        cairo_line_to(cr_, eye.x - er * 2.4, eye.y + 0.8);
+        cairo_move_to(cr_, eye.x - r, eye.y);
+        cairo_line_to(cr_, eye.x - r - 1.5, eye.y + 0.8);
         pen.stroke(Rgb::hex(0x3b3f5c), 1.1);
     }
     if (has(kSunglasses)) {
@@ -457,20 +482,22 @@ void DogOutfit::hats(const Pen& pen, const HeadPlace& head) const {
         pen.fill(hair.lighter(0.25));
     }
     if (has(kHeadset)) {
-        cairo_new_sub_path(cr_);
-        cairo_arc(cr_, 2.5, -1.0, 11.2, -kPi * 0.92, -kPi * 0.05);
-        pen.stroke(line_, 2.6);
-        cairo_new_sub_path(cr_);
-        cairo_arc(cr_, 2.5, -1.0, 11.2, -kPi * 0.92, -kPi * 0.05);
-        pen.stroke(Rgb::hex(0x3c3f4a), 1.4);
-        cairo_move_to(cr_, 4.0, 2.0);
-        cairo_curve_to(cr_, 1.0, 8.5, -8.0, 9.0, -13.0, 7.0);
-        pen.stroke(Rgb::hex(0x3c3f4a), 1.0);
-        pen.circle(-13.5, 6.8, 1.6);
-        pen.outlined(Rgb::hex(0x3c3f4a), line_);
-        pen.ellipse(4.0, 1.0, 2.8, 3.6);
-        pen.outlined(Rgb::hex(0x3c3f4a), line_);
-        pen.circle(4.0, 1.0, 1.2);
+        const Rgb set = Rgb::hex(0x3c3f4a);
+        const auto band = [this] {
+            cairo_new_sub_path(cr_);
+            cairo_arc(cr_, 3.0, -0.5, 11.5, -kPi * 0.95, -kPi * 0.1);
+        };
+        pen.tube(band, 1.8, set, line_);
+        const auto boom = [this] {
+            cairo_move_to(cr_, 4.5, 2.5);
+            cairo_curve_to(cr_, 1.0, 10.0, -9.0, 10.5, -14.0, 8.0);
+        };
+        pen.tube(boom, 1.1, set, line_);
+        pen.ellipse(-14.5, 7.8, 2.6, 2.0, 0.3);
+        pen.outlined(set, line_);
+        pen.ellipse(4.5, 1.5, 3.6, 4.4);
+        pen.outlined(set, line_);
+        pen.circle(4.5, 1.5, 1.8);
         pen.fill(kRed);
     }
     if (has(kHelmet)) {
@@ -483,8 +510,6 @@ void DogOutfit::hats(const Pen& pen, const HeadPlace& head) const {
         pen.stroke(kWhite, 2.0, 0.9);
         pen.circle(-14.0, -8.0, 1.0);
         pen.fill(kWhite, 0.9);
-        pen.capsule(-9.0, 14.5, 2.8, 10.5, 12.0, 2.8);
-        pen.outlined(kSteel, line_);
     }
     if (has(kChefHat)) {
         pen.blob({[&] { pen.circle(-4.0, -16.5, 5.2); }, [&] { pen.circle(2.0, -19.0, 6.0); },
@@ -596,17 +621,21 @@ void DogOutfit::onHead(const HeadPlace& head) const {
     const Pen pen(cr_, pen_.outlineWidth() / head.scale);
     if (has(kCollar)) {
         collar(pen, kRed, 2.8);
-        pen.circle(-1.5, 11.2, 1.8);
+        pen.circle(-1.0, 13.0, 1.8);
         pen.outlined(kGold, line_);
     }
     if (has(kSpikedCollar)) {
+        collar(pen, Rgb::hex(0xc4455c), 3.0);
+        // Spikes standing out from the band.
         for (double t : {0.15, 0.4, 0.65, 0.9}) {
-            const double x = -6.5 + 15.0 * t;
-            const double y = 7.0 + 4.4 * std::sin(t * kPi) - 0.5;
-            pen.polygon({x - 1.4, y, x, y + 3.6, x + 1.4, y});
-            pen.outlined(Rgb::hex(0xe9e6f2), line_);
+            const double x = -5.5 + 14.5 * t;
+            const double y = 8.5 + 4.4 * std::sin(t * kPi) - 1.0 * t;
+            const double a = -0.9 + 1.6 * t;
+            const double nx = -std::sin(a);
+            const double ny = std::cos(a);
+            pen.polygon({x - 1.3 * ny, y + 1.3 * nx, x + 3.4 * nx, y + 3.4 * ny, x + 1.3 * ny, y - 1.3 * nx});
+            pen.outlined(Rgb::hex(0xeceaf4), line_);
         }
-        collar(pen, Rgb::hex(0x4a3b58), 2.8);
     }
     if (has(kShirtTie)) {
         pen.polygon({-5.5, 7.0, -1.0, 9.5, -6.0, 12.5});
@@ -747,23 +776,26 @@ void DogOutfit::front() const {
     }
     if (has(kClapper)) {
         // A film clapperboard set down in front.
-        const double x = sk_.feet[0].x - look_.legWidth - 13.0;
-        const double w = 12.0;
-        pen_.roundRect(x, -9.0, w, 8.5, 1.0);
-        pen_.outlined(Rgb::hex(0x4a4458), line_);
-        cairo_move_to(cr_, x + 2.0, -5.5);
-        cairo_line_to(cr_, x + w - 2.0, -5.5);
-        cairo_move_to(cr_, x + 2.0, -3.0);
-        cairo_line_to(cr_, x + w - 2.0, -3.0);
-        pen_.stroke(kWhite, 0.8);
+        const double w = 16.0;
+        const double x = sk_.feet[0].x - look_.legWidth - w - 1.0;
+        const Rgb board = Rgb::hex(0x4a4458);
+        pen_.roundRect(x, -12.0, w, 11.5, 1.2);
+        pen_.outlined(board, line_);
+        for (double y : {-8.0, -4.5}) {
+            cairo_move_to(cr_, x + 2.5, y);
+            cairo_line_to(cr_, x + w - 2.5, y);
+        }
+        pen_.stroke(kWhite, 0.9);
+        DogBackdrop::starPath(pen_, x + w - 4.0, -2.6, 1.6, 0.7, 5);
+        pen_.fill(kGold);
         const PenState state(pen_);
-        cairo_translate(cr_, x, -9.5);
-        cairo_rotate(cr_, -0.35);
-        pen_.roundRect(0.0, -3.0, w, 3.0, 0.6);
+        cairo_translate(cr_, x, -12.5);
+        cairo_rotate(cr_, -0.4);
+        pen_.roundRect(0.0, -4.0, w, 4.0, 0.8);
         pen_.outlined(kWhite, line_);
-        for (int i = 0; i < 3; ++i) {
-            pen_.polygon({1.5 + i * 3.8, -3.0, 3.5 + i * 3.8, -3.0, 2.0 + i * 3.8, 0.0, 0.0 + i * 3.8, 0.0});
-            pen_.fill(Rgb::hex(0x4a4458));
+        for (int i = 0; i < 4; ++i) {
+            pen_.polygon({1.2 + i * 3.9, -4.0, 3.4 + i * 3.9, -4.0, 2.0 + i * 3.9, 0.0, -0.2 + i * 3.9, 0.0});
+            pen_.fill(board);
         }
     }
 }

@@ -26,7 +26,7 @@ public:
 private:
     bool has(Outfit o) const { return look_.has(o); }
     void clipToBody() const;
-    void jacket(Rgb cloth, double reach) const;
+    void jacket(Rgb cloth, double from, double to) const;
     void collar(const Pen& pen, Rgb band, double width) const;
     void hats(const Pen& pen, const HeadPlace& head) const;
     void eyewear(const Pen& pen) const;
