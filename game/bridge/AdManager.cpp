@@ -1,9 +1,6 @@
 #include "game/bridge/AdManager.h"
 
-#include "engine/platform/bridge/StaticMethodCall.h"
 #include "game/bridge/HostClass.h"
-
-using engine::StaticMethodCall;
 
 AdManager* AdManager::getInstance() {
     static AdManager* instance = new AdManager;
@@ -11,73 +8,49 @@ AdManager* AdManager::getInstance() {
 }
 
 void AdManager::showAd(AdPosition position) {
-    StaticMethodCall method(HostClass::kPath, "showAd", "(I)V");
-    if (!method.found()) return;
-    method.callVoid({static_cast<int>(position)});
+    HostClass::callVoid("showAd", "(I)V", {static_cast<int>(position)});
 }
 
 void AdManager::hideAd(AdPosition position) {
-    StaticMethodCall method(HostClass::kPath, "hideAd", "(I)V");
-    if (!method.found()) return;
-    method.callVoid({static_cast<int>(position)});
+    HostClass::callVoid("hideAd", "(I)V", {static_cast<int>(position)});
 }
 
 void AdManager::showSelfAd() {
-    StaticMethodCall method(HostClass::kPath, "showSelfAd", "()V");
-    if (!method.found()) return;
-    method.callVoid();
+    HostClass::callVoid("showSelfAd", "()V");
 }
 
 void AdManager::showAppliPromotion() {
-    StaticMethodCall method(HostClass::kPath, "showAppliPromotion", "()V");
-    if (!method.found()) return;
-    method.callVoid();
+    HostClass::callVoid("showAppliPromotion", "()V");
 }
 
 void AdManager::showAdcrops() {
-    StaticMethodCall method(HostClass::kPath, "showAdcrops", "()V");
-    if (!method.found()) return;
-    method.callVoid();
+    HostClass::callVoid("showAdcrops", "()V");
 }
 
 void AdManager::showTapJoy() {
-    StaticMethodCall method(HostClass::kPath, "showTapJoy", "()V");
-    if (!method.found()) return;
-    method.callVoid();
+    HostClass::callVoid("showTapJoy", "()V");
 }
 
 int AdManager::getTapJoySt() {
-    StaticMethodCall method(HostClass::kPath, "getTapJoySt", "()I");
-    if (!method.found()) return 0;
-    return method.callInt();
+    return HostClass::callInt("getTapJoySt", "()I");
 }
 
 void AdManager::setTapJoySt() {
-    StaticMethodCall method(HostClass::kPath, "setTapJoySt", "()V");
-    if (!method.found()) return;
-    method.callVoid();
+    HostClass::callVoid("setTapJoySt", "()V");
 }
 
 void AdManager::showCrossRoadIcon() {
-    StaticMethodCall method(HostClass::kPath, "showCrossRoadIcon", "()V");
-    if (!method.found()) return;
-    method.callVoid();
+    HostClass::callVoid("showCrossRoadIcon", "()V");
 }
 
 void AdManager::hideCrossRoadIcon() {
-    StaticMethodCall method(HostClass::kPath, "hideCrossRoadIcon", "()V");
-    if (!method.found()) return;
-    method.callVoid();
+    HostClass::callVoid("hideCrossRoadIcon", "()V");
 }
 
 void AdManager::showAidImage() {
-    StaticMethodCall method(HostClass::kPath, "showAidImage", "()V");
-    if (!method.found()) return;
-    method.callVoid();
+    HostClass::callVoid("showAidImage", "()V");
 }
 
 void AdManager::exitAidView() {
-    StaticMethodCall method(HostClass::kPath, "exitAidView", "()V");
-    if (!method.found()) return;
-    method.callVoid();
+    HostClass::callVoid("exitAidView", "()V");
 }

@@ -1,9 +1,6 @@
 #include "game/bridge/LocalNotification.h"
 
-#include "engine/platform/bridge/StaticMethodCall.h"
 #include "game/bridge/HostClass.h"
-
-using engine::StaticMethodCall;
 
 LocalNotification* LocalNotification::getInstance() {
     static LocalNotification* instance = new LocalNotification;
@@ -11,13 +8,9 @@ LocalNotification* LocalNotification::getInstance() {
 }
 
 void LocalNotification::show(const std::string& text, int delaySeconds, int id) {
-    StaticMethodCall method(HostClass::kPath, "showLocalNotification", "(Ljava/lang/String;II)V");
-    if (!method.found()) return;
-    method.callVoid({text, delaySeconds, id});
+    HostClass::callVoid("showLocalNotification", "(Ljava/lang/String;II)V", {text, delaySeconds, id});
 }
 
 void LocalNotification::cancel(int id) {
-    StaticMethodCall method(HostClass::kPath, "cancelLocalNotification", "(I)V");
-    if (!method.found()) return;
-    method.callVoid({id});
+    HostClass::callVoid("cancelLocalNotification", "(I)V", {id});
 }

@@ -1,9 +1,6 @@
 #include "game/bridge/ReviewManager.h"
 
-#include "engine/platform/bridge/StaticMethodCall.h"
 #include "game/bridge/HostClass.h"
-
-using engine::StaticMethodCall;
 
 ReviewManager* ReviewManager::getInstance() {
     static ReviewManager* instance = new ReviewManager;
@@ -11,13 +8,9 @@ ReviewManager* ReviewManager::getInstance() {
 }
 
 void ReviewManager::showReview() {
-    StaticMethodCall method(HostClass::kPath, "showReview", "()V");
-    if (!method.found()) return;
-    method.callVoid();
+    HostClass::callVoid("showReview", "()V");
 }
 
 bool ReviewManager::isTapToReview() {
-    StaticMethodCall method(HostClass::kPath, "isTapToReview", "()Z");
-    if (!method.found()) return false;
-    return method.callBoolean();
+    return HostClass::callBoolean("isTapToReview", "()Z");
 }

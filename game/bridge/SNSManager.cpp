@@ -1,9 +1,6 @@
 #include "game/bridge/SNSManager.h"
 
-#include "engine/platform/bridge/StaticMethodCall.h"
 #include "game/bridge/HostClass.h"
-
-using engine::StaticMethodCall;
 
 SNSManager* SNSManager::getInstance() {
     static SNSManager* instance = new SNSManager;
@@ -11,25 +8,17 @@ SNSManager* SNSManager::getInstance() {
 }
 
 void SNSManager::sendTwitter(const std::string& text) {
-    StaticMethodCall method(HostClass::kPath, "sendTwitter", "(Ljava/lang/String;)V");
-    if (!method.found()) return;
-    method.callVoid({text});
+    HostClass::callVoid("sendTwitter", "(Ljava/lang/String;)V", {text});
 }
 
 void SNSManager::sendFacebook(const std::string& text) {
-    StaticMethodCall method(HostClass::kPath, "sendFacebook", "(Ljava/lang/String;)V");
-    if (!method.found()) return;
-    method.callVoid({text});
+    HostClass::callVoid("sendFacebook", "(Ljava/lang/String;)V", {text});
 }
 
 void SNSManager::sendLine(const std::string& text) {
-    StaticMethodCall method(HostClass::kPath, "sendLine", "(Ljava/lang/String;)V");
-    if (!method.found()) return;
-    method.callVoid({text});
+    HostClass::callVoid("sendLine", "(Ljava/lang/String;)V", {text});
 }
 
 bool SNSManager::isCheckOnlineOrOffline() {
-    StaticMethodCall method(HostClass::kPath, "isCheckOnlineOrOffline", "()Z");
-    if (!method.found()) return false;
-    return method.callBoolean();
+    return HostClass::callBoolean("isCheckOnlineOrOffline", "()Z");
 }

@@ -2,6 +2,7 @@
 add_library(wanko_game_bridge STATIC
   ${CMAKE_CURRENT_LIST_DIR}/AdManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GoogleAnalyticsManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HostClass.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JniOnLoad.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocalNotification.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NativeSendResult.cpp

@@ -1,27 +1,19 @@
 package jp.co.kestrano.Tailspring;
 
-import java.util.ArrayList;
-import java.util.List;
+import wanko.jnitest.Recorder;
 
 /**
  * An older host class: some methods are missing, others are there under
  * another descriptor or are not static. The rest record their calls.
  */
 public final class dogEvolution {
-    private static final List<String[]> calls = new ArrayList<>();
+    private static final Recorder calls = new Recorder();
 
     private dogEvolution() {}
 
-    private static void record(String name, Object... args) {
-        String[] call = new String[args.length + 1];
-        call[0] = name;
-        for (int i = 0; i < args.length; ++i) {
-            call[i + 1] = String.valueOf(args[i]);
-        }
-        calls.add(call);
-    }
+    private static void record(String name, Object... args) { calls.record(name, args); }
 
-    // sendLine, getTapJoySt and isTapToReview are missing.
+    // sendLine, getTapJoySt, isTapToReview and most ad methods are missing.
     public static void sendTwitter(String text) { record("sendTwitter", text); }
     public static void sendFacebook(String text) { record("sendFacebook", text); }
 
@@ -40,9 +32,5 @@ public final class dogEvolution {
     public static void sendAppView(String screen) { record("sendAppView", screen); }
     public static void showReview() { record("showReview"); }
 
-    public static String[][] takeCalls() {
-        String[][] taken = calls.toArray(new String[0][]);
-        calls.clear();
-        return taken;
-    }
+    public static String[][] takeCalls() { return calls.take(); }
 }

@@ -1,14 +1,13 @@
 package jp.co.kestrano.Tailspring;
 
-import java.util.ArrayList;
-import java.util.List;
+import wanko.jnitest.Recorder;
 
 /**
  * The host class as the JNI tests see it: every static method the game calls,
  * each recording its name and arguments. Queries answer what the test set.
  */
 public final class dogEvolution {
-    private static final List<String[]> calls = new ArrayList<>();
+    private static final Recorder calls = new Recorder();
     private static boolean online = true;
     private static int tapJoySt = 0;
     private static boolean tapToReview = false;
@@ -17,12 +16,7 @@ public final class dogEvolution {
     private dogEvolution() {}
 
     private static void record(String name, Object... args) {
-        String[] call = new String[args.length + 1];
-        call[0] = name;
-        for (int i = 0; i < args.length; ++i) {
-            call[i + 1] = String.valueOf(args[i]);
-        }
-        calls.add(call);
+        calls.record(name, args);
         if (name.equals(failing)) {
             failing = null;
             throw new IllegalStateException("host failure in " + name);
@@ -61,11 +55,7 @@ public final class dogEvolution {
     // For the tests.
 
     /** The calls since the last take: each the method name, then the arguments as strings. */
-    public static String[][] takeCalls() {
-        String[][] taken = calls.toArray(new String[0][]);
-        calls.clear();
-        return taken;
-    }
+    public static String[][] takeCalls() { return calls.take(); }
 
     public static void answer(boolean isOnline, int tapJoyState, boolean tappedToReview) {
         online = isOnline;
