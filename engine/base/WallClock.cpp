@@ -69,14 +69,21 @@ bool WallClock::parseLocal(const std::string& text, std::time_t* out, std::strin
         if (error) *error = "\"" + text + "\": " + why;
         return false;
     };
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, used = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &year, &month, &day, &hour, &minute, &second,
-                    &used) != 6 ||
-        static_cast<std::size_t>(used) != text.size()) {
-        return fail("expected a local time as YYYY-MM-DD HH:MM:SS");
+    // Exactly "YYYY-MM-DD HH:MM:SS": digits everywhere but the separators.
+    static const char kShape[] = "dddd-dd-dd dd:dd:dd";
+    bool shaped = text.size() == sizeof kShape - 1;
+    for (std::size_t i = 0; shaped && i < text.size(); ++i) {
+        shaped = kShape[i] == 'd' ? (text[i] >= '0' && text[i] <= '9') : text[i] == kShape[i];
     }
-    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59 || hour < 0 ||
-        minute < 0 || second < 0 || year < 1900) {
+    if (!shaped) return fail("expected a local time as YYYY-MM-DD HH:MM:SS");
+    auto number = [&](std::size_t at, std::size_t digits) {
+        int n = 0;
+        for (std::size_t i = at; i < at + digits; ++i) n = n * 10 + (text[i] - '0');
+        return n;
+    };
+    const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
+    const int hour = number(11, 2), minute = number(14, 2), second = number(17, 2);
+    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59 || year < 1900) {
         return fail("no such date or time");
     }
     tzset();
