@@ -77,7 +77,7 @@ void DogFigure::layOut() {
         sk_.feet[i] = {sk_.hips[i].x + step[i], pawY - lift[i]};
     }
     if (dance) {
-        sk_.feet[0] = {sk_.hips[0].x - L.legLength * 0.9, sk_.hips[0].y - L.legLength * 1.25};
+        sk_.feet[0] = {sk_.hips[0].x - L.legLength * 1.25, sk_.hips[0].y - L.legLength * 0.45};
     }
 
     sk_.neck = sk_.onBody(-0.72, -0.38);

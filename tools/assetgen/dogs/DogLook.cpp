@@ -91,7 +91,7 @@ std::vector<DogLook> buildLooks() {
     l.snout = 1.2;
     l.tail = TailShape::Bushy;
     l.scruffy = true;
-    l.outfit = kScar | kBrows | kFangs;
+    l.outfit = kScar | kBrows | kFangs | kCrest;
     all.push_back(l);
 
     // The office worker after five: shirt, loosened tie, glasses, rosy from the party.

@@ -66,6 +66,7 @@ enum Outfit : std::uint64_t {
     kBranch = 1ull << 50,
     kStripes = 1ull << 51,
     kPurpleJacket = 1ull << 52,
+    kCrest = 1ull << 53,
 };
 
 // Proportions, colours and outfit of one form. Lengths are in dog units: a grown dog is

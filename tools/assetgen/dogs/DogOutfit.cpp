@@ -1,5 +1,6 @@
 #include "tools/assetgen/dogs/DogOutfit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -181,14 +182,7 @@ void DogOutfit::onBody() const {
     }
     if (has(kTankTop)) {
         jacket(kRed, -0.3, 0.55);
-        // A strap over the shoulder and a white stripe down the side.
-        const Point top = sk_.onBody(-0.3, -1.0);
-        const Point n = sk_.neck;
-        const auto strap = [&] {
-            cairo_move_to(cr_, top.x + 1.5, top.y + 1.0);
-            cairo_curve_to(cr_, top.x - 2.0, top.y - 2.0, n.x + 4.0, n.y - 2.0, n.x + 1.0, n.y - 3.0);
-        };
-        pen_.tube(strap, 2.6, kRed, line_);
+        // A white stripe down the side.
         const PenState state(pen_);
         clipToBody();
         const Point a = sk_.onBody(0.3, -1.2);
@@ -226,15 +220,17 @@ void DogOutfit::onBody() const {
         const Point a = {sk_.neck.x + hs * 0.45, sk_.neck.y - hs * 0.25};
         const Point low = sk_.onBody(-0.88, 0.35);
         const Point f = {sk_.neck.x - hs * 0.55, sk_.neck.y + hs * 0.1};
-        cairo_move_to(cr_, a.x, a.y);
-        cairo_curve_to(cr_, a.x - 1.0, low.y, low.x + 4.0, low.y + 1.0, low.x, low.y);
-        cairo_curve_to(cr_, low.x - 2.0, low.y - 1.0, f.x, f.y + 4.0, f.x, f.y);
+        const auto chain = [&] {
+            cairo_move_to(cr_, a.x, a.y);
+            cairo_curve_to(cr_, a.x - 1.0, low.y, low.x + 4.0, low.y + 1.0, low.x, low.y);
+            cairo_curve_to(cr_, low.x - 2.0, low.y - 1.0, f.x, f.y + 4.0, f.x, f.y);
+        };
+        // Round links: dots along the chain's line.
+        chain();
         const double dash[] = {0.1, 1.9};
         cairo_set_dash(cr_, dash, 2, 0.0);
         pen_.stroke(Rgb::hex(0xb3852a), 2.4);
-        cairo_move_to(cr_, a.x, a.y);
-        cairo_curve_to(cr_, a.x - 1.0, low.y, low.x + 4.0, low.y + 1.0, low.x, low.y);
-        cairo_curve_to(cr_, low.x - 2.0, low.y - 1.0, f.x, f.y + 4.0, f.x, f.y);
+        chain();
         pen_.stroke(kGold, 1.5);
         cairo_set_dash(cr_, nullptr, 0, 0.0);
         DogBackdrop::starPath(pen_, low.x, low.y + 2.2, 2.8, 1.3, 5);
@@ -484,8 +480,8 @@ void DogOutfit::hats(const Pen& pen, const HeadPlace& head) const {
     if (has(kHeadset)) {
         const Rgb set = Rgb::hex(0x3c3f4a);
         const auto band = [this] {
-            cairo_new_sub_path(cr_);
-            cairo_arc(cr_, 3.0, -0.5, 11.5, -kPi * 0.95, -kPi * 0.1);
+            cairo_move_to(cr_, 4.8, -1.0);
+            cairo_curve_to(cr_, 5.5, -7.0, 3.0, -10.5, -2.0, -10.8);
         };
         pen.tube(band, 1.8, set, line_);
         const auto boom = [this] {
@@ -724,55 +720,42 @@ void DogOutfit::front() const {
         for (int i = 0; i < 3; ++i) {
             const double x = sk_.body.x + notes[i][0] * look_.bodyLength;
             const double y = sk_.body.y + notes[i][1] * look_.bodyHeight;
-            cairo_move_to(cr_, x + 1.8, y);
-            cairo_line_to(cr_, x + 1.8, y - 7.0);
-            if (notes[i][2] > 0.0) {
-                cairo_line_to(cr_, x + 7.8, y - 8.5);
-                cairo_line_to(cr_, x + 7.8, y - 1.5);
-            } else {
-                cairo_curve_to(cr_, x + 4.0, y - 5.5, x + 5.5, y - 5.0, x + 5.0, y - 2.5);
-            }
-            pen_.stroke(line_, 2.6);
-            cairo_move_to(cr_, x + 1.8, y);
-            cairo_line_to(cr_, x + 1.8, y - 7.0);
-            if (notes[i][2] > 0.0) {
-                cairo_line_to(cr_, x + 7.8, y - 8.5);
-                cairo_line_to(cr_, x + 7.8, y - 1.5);
-            } else {
-                cairo_curve_to(cr_, x + 4.0, y - 5.5, x + 5.5, y - 5.0, x + 5.0, y - 2.5);
-            }
-            pen_.stroke(colours[i], 1.2);
+            const bool pair = notes[i][2] > 0.0;
+            const auto stem = [&] {
+                cairo_move_to(cr_, x + 1.8, y);
+                cairo_line_to(cr_, x + 1.8, y - 7.0);
+                if (pair) {
+                    cairo_line_to(cr_, x + 7.8, y - 8.5);
+                    cairo_line_to(cr_, x + 7.8, y - 1.5);
+                } else {
+                    cairo_curve_to(cr_, x + 4.0, y - 5.5, x + 5.5, y - 5.0, x + 5.0, y - 2.5);
+                }
+            };
+            pen_.tube(stem, 1.2, colours[i], line_);
             pen_.ellipse(x, y, 2.2, 1.6, -0.4);
-            if (notes[i][2] > 0.0) {
+            if (pair) {
                 pen_.ellipse(x + 6.0, y - 1.5, 2.2, 1.6, -0.4);
             }
             pen_.outlined(colours[i], line_);
         }
     }
     if (has(kFork)) {
-        // A big fork stood up beside the front paws like a guard's spear.
-        const double x = sk_.feet[0].x - look_.legWidth * 1.6;
-        const double top = sk_.body.y - look_.bodyHeight - hs * 1.6;
+        // A big fork stood up in front like a guard's spear.
+        const double x = std::min(sk_.feet[0].x, head.centre.x) - hs * 1.9;
+        const double top = sk_.body.y - look_.bodyHeight - hs * 1.2;
         pen_.capsule(x, -0.5, 1.1, x, top + 8.0, 1.1);
         pen_.outlined(kSteel, line_);
-        cairo_move_to(cr_, x - 4.0, top);
-        cairo_line_to(cr_, x - 4.0, top + 5.0);
-        cairo_curve_to(cr_, x - 4.0, top + 8.5, x + 4.0, top + 8.5, x + 4.0, top + 5.0);
-        cairo_line_to(cr_, x + 4.0, top);
-        cairo_move_to(cr_, x - 1.3, top);
-        cairo_line_to(cr_, x - 1.3, top + 6.0);
-        cairo_move_to(cr_, x + 1.3, top);
-        cairo_line_to(cr_, x + 1.3, top + 6.0);
-        pen_.stroke(line_, 2.6);
-        cairo_move_to(cr_, x - 4.0, top);
-        cairo_line_to(cr_, x - 4.0, top + 5.0);
-        cairo_curve_to(cr_, x - 4.0, top + 8.5, x + 4.0, top + 8.5, x + 4.0, top + 5.0);
-        cairo_line_to(cr_, x + 4.0, top);
-        cairo_move_to(cr_, x - 1.3, top);
-        cairo_line_to(cr_, x - 1.3, top + 6.0);
-        cairo_move_to(cr_, x + 1.3, top);
-        cairo_line_to(cr_, x + 1.3, top + 6.0);
-        pen_.stroke(kSteel, 1.2);
+        const auto tines = [&] {
+            cairo_move_to(cr_, x - 4.0, top);
+            cairo_line_to(cr_, x - 4.0, top + 5.0);
+            cairo_curve_to(cr_, x - 4.0, top + 8.5, x + 4.0, top + 8.5, x + 4.0, top + 5.0);
+            cairo_line_to(cr_, x + 4.0, top);
+            for (double dx : {-1.3, 1.3}) {
+                cairo_move_to(cr_, x + dx, top);
+                cairo_line_to(cr_, x + dx, top + 6.0);
+            }
+        };
+        pen_.tube(tines, 1.2, kSteel, line_);
     }
     if (has(kClapper)) {
         // A film clapperboard set down in front.

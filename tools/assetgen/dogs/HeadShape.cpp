@@ -50,6 +50,11 @@ void HeadShape::skull() const {
             pen_.polygon({6.5, 2.0, 13.5, 5.5, 7.5, 7.5});
             pen_.polygon({3.0, 6.5, 7.5, 12.5, 0.0, 9.0});
         }
+        if (look_.has(kCrest)) {
+            // Wild fur standing up on the brow.
+            pen_.polygon({-8.5, -5.0, -9.5, -12.5, -5.5, -8.0});
+            pen_.polygon({-6.0, -7.5, -4.5, -15.0, -2.0, -8.5});
+        }
         if (look_.has(kJowls)) {
             pen_.ellipse(1.0, 7.0, 7.5, 4.5);
         }
