@@ -4,6 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/Ref.h"
+
 namespace engine {
 
 class Action;
@@ -14,8 +16,9 @@ class Node;
 // actions are being stepped (a node removes its actions when it dies). Removing
 // actions from inside a running action is safe: the running action finishes the
 // step it is in (a call-back later in the same step of a sequence still runs)
-// and is then dropped.
-class ActionManager {
+// and is then dropped. (A Ref so that the scheduler can hold it like any other
+// target of a per-frame update.)
+class ActionManager : public Ref {
 public:
     ActionManager();
     ~ActionManager();
@@ -40,7 +43,7 @@ private:
     struct Element;
     Element* find(Node* target) const;
     void removeAt(Element& element, std::size_t index);
-    void purgeEmpty();
+    void compact();
 
     std::vector<std::unique_ptr<Element>> elements_;
     std::unordered_map<Node*, Element*> index_;

@@ -11,8 +11,8 @@ namespace engine {
 // Calls a member function (the selector target is retained) or a function.
 class CallFunc : public ActionInstant {
 public:
-    template <class T>
-    static CallFunc* create(T* target, void (T::*selector)()) {
+    template <class T, class U>
+    static CallFunc* create(T* target, void (U::*selector)()) {
         return create(static_cast<Ref*>(target), static_cast<SEL_CallFunc>(selector));
     }
     static CallFunc* create(Ref* target, SEL_CallFunc selector);

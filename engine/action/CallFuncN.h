@@ -11,8 +11,8 @@ namespace engine {
 // Calls a member function or a function with the action's target node.
 class CallFuncN : public ActionInstant {
 public:
-    template <class T>
-    static CallFuncN* create(T* target, void (T::*selector)(Node*)) {
+    template <class T, class U>
+    static CallFuncN* create(T* target, void (U::*selector)(Node*)) {
         return create(static_cast<Ref*>(target), static_cast<SEL_CallFuncN>(selector));
     }
     static CallFuncN* create(Ref* target, SEL_CallFuncN selector);

@@ -39,6 +39,8 @@ protected:
 
 private:
     void setNewScene(float dt);
+
+    bool cleanupOutScene_ = false;
 };
 
 }  // namespace engine

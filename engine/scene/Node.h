@@ -45,6 +45,8 @@ public:
     // The extras after the common fields, each starting with a space
     // (image="...", text="...", enabled=..., selected=..., percent=...).
     virtual std::string describeExtras() const { return {}; }
+    // A number as `tree` prints it: at most two decimals, no trailing zeros.
+    static std::string formatNumber(float value);
 
     // Geometry.
     virtual void setPosition(const Vec2& position);
@@ -181,7 +183,6 @@ public:
 protected:
     // The transform without the parent, for subclasses that draw.
     AffineTransform localTransform() const { return nodeToParentTransform(); }
-    void sortChildren();
 
     Vec2 position_;
     Vec2 anchorPoint_;
@@ -205,7 +206,7 @@ protected:
 
 private:
     void insertChild(Node* child, int zOrder, int tag);
-    void detachChild(Node* child, std::size_t index, bool cleanup);
+    void detachChild(Node* child, bool cleanup);
 };
 
 // The create idiom: new, init, autorelease; a failed init deletes the object and

@@ -28,7 +28,6 @@ public:
     // Clamped to 0..100.
     void setPercentage(float percentage);
     float getPercentage() const { return percentage_; }
-    void setReverseProgress(bool reverse) { reverse_ = reverse; }
     Sprite* getSprite() const { return sprite_.get(); }
     void setSprite(Sprite* sprite);
 
@@ -43,7 +42,6 @@ private:
     Vec2 midpoint_{0.5f, 0.5f};
     Vec2 barChangeRate_{1, 1};
     float percentage_ = 0;
-    bool reverse_ = false;
 };
 
 }  // namespace engine

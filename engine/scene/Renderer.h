@@ -16,11 +16,13 @@ namespace engine {
 enum class TextHAlignment { Left, Center, Right };
 enum class TextVAlignment { Top, Center, Bottom };
 
-// A textured quad. `source` is the rectangle in the texture's pixels (origin
-// top-left, as image files are laid out); when `rotated` the region is stored
-// turned 90° clockwise in the sheet, so it spans source.size with width and
-// height swapped. `vertices` are the quad's corners in design coordinates in the
-// order bottom-left, bottom-right, top-left, top-right of the unrotated image.
+// A textured quad. `texture` is an image file name (resolved through FileUtils).
+// `source` is the region of the texture in its pixels (origin top-left, as image
+// files are laid out). When `rotated` the region holds its picture turned 90°
+// clockwise, as sprite sheets store rotated frames (so source.size is the
+// picture's height by its width); the renderer turns it back. `vertices` are
+// where the picture's bottom-left, bottom-right, top-left and top-right corners
+// land, in design coordinates (a mirrored sprite simply swaps them).
 struct TextureQuad {
     std::string texture;
     Rect source;

@@ -9,8 +9,8 @@
 namespace engine {
 
 // An image on the screen: a whole file or a frame of a sheet. Anchored at its
-// centre. A sprite whose image is missing logs one error line naming it, keeps
-// a zero size and draws nothing.
+// centre. A sprite whose image or frame is missing is still made: it logs one
+// error line naming it, keeps a zero size and draws nothing.
 class Sprite : public Node {
 public:
     static Sprite* create();

@@ -33,9 +33,6 @@ public:
     const char* typeName() const override { return "Menu"; }
     std::string describeExtras() const override;
 
-    void addChild(Node* child) override;
-    void addChild(Node* child, int zOrder) override;
-    void addChild(Node* child, int zOrder, int tag) override;
     void removeChild(Node* child, bool cleanup = true) override;
     void onExit() override;
 

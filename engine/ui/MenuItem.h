@@ -16,8 +16,8 @@ public:
     using Callback = std::function<void(Ref*)>;
 
     static MenuItem* create();
-    template <class T>
-    static MenuItem* create(T* target, void (T::*selector)(Ref*)) {
+    template <class T, class U>
+    static MenuItem* create(T* target, void (U::*selector)(Ref*)) {
         MenuItem* item = create();
         if (item) item->setTarget(target, selector);
         return item;
@@ -35,8 +35,8 @@ public:
     // The hit area in the parent's space.
     Rect rect() const;
 
-    template <class T>
-    void setTarget(T* target, void (T::*selector)(Ref*)) {
+    template <class T, class U>
+    void setTarget(T* target, void (U::*selector)(Ref*)) {
         setTarget(static_cast<Ref*>(target), static_cast<SEL_MenuHandler>(selector));
     }
     void setTarget(Ref* target, SEL_MenuHandler selector);

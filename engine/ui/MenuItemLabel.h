@@ -9,8 +9,8 @@ namespace engine {
 class MenuItemLabel : public MenuItem {
 public:
     static MenuItemLabel* create(Node* label);
-    template <class T>
-    static MenuItemLabel* create(Node* label, T* target, void (T::*selector)(Ref*)) {
+    template <class T, class U>
+    static MenuItemLabel* create(Node* label, T* target, void (U::*selector)(Ref*)) {
         MenuItemLabel* item = create(label);
         if (item) item->setTarget(target, selector);
         return item;

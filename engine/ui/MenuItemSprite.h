@@ -10,13 +10,13 @@ namespace engine {
 class MenuItemSprite : public MenuItem {
 public:
     static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled = nullptr);
-    template <class T>
-    static MenuItemSprite* create(Node* normal, Node* selected, T* target, void (T::*selector)(Ref*)) {
+    template <class T, class U>
+    static MenuItemSprite* create(Node* normal, Node* selected, T* target, void (U::*selector)(Ref*)) {
         return create(normal, selected, nullptr, target, selector);
     }
-    template <class T>
+    template <class T, class U>
     static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled, T* target,
-                                  void (T::*selector)(Ref*)) {
+                                  void (U::*selector)(Ref*)) {
         MenuItemSprite* item = create(normal, selected, disabled);
         if (item) item->setTarget(target, selector);
         return item;

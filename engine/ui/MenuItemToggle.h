@@ -12,8 +12,8 @@ namespace engine {
 // the new index.
 class MenuItemToggle : public MenuItem {
 public:
-    template <class T, class... Items>
-    static MenuItemToggle* createWithTarget(T* target, void (T::*selector)(Ref*), MenuItem* first,
+    template <class T, class U, class... Items>
+    static MenuItemToggle* createWithTarget(T* target, void (U::*selector)(Ref*), MenuItem* first,
                                             Items*... rest) {
         MenuItemToggle* item = createWithItems({first, static_cast<MenuItem*>(rest)...});
         if (item) item->setTarget(target, selector);

@@ -1,0 +1,23 @@
+#include "engine/action/BezierTo.h"
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+BezierTo* BezierTo::create(float duration, const BezierConfig& config) {
+    auto* action = new BezierTo();
+    action->initWithDuration(duration);
+    action->toConfig_ = config;
+    action->autorelease();
+    return action;
+}
+
+void BezierTo::startWithTarget(Node* target) {
+    BezierBy::startWithTarget(target);
+    const Vec2 start = target->getPosition();
+    config_.controlPoint_1 = toConfig_.controlPoint_1 - start;
+    config_.controlPoint_2 = toConfig_.controlPoint_2 - start;
+    config_.endPosition = toConfig_.endPosition - start;
+}
+
+}  // namespace engine

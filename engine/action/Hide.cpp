@@ -1,0 +1,17 @@
+#include "engine/action/Hide.h"
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+Hide* Hide::create() {
+    auto* action = new Hide();
+    action->autorelease();
+    return action;
+}
+
+void Hide::update(float) {
+    if (target_) target_->setVisible(false);
+}
+
+}  // namespace engine

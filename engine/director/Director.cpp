@@ -1,0 +1,272 @@
+#include "engine/director/Director.h"
+
+#include <algorithm>
+
+#include "engine/action/ActionManager.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/director/TransitionScene.h"
+#include "engine/input/KeypadDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Scene.h"
+#include "engine/sched/Scheduler.h"
+
+namespace engine {
+
+namespace {
+constexpr float kDesignWidth = 640;
+constexpr float kDesignHeight = 1136;
+}  // namespace
+
+Director* Director::getInstance() {
+    // Never destroyed: nodes that outlive everything still reach the scheduler.
+    static Director* instance = new Director();
+    return instance;
+}
+
+Director::Director()
+    : scheduler_(std::make_unique<Scheduler>()),
+      actionManager_(std::make_unique<ActionManager>()),
+      touchDispatcher_(std::make_unique<TouchDispatcher>()),
+      keypadDispatcher_(std::make_unique<KeypadDispatcher>()) {
+    reset();
+}
+
+Director::~Director() = default;
+
+void Director::reset() {
+    // The action manager runs before every other update.
+    scheduler_->scheduleUpdate(actionManager_.get(), Scheduler::kPrioritySystem, false,
+                               [manager = actionManager_.get()](float dt) { manager->update(dt); });
+    frameSize_ = Size(kDesignWidth, kDesignHeight);
+    designSize_ = Size(kDesignWidth, kDesignHeight);
+    policy_ = ResolutionPolicy::NO_BORDER;
+    updateScale();
+    animationInterval_ = 1.0 / 60;
+    animating_ = true;
+    paused_ = false;
+    totalTime_ = 0;
+    totalFrames_ = 0;
+    sendCleanupToScene_ = false;
+    purgeNextLoop_ = false;
+    touchDispatcher_->setDispatchEvents(true);
+}
+
+void Director::purge() {
+    Director* director = getInstance();
+    director->purgeScenes();
+    director->touchDispatcher_->cancelAllTouches();
+    director->touchDispatcher_->removeAllDelegates();
+    director->keypadDispatcher_->removeAllDelegates();
+    AutoreleasePool::getInstance().clear();
+    director->actionManager_->removeAllActions();
+    director->scheduler_->unscheduleAll();
+    director->renderer_ = nullptr;
+    director->reset();
+}
+
+void Director::purgeScenes() {
+    Scene* running = runningScene_;
+    runningScene_ = nullptr;
+    if (running) {
+        running->onExitTransitionDidStart();
+        running->onExit();
+        running->cleanup();
+    }
+    std::vector<Scene*> scenes;
+    scenes.swap(scenes_);
+    for (Scene* scene : scenes) {
+        if (scene != running) scene->cleanup();
+        scene->release();
+    }
+    if (nextScene_) {
+        nextScene_->release();
+        nextScene_ = nullptr;
+    }
+    if (running) running->release();
+    purgeNextLoop_ = false;
+}
+
+void Director::setFrameSize(float width, float height) {
+    if (width <= 0 || height <= 0) {
+        Log::error("Director: frame size %.0fx%.0f is not usable", static_cast<double>(width),
+                   static_cast<double>(height));
+        return;
+    }
+    frameSize_ = Size(width, height);
+    updateScale();
+}
+
+void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
+    if (width <= 0 || height <= 0) {
+        Log::error("Director: design resolution %.0fx%.0f is not usable", static_cast<double>(width),
+                   static_cast<double>(height));
+        return;
+    }
+    designSize_ = Size(width, height);
+    policy_ = policy;
+    updateScale();
+}
+
+void Director::updateScale() {
+    scaleX_ = frameSize_.width / designSize_.width;
+    scaleY_ = frameSize_.height / designSize_.height;
+    switch (policy_) {
+        case ResolutionPolicy::NO_BORDER:
+            scaleX_ = scaleY_ = std::max(scaleX_, scaleY_);
+            break;
+        case ResolutionPolicy::SHOW_ALL:
+            scaleX_ = scaleY_ = std::min(scaleX_, scaleY_);
+            break;
+        case ResolutionPolicy::EXACT_FIT:
+            break;
+    }
+}
+
+Size Director::getVisibleSize() const {
+    if (policy_ != ResolutionPolicy::NO_BORDER) return designSize_;
+    return Size(frameSize_.width / scaleX_, frameSize_.height / scaleY_);
+}
+
+Vec2 Director::getVisibleOrigin() const {
+    const Size visible = getVisibleSize();
+    return Vec2{(designSize_.width - visible.width) / 2, (designSize_.height - visible.height) / 2};
+}
+
+Vec2 Director::convertToDesign(const Vec2& framePoint) const {
+    // The design area is centred on the frame at the scale.
+    const float viewW = designSize_.width * scaleX_, viewH = designSize_.height * scaleY_;
+    const float left = (frameSize_.width - viewW) / 2, top = (frameSize_.height - viewH) / 2;
+    return Vec2{(framePoint.x - left) / scaleX_, designSize_.height - (framePoint.y - top) / scaleY_};
+}
+
+Vec2 Director::convertToFrame(const Vec2& designPoint) const {
+    const float viewW = designSize_.width * scaleX_, viewH = designSize_.height * scaleY_;
+    const float left = (frameSize_.width - viewW) / 2, top = (frameSize_.height - viewH) / 2;
+    return Vec2{left + designPoint.x * scaleX_, top + (designSize_.height - designPoint.y) * scaleY_};
+}
+
+void Director::pause() { paused_ = true; }
+void Director::resume() { paused_ = false; }
+
+void Director::step(float dt) {
+    if (purgeNextLoop_) {
+        purgeScenes();
+        AutoreleasePool::getInstance().clear();
+        return;
+    }
+    if (animating_) {
+        totalTime_ += dt;
+        ++totalFrames_;
+        if (!paused_) scheduler_->update(dt);
+        if (nextScene_) setNextScene();
+        if (renderer_) drawScene(*renderer_);
+    }
+    AutoreleasePool::getInstance().clear();
+}
+
+void Director::drawScene(Renderer& renderer) {
+    if (runningScene_) runningScene_->visit(renderer, AffineTransform::identity());
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) {
+        Log::error("Director::runWithScene: the scene is null");
+        return;
+    }
+    if (runningScene_ || !scenes_.empty()) {
+        Log::error("Director::runWithScene: a scene is already running; use replaceScene");
+        return;
+    }
+    pushScene(scene);
+    // The first scene starts at once, so that the first frame shows it.
+    setNextScene();
+}
+
+void Director::pushScene(Scene* scene) {
+    if (!scene) {
+        Log::error("Director::pushScene: the scene is null");
+        return;
+    }
+    sendCleanupToScene_ = false;
+    scene->retain();
+    scenes_.push_back(scene);
+    if (nextScene_) nextScene_->release();
+    nextScene_ = scene;
+    nextScene_->retain();
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) {
+        Log::error("Director::replaceScene: the scene is null");
+        return;
+    }
+    if (scenes_.empty()) {
+        runWithScene(scene);
+        return;
+    }
+    sendCleanupToScene_ = true;
+    scene->retain();
+    scenes_.back()->release();
+    scenes_.back() = scene;
+    if (nextScene_) nextScene_->release();
+    nextScene_ = scene;
+    nextScene_->retain();
+}
+
+void Director::popScene() {
+    if (scenes_.empty()) return;
+    Scene* top = scenes_.back();
+    scenes_.pop_back();
+    // The scene that goes stays alive until the switch has taken it off the stage.
+    top->autorelease();
+    if (scenes_.empty()) {
+        end();
+        return;
+    }
+    sendCleanupToScene_ = true;
+    if (nextScene_) nextScene_->release();
+    nextScene_ = scenes_.back();
+    nextScene_->retain();
+}
+
+void Director::popToRootScene() {
+    while (scenes_.size() > 1) {
+        Scene* scene = scenes_.back();
+        scenes_.pop_back();
+        if (scene != runningScene_) scene->cleanup();
+        scene->autorelease();
+    }
+    if (scenes_.empty()) return;
+    sendCleanupToScene_ = true;
+    if (nextScene_) nextScene_->release();
+    nextScene_ = scenes_.back();
+    nextScene_->retain();
+}
+
+void Director::end() { purgeNextLoop_ = true; }
+
+void Director::setNextScene() {
+    Scene* next = nextScene_;
+    nextScene_ = nullptr;
+    const bool runningIsTransition = dynamic_cast<TransitionScene*>(runningScene_) != nullptr;
+    const bool nextIsTransition = dynamic_cast<TransitionScene*>(next) != nullptr;
+    // A transition takes the old scene off the stage itself.
+    if (!nextIsTransition && runningScene_) {
+        runningScene_->onExitTransitionDidStart();
+        runningScene_->onExit();
+        if (sendCleanupToScene_) runningScene_->cleanup();
+    }
+    Scene* previous = runningScene_;
+    runningScene_ = next;
+    if (previous) previous->release();
+    // The transition already brought the new scene on the stage.
+    if (!runningIsTransition && runningScene_) {
+        runningScene_->onEnter();
+        runningScene_->onEnterTransitionDidFinish();
+    }
+}
+
+void Director::dispatchBackKey() { keypadDispatcher_->dispatchBackClicked(); }
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/input/KeypadDelegate.h"
+
+namespace engine {
+
+KeypadDelegate::~KeypadDelegate() = default;
+
+}  // namespace engine
