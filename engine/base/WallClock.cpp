@@ -41,7 +41,9 @@ struct tm WallClock::localTime(std::time_t t) const {
     return fields;
 }
 
-std::time_t WallClock::makeTime(struct tm* fields) const { return mktime(fields); }
+std::time_t WallClock::makeTime(struct tm* fields) const {
+    return mktime(fields);
+}
 
 void WallClock::set(std::time_t t) {
     virtual_ = true;
@@ -83,7 +85,8 @@ bool WallClock::parseLocal(const std::string& text, std::time_t* out, std::strin
     };
     const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
     const int hour = number(11, 2), minute = number(14, 2), second = number(17, 2);
-    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59 || year < 1900) {
+    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59 ||
+        year < 1900) {
         return fail("no such date or time");
     }
     tzset();
@@ -113,8 +116,8 @@ bool WallClock::parseLocal(const std::string& text, std::time_t* out, std::strin
 std::string WallClock::formatLocal(std::time_t t) const {
     const struct tm fields = localTime(t);
     char buffer[80];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", fields.tm_year + 1900, fields.tm_mon + 1,
-                  fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec);
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", fields.tm_year + 1900,
+                  fields.tm_mon + 1, fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec);
     return buffer;
 }
 

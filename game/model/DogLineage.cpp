@@ -19,16 +19,26 @@ int DogLineage::levelOf(const std::string& code) {
     return code.back() - '0';
 }
 
-std::string DogLineage::standFrame(const std::string& code) { return "dog" + code + "s.png"; }
-std::string DogLineage::walkFrame(const std::string& code) { return "dog" + code + "w.png"; }
-std::string DogLineage::eatFrame(const std::string& code) { return "dog" + code + "e.png"; }
+std::string DogLineage::standFrame(const std::string& code) {
+    return "dog" + code + "s.png";
+}
+std::string DogLineage::walkFrame(const std::string& code) {
+    return "dog" + code + "w.png";
+}
+std::string DogLineage::eatFrame(const std::string& code) {
+    return "dog" + code + "e.png";
+}
 
 DogLineage::Frames DogLineage::frames(const std::string& code) {
     return {{1, standFrame(code)}, {2, walkFrame(code)}, {3, eatFrame(code)}};
 }
 
-std::string DogLineage::evolutionImage(const std::string& code) { return "shinkaDog" + code + ".png"; }
-std::string DogLineage::collectionIcon(const std::string& code) { return "z_icon" + code + ".png"; }
+std::string DogLineage::evolutionImage(const std::string& code) {
+    return "shinkaDog" + code + ".png";
+}
+std::string DogLineage::collectionIcon(const std::string& code) {
+    return "z_icon" + code + ".png";
+}
 
 std::string DogLineage::formOfStandFrame(const std::string& name) {
     for (const std::string& code : allFormCodes()) {
@@ -42,8 +52,10 @@ std::string DogLineage::nextForm(int level, const std::string& currentStandFrame
     if (level < 5 || level > 8 || a == b) return {};
     const bool byA = a > b;
     switch (level) {
-        case 5: return byA ? "A5" : "B5";
-        case 6: return byA ? "A6" : "B6";
+        case 5:
+            return byA ? "A5" : "B5";
+        case 6:
+            return byA ? "A6" : "B6";
         case 7:
             if (currentStandFrame == standFrame("A6")) return byA ? "A7" : "B7";
             if (currentStandFrame == standFrame("B6")) return byA ? "C7" : "D7";

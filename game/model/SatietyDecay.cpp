@@ -5,19 +5,28 @@
 
 float SatietyDecay::secondsPerPoint(int level) {
     switch (level) {
-        case 1: return 2.0f;
-        case 2: return 2.5f;
+        case 1:
+            return 2.0f;
+        case 2:
+            return 2.5f;
         case 3:
-        case 4: return 3.0f;
+        case 4:
+            return 3.0f;
         case 5:
-        case 6: return 4.0f;
-        case 7: return 5.0f;
-        case 8: return 6.0f;
-        default: return 0.0f;
+        case 6:
+            return 4.0f;
+        case 7:
+            return 5.0f;
+        case 8:
+            return 6.0f;
+        default:
+            return 0.0f;
     }
 }
 
-float SatietyDecay::pointsPerStep(int level) { return (level >= 1 && level <= 8) ? 1.0f : 0.0f; }
+float SatietyDecay::pointsPerStep(int level) {
+    return (level >= 1 && level <= 8) ? 1.0f : 0.0f;
+}
 
 float SatietyDecay::step(int level, float value) {
     return (level >= 1 && level <= 8) ? value - pointsPerStep(level) : value;

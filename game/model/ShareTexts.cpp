@@ -33,10 +33,14 @@ const std::vector<std::string>& ShareTexts::bodies() {
 
 const char* ShareTexts::linkCode(int network) {
     switch (network) {
-        case 0: return "fb";
-        case 1: return "tw";
-        case 2: return "ln";
-        default: return nullptr;
+        case 0:
+            return "fb";
+        case 1:
+            return "tw";
+        case 2:
+            return "ln";
+        default:
+            return nullptr;
     }
 }
 
@@ -82,8 +86,8 @@ ShareTexts::Settings ShareTexts::loadSettings() {
     auto read = [&](const char* key, std::string* out) {
         auto it = values.find(key);
         if (it == values.end() || it->second.asString().empty()) {
-            engine::Log::error("%s: key \"%s\" is missing or empty; share links go out without it", kSettingsFile,
-                               key);
+            engine::Log::error("%s: key \"%s\" is missing or empty; share links go out without it",
+                               kSettingsFile, key);
             return;
         }
         *out = it->second.asString();

@@ -10,11 +10,18 @@
 
 namespace {
 
-StoreKey intKey(const char* name, int value) { return {name, StoreKey::Type::Int, value, false, ""}; }
-StoreKey boolKey(const char* name, bool value) { return {name, StoreKey::Type::Bool, 0, value, ""}; }
-StoreKey stringKey(const char* name, const char* value) { return {name, StoreKey::Type::String, 0, false, value}; }
+StoreKey intKey(const char* name, int value) {
+    return {name, StoreKey::Type::Int, value, false, ""};
+}
+StoreKey boolKey(const char* name, bool value) {
+    return {name, StoreKey::Type::Bool, 0, value, ""};
+}
+StoreKey stringKey(const char* name, const char* value) {
+    return {name, StoreKey::Type::String, 0, false, value};
+}
 
 std::vector<StoreKey> buildKeys() {
+    // clang-format off
     std::vector<StoreKey> keys = {
         // The three dog slots: no suffix for slot 0, 2 and 3 for slots 1 and 2.
         intKey("SatietyExp", 0), intKey("Satiety2Exp", 0), intKey("Satiety3Exp", 0),
@@ -49,6 +56,7 @@ std::vector<StoreKey> buildKeys() {
         intKey("sec", 0), intKey("syear", 0), intKey("smonth", 0), intKey("sday", 0), intKey("shour", 0),
         intKey("smin", 0), intKey("ssec", 0),
     };
+    // clang-format on
     // The collection book; entry 1 is always unlocked and has no key.
     static const char* const kCollectionKeys[] = {
         "Collection2",  "Collection3",  "Collection4",  "Collection5",  "Collection6",
@@ -84,8 +92,9 @@ const std::vector<StoreKey>& StoreKeys::all() {
 
 const StoreKey* StoreKeys::find(std::string_view name) {
     const std::vector<StoreKey>& keys = all();
-    auto it = std::lower_bound(keys.begin(), keys.end(), name,
-                               [](const StoreKey& key, std::string_view n) { return std::string_view(key.name) < n; });
+    auto it = std::lower_bound(keys.begin(), keys.end(), name, [](const StoreKey& key, std::string_view n) {
+        return std::string_view(key.name) < n;
+    });
     if (it == keys.end() || name != it->name) return nullptr;
     return &*it;
 }
@@ -113,8 +122,8 @@ std::string StoreKeys::line(const StoreKey& key, const engine::KeyValueStore& st
     return text;
 }
 
-bool StoreKeys::lines(const engine::KeyValueStore& store, const std::string& name, std::vector<std::string>* out,
-                      std::string* error) {
+bool StoreKeys::lines(const engine::KeyValueStore& store, const std::string& name,
+                      std::vector<std::string>* out, std::string* error) {
     if (name.empty()) {
         for (const StoreKey& key : all()) out->push_back(line(key, store));
         return true;

@@ -11,8 +11,8 @@
 #include "engine/storage/Plist.h"
 #include "game/model/DogLineage.h"
 #include "game/model/FoodTable.h"
-#include "game/model/SaturatingAdd.h"
 #include "game/model/SatietyDecay.h"
+#include "game/model/SaturatingAdd.h"
 #include "game/model/StoreKeys.h"
 #include "game/model/TimeRecord.h"
 #include "game/model/ZukanData.h"
@@ -36,6 +36,7 @@ struct SlotKeys {
     const char* old;
 };
 
+// clang-format off
 constexpr SlotKeys kSlots[3] = {
     {"SatietyExp", "ProvisionalSatiety", "EvolutionExp", "EvolutionLevel", "ParamA", "ParamB",
      {"DognameNow1", "DognameNow2", "DognameNow3"}, "Dogname"},
@@ -44,9 +45,12 @@ constexpr SlotKeys kSlots[3] = {
     {"Satiety3Exp", "ProvisionalSatiety3", "Evolution3Exp", "Evolution3Level", "Param3A", "Param3B",
      {"Dogname3Now1", "Dogname3Now2", "Dogname3Now3"}, "Dogname3"},
 };
+// clang-format on
 
 // Slot 0 and 1 are themselves; any other slot uses the third dog's keys.
-const SlotKeys& slotKeys(int slot) { return kSlots[slot == 0 ? 0 : slot == 1 ? 1 : 2]; }
+const SlotKeys& slotKeys(int slot) {
+    return kSlots[slot == 0 ? 0 : slot == 1 ? 1 : 2];
+}
 
 constexpr const char* kLogoutTimeKeys[6] = {"year", "month", "day", "hour", "min", "sec"};
 constexpr const char* kScreenTimeKeys[6] = {"syear", "smonth", "sday", "shour", "smin", "ssec"};
@@ -102,7 +106,8 @@ void UserDefalutUtil::destroyInstanceForRestart() {
 
 bool UserDefalutUtil::init() {
     std::string error;
-    if (!loadLevelTable(kEvolutionTableFile, &evolutionExpDict, &error)) engine::Log::error("%s", error.c_str());
+    if (!loadLevelTable(kEvolutionTableFile, &evolutionExpDict, &error))
+        engine::Log::error("%s", error.c_str());
     if (!loadLevelTable(kSatietyTableFile, &satietyExpDict, &error)) engine::Log::error("%s", error.c_str());
     isDogReady = true;
     isFeedingIdle = true;
@@ -239,6 +244,9 @@ void UserDefalutUtil::writeFrames(const char* const keys[3], const NameMap& name
 
 // ---- Per-slot values ---------------------------------------------------------
 
+// One-line accessors, kept one to a line so that the key of each reads at a glance.
+// clang-format off
+
 int UserDefalutUtil::getSatietyValue() { return intFor(kSlots[0].satiety); }
 int UserDefalutUtil::getSatiety2Value() { return intFor(kSlots[1].satiety); }
 int UserDefalutUtil::getSatiety3Value() { return intFor(kSlots[2].satiety); }
@@ -362,6 +370,8 @@ void UserDefalutUtil::saveToSNS_linePostTime(int seconds) { saveInt("SnsLineTime
 void UserDefalutUtil::saveToSNS_twitterPostTime(int seconds) { saveInt("SnsTwitterTime", seconds); }
 void UserDefalutUtil::saveToSNS_facebookPostTime(int seconds) { saveInt("SnsFacebookTime", seconds); }
 
+// clang-format on
+
 // ---- Owned food --------------------------------------------------------------
 
 UserDefalutUtil::IntMap UserDefalutUtil::getToBuySelectFoodWithCount() {
@@ -389,6 +399,7 @@ void UserDefalutUtil::saveToBuySelectFoodWithCount(int kind, int count, IntMap c
 
 // ---- Stored local times ------------------------------------------------------
 
+// clang-format off
 UserDefalutUtil::IntMap UserDefalutUtil::getOldTime() { return readTime(kLogoutTimeKeys); }
 void UserDefalutUtil::savetoNowTime(IntMap fields) { writeTime(kLogoutTimeKeys, fields); }
 UserDefalutUtil::IntMap UserDefalutUtil::getCheckToAccountDogplayerSatietyTime() {
@@ -418,16 +429,23 @@ std::string UserDefalutUtil::getZukanPlayerTitleDictObject(int contentKey) { ret
 std::string UserDefalutUtil::getZukanTextDictObject(int contentKey) { return ZukanData::text(contentKey); }
 UserDefalutUtil::NameMap UserDefalutUtil::getZukanDictDog(int contentKey) { return ZukanData::dogFrames(contentKey); }
 UserDefalutUtil::NameMap UserDefalutUtil::getZukanDictObject() { return ZukanData::icons(); }
+// clang-format on
 
 // ---- Clock accounting --------------------------------------------------------
 
 float UserDefalutUtil::updateScheduleForSatietyDownSelectedPlayerLevel(int level) {
     return SatietyDecay::secondsPerPoint(level);
 }
-float UserDefalutUtil::percentDownModel(int level) { return SatietyDecay::pointsPerStep(level); }
-float UserDefalutUtil::updateSatietyDown(int level, float value) { return SatietyDecay::step(level, value); }
+float UserDefalutUtil::percentDownModel(int level) {
+    return SatietyDecay::pointsPerStep(level);
+}
+float UserDefalutUtil::updateSatietyDown(int level, float value) {
+    return SatietyDecay::step(level, value);
+}
 
-void UserDefalutUtil::gameLogInWithLogOutTimeResult() { savetoNowTime(TimeRecord::now()); }
+void UserDefalutUtil::gameLogInWithLogOutTimeResult() {
+    savetoNowTime(TimeRecord::now());
+}
 
 void UserDefalutUtil::isNowTime() {
     const double elapsed = TimeRecord::elapsedSince(getOldTime());
@@ -530,8 +548,12 @@ void UserDefalutUtil::accountOwnedSlot(int slot, double elapsed) {
     decaySlot(slot, elapsed, true);
 }
 
-void UserDefalutUtil::checkToSatietyAccountDogplayer2(double elapsed) { accountOwnedSlot(1, elapsed); }
-void UserDefalutUtil::checkToSatietyAccountDogplayer3(double elapsed) { accountOwnedSlot(2, elapsed); }
+void UserDefalutUtil::checkToSatietyAccountDogplayer2(double elapsed) {
+    accountOwnedSlot(1, elapsed);
+}
+void UserDefalutUtil::checkToSatietyAccountDogplayer3(double elapsed) {
+    accountOwnedSlot(2, elapsed);
+}
 
 void UserDefalutUtil::checkTimeSatietyValue() {
     const IntMap previous = getCheckToAccountDogplayerSatietyTime();
@@ -555,7 +577,9 @@ void UserDefalutUtil::loginBonus() {
 
 // ---- Data tables -------------------------------------------------------------
 
-std::string UserDefalutUtil::convertToStringFromInteger(int value) { return std::to_string(value); }
+std::string UserDefalutUtil::convertToStringFromInteger(int value) {
+    return std::to_string(value);
+}
 
 int UserDefalutUtil::getEvolutionDictObject(std::string key) {
     auto it = evolutionExpDict.find(key);
@@ -603,7 +627,7 @@ int UserDefalutUtil::getParameterComparedTheSame(bool pickFirst, int a, int b) {
 }
 
 UserDefalutUtil::NameMap UserDefalutUtil::doNowWalkDogSpriteFrame(int level, IntMap /*params*/,
-                                                                 std::string currentStandFrame, int slot) {
+                                                                  std::string currentStandFrame, int slot) {
     if (currentStandFrame.empty()) engine::Log::error("DogFileWalkName NULL Error");
     const SlotKeys& keys = slotKeys(slot);
     const std::string code =

@@ -11,9 +11,8 @@ namespace {
 SoundRoutine* s_instance = nullptr;
 
 constexpr const char* kEffects[] = {
-    "slider_ing.mp3",     "slider_no_point.mp3",  "slider_get_pointItem.mp3", "food_dog.mp3",
-    "kakinFood_dog.mp3",  "foodItem.mp3",         "gimTicketItem_On.mp3",     "mannpukuDawn.mp3",
-    "shinka.mp3",         "sound.mp3",
+    "slider_ing.mp3", "slider_no_point.mp3",  "slider_get_pointItem.mp3", "food_dog.mp3", "kakinFood_dog.mp3",
+    "foodItem.mp3",   "gimTicketItem_On.mp3", "mannpukuDawn.mp3",         "shinka.mp3",   "sound.mp3",
 };
 
 constexpr const char* kButtonSound = "sound.mp3";
@@ -22,10 +21,10 @@ constexpr const char* kButtonSound = "sound.mp3";
 // and A8 to D8) and the B6 line (B6, C7, D7 and E8 to H8).
 const std::map<std::string, std::string>& branchMusic() {
     static const std::map<std::string, std::string> music = {
-        {"A6", "level3.mp3"}, {"A7", "level3.mp3"}, {"B7", "level3.mp3"},
-        {"B6", "level6.mp3"}, {"C7", "level6.mp3"}, {"D7", "level6.mp3"},
-        {"A8", "level4.mp3"}, {"B8", "level4.mp3"}, {"C8", "level5.mp3"}, {"D8", "level5.mp3"},
-        {"E8", "level7.mp3"}, {"F8", "level7.mp3"}, {"G8", "level8.mp3"}, {"H8", "level8.mp3"},
+        {"A6", "level3.mp3"}, {"A7", "level3.mp3"}, {"B7", "level3.mp3"}, {"B6", "level6.mp3"},
+        {"C7", "level6.mp3"}, {"D7", "level6.mp3"}, {"A8", "level4.mp3"}, {"B8", "level4.mp3"},
+        {"C8", "level5.mp3"}, {"D8", "level5.mp3"}, {"E8", "level7.mp3"}, {"F8", "level7.mp3"},
+        {"G8", "level8.mp3"}, {"H8", "level8.mp3"},
     };
     return music;
 }
@@ -40,7 +39,9 @@ SoundRoutine* SoundRoutine::getInstance() {
     return s_instance;
 }
 
-bool SoundRoutine::init() { return true; }
+bool SoundRoutine::init() {
+    return true;
+}
 
 void SoundRoutine::getBGMwithSoundPreload() {
     engine::AudioEngine* audio = engine::AudioEngine::getInstance();
@@ -81,7 +82,9 @@ void SoundRoutine::doPlayBGM(int level, int slot) {
     audio->playBackgroundMusic(music, true);
 }
 
-void SoundRoutine::doStopBGM() { engine::AudioEngine::getInstance()->stopBackgroundMusic(false); }
+void SoundRoutine::doStopBGM() {
+    engine::AudioEngine::getInstance()->stopBackgroundMusic(false);
+}
 
 void SoundRoutine::playSoundEffect() {
     if (UserDefalutUtil::getInstance()->getSound_ToggleSW() != 0) {
@@ -91,4 +94,6 @@ void SoundRoutine::playSoundEffect() {
     }
 }
 
-void SoundRoutine::stopSoundEffect() { engine::AudioEngine::getInstance()->stopAllEffects(); }
+void SoundRoutine::stopSoundEffect() {
+    engine::AudioEngine::getInstance()->stopAllEffects();
+}

@@ -47,26 +47,28 @@ TEST_F(ClockAccountingTest, DecayOfOneDog) {
         bool emptied;
     };
     const Case cases[] = {
-        {1, 100, 100, 50, false},   // T = 200
-        {8, 100, 600, 0, true},     // T = 600: E >= T empties the dog
-        {8, 100, 599, 0, false},    // 1 s left is 1/6 point, rounded to 0
-        {3, 10, 15, 5, false},      // T = 30
-        {2, 10, 1.25, 10, false},   // 9.5 points: halves away from zero
-        {2, 10, 3.75, 9, false},    // 8.5
-        {2, 10, 6.25, 8, false},    // 7.5
-        {5, 7, 0, 7, false},        // no time passed
-        {1, 0, 0, 0, true},         // empty stays empty
-        {1, -20, 0, 0, true},       // below zero after a share post
-        {1, 100, -500, 100, false}, // clock set back: no time passed, nothing raised
+        {1, 100, 100, 50, false},    // T = 200
+        {8, 100, 600, 0, true},      // T = 600: E >= T empties the dog
+        {8, 100, 599, 0, false},     // 1 s left is 1/6 point, rounded to 0
+        {3, 10, 15, 5, false},       // T = 30
+        {2, 10, 1.25, 10, false},    // 9.5 points: halves away from zero
+        {2, 10, 3.75, 9, false},     // 8.5
+        {2, 10, 6.25, 8, false},     // 7.5
+        {5, 7, 0, 7, false},         // no time passed
+        {1, 0, 0, 0, true},          // empty stays empty
+        {1, -20, 0, 0, true},        // below zero after a share post
+        {1, 100, -500, 100, false},  // clock set back: no time passed, nothing raised
         {1, 100, NAN, 100, false},
-        {9, 50, 100, 50, false},    // no rate outside 1 to 8: no decay
+        {9, 50, 100, 50, false},  // no rate outside 1 to 8: no decay
         {0, 50, 100, 50, false},
         {1, 2147483647, 2, 2147483647, false},
     };
     for (const Case& c : cases) {
         const SatietyDecay::Result r = SatietyDecay::decay(c.satiety, c.level, c.elapsed);
-        EXPECT_EQ(r.satiety, c.expected) << "level " << c.level << " satiety " << c.satiety << " after " << c.elapsed;
-        EXPECT_EQ(r.emptied, c.emptied) << "level " << c.level << " satiety " << c.satiety << " after " << c.elapsed;
+        EXPECT_EQ(r.satiety, c.expected)
+            << "level " << c.level << " satiety " << c.satiety << " after " << c.elapsed;
+        EXPECT_EQ(r.emptied, c.emptied)
+            << "level " << c.level << " satiety " << c.satiety << " after " << c.elapsed;
     }
 }
 
@@ -109,10 +111,18 @@ TEST_F(ClockAccountingTest, SlotCoverageOfEachOperation) {
             engine::WallClock::getInstance().localTime(engine::WallClock::getInstance().now() - 100)));
         store->takeLog();
         switch (c.op) {
-            case NowTime: u->isNowTime(); break;
-            case ScreenAccounting: u->checkTimeSatietyValue(); break;
-            case Slot2: u->checkToSatietyAccountDogplayer2(100); break;
-            case Slot3: u->checkToSatietyAccountDogplayer3(100); break;
+            case NowTime:
+                u->isNowTime();
+                break;
+            case ScreenAccounting:
+                u->checkTimeSatietyValue();
+                break;
+            case Slot2:
+                u->checkToSatietyAccountDogplayer2(100);
+                break;
+            case Slot3:
+                u->checkToSatietyAccountDogplayer3(100);
+                break;
         }
         const std::string n = suffix[c.slot];
         EXPECT_EQ(store->getIntegerForKey("Satiety" + n + "Exp", -999), c.expectedSatiety) << c.what;
@@ -150,13 +160,14 @@ TEST_F(ClockAccountingTest, MiniGameCatchesUpOnTheTimeAway) {
         {"two plays regained", true, 7, 30, 600, true, 100, true, 9, 130, 600, true, false},
         {"one play regained", true, 7, 30, 600, true, 40, true, 8, 70, 600, true, false},
         {"regained plays stop at ten", true, 9, 30, 600, true, 100, true, 10, 130, 600, false, false},
-        {"without the background flag only seconds count", true, 7, 30, 600, false, 100, true, 7, 130, 600, false,
-         false},
+        {"without the background flag only seconds count", true, 7, 30, 600, false, 100, true, 7, 130, 600,
+         false, false},
         {"under a minute counted", true, 7, 10, 600, true, 40, true, 7, 50, 600, true, false},
         {"599 counted seconds still credit", true, 1, 539, 600, true, 60, true, 10, 599, 600, false, false},
-        {"past 599 counted seconds nothing is credited", true, 5, 500, 600, true, 150, true, 5, 650, 600, true,
+        {"past 599 counted seconds nothing is credited", true, 5, 500, 600, true, 150, true, 5, 650, 600,
+         true, false},
+        {"a whole cool-down away gives every play back", true, 5, 250, 600, true, 600, true, 10, 0, 600, true,
          false},
-        {"a whole cool-down away gives every play back", true, 5, 250, 600, true, 600, true, 10, 0, 600, true, false},
         {"ten plays: nothing", true, 10, 30, 123, true, 5000, true, 10, 30, 123, true, false},
         {"locked, cool-down runs on", false, 0, 0, 300, false, 120, false, 0, 0, 180, false, false},
         {"locked, cool-down over", false, 0, 0, 300, false, 300, true, 10, 0, 600, false, true},
@@ -214,7 +225,8 @@ TEST_F(ClockAccountingTest, ShareCooldownsCatchUpOnTheTimeAway) {
         EXPECT_EQ(store->getBoolForKey(flags[c.kind], false), c.allowedAfter) << c.what;
         EXPECT_EQ(store->getIntegerForKey(times[c.kind], -1), c.leftAfter) << c.what;
         const bool pending[] = {u->lineDialogPending, u->twitterDialogPending, u->facebookDialogPending};
-        for (int k = 0; k < 3; ++k) EXPECT_EQ(pending[k], k == c.kind && c.dialogDue) << c.what << " kind " << k;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(pending[k], k == c.kind && c.dialogDue) << c.what << " kind " << k;
     }
 }
 
@@ -239,7 +251,8 @@ TEST_F(ClockAccountingTest, ElapsedTimeFromAStoredLocalTime) {
         TimeZoneGuard zone(c.zone);
         const UserDefalutUtil::IntMap record = recordOf(c.recorded);
         setNow(c.now);
-        EXPECT_EQ(TimeRecord::elapsedSince(record), c.expected) << c.zone << " " << c.recorded << " -> " << c.now;
+        EXPECT_EQ(TimeRecord::elapsedSince(record), c.expected)
+            << c.zone << " " << c.recorded << " -> " << c.now;
     }
 }
 
@@ -259,8 +272,8 @@ TEST_F(ClockAccountingTest, LogoutTimeIsTheLocalBrokenDownTime) {
     UserDefalutUtil* u = model();
     setNow("2024-01-02 03:04:05");
     u->gameLogInWithLogOutTimeResult();
-    EXPECT_EQ(store->takeLog(), (Lines{"year=124", "flush", "month=0", "flush", "day=2", "flush", "hour=3", "flush",
-                                      "min=4", "flush", "sec=5", "flush"}));
+    EXPECT_EQ(store->takeLog(), (Lines{"year=124", "flush", "month=0", "flush", "day=2", "flush", "hour=3",
+                                       "flush", "min=4", "flush", "sec=5", "flush"}));
     // Accounting measures from it but never moves it.
     setNow("2024-01-02 04:04:05");
     u->isNowTime();
@@ -279,7 +292,8 @@ TEST_F(ClockAccountingTest, LoginBonusComparesTheLogoutDayWithToday) {
         {"2024-03-05 22:00:00", "2024-04-01 07:00:00", false, "bonus=false"},
         {"2024-12-20 22:00:00", "2025-01-02 07:00:00", true, nullptr},
         {"2024-01-10 22:00:00", "2024-01-11 07:00:00", false, "bonus=true"},
-        {"2024-03-05 08:00:00", "2024-03-05 22:00:00", true, "bonus=false"},  // same day clears an uncollected bonus
+        // The same day clears a bonus not yet collected.
+        {"2024-03-05 08:00:00", "2024-03-05 22:00:00", true, "bonus=false"},
         {"2024-02-29 23:59:59", "2024-03-01 00:00:00", false, "bonus=false"},
         {nullptr, "2024-03-06 07:00:00", true, nullptr},
     };
@@ -293,7 +307,8 @@ TEST_F(ClockAccountingTest, LoginBonusComparesTheLogoutDayWithToday) {
         u->loginBonus();
         const Lines log = store->takeLog();
         if (c.written) {
-            EXPECT_EQ(log, (Lines{c.written, "flush"})) << (c.logout ? c.logout : "none") << " -> " << c.today;
+            EXPECT_EQ(log, (Lines{c.written, "flush"}))
+                << (c.logout ? c.logout : "none") << " -> " << c.today;
         } else {
             EXPECT_TRUE(log.empty()) << (c.logout ? c.logout : "none") << " -> " << c.today;
         }

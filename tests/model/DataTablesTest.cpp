@@ -8,10 +8,11 @@ namespace {
 
 class DataTablesTest : public ModelTest {};
 
-const char* const kPlistHead =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n";
+const char* const kPlistHead = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n";
 
-std::string dictPlist(const std::string& entries) { return std::string(kPlistHead) + "<dict>" + entries + "</dict></plist>\n"; }
+std::string dictPlist(const std::string& entries) {
+    return std::string(kPlistHead) + "<dict>" + entries + "</dict></plist>\n";
+}
 
 std::string levels(const std::string& replaceKey = "", const std::string& replacement = "") {
     std::string entries;
@@ -56,10 +57,12 @@ TEST_F(DataTablesTest, LaunchCheckNamesTheFileAndTheLevel) {
         {"EvolutionExp.plist", levels(), ""},
         {"EvolutionExp.plist", levels("6", "<key>6</key><string>60</string>"), ""},
         {"EvolutionExp.plist", "", "EvolutionExp.plist: file not found in the assets"},
-        {"EvolutionExp.plist", "<plist><dict><key>1</key>", "EvolutionExp.plist: not a readable property list"},
+        {"EvolutionExp.plist", "<plist><dict><key>1</key>",
+         "EvolutionExp.plist: not a readable property list"},
         {"SatietyExp.plist", std::string(kPlistHead) + "<array><integer>1</integer></array></plist>",
          "SatietyExp.plist: the root is not a dictionary"},
-        {"EvolutionExp.plist", levels("3"), "EvolutionExp.plist: level \"3\" is missing or not a positive integer"},
+        {"EvolutionExp.plist", levels("3"),
+         "EvolutionExp.plist: level \"3\" is missing or not a positive integer"},
         {"SatietyExp.plist", levels("5", "<key>5</key><integer>0</integer>"),
          "SatietyExp.plist: level \"5\" is missing or not a positive integer"},
         {"SatietyExp.plist", levels("4", "<key>4</key><integer>-3</integer>"),
@@ -89,7 +92,8 @@ TEST_F(DataTablesTest, LaunchCheckNamesTheFileAndTheLevel) {
 TEST_F(DataTablesTest, PayoutTable) {
     UserDefalutUtil* u = model();
     const int expected[][2] = {{-1, 0}, {0, 0}, {1, 50}, {2, 100}, {3, 500}, {4, 2000}, {5, 0}};
-    for (const auto& [index, tickets] : expected) EXPECT_EQ(u->getCurrencyDictObject(index), tickets) << index;
+    for (const auto& [index, tickets] : expected)
+        EXPECT_EQ(u->getCurrencyDictObject(index), tickets) << index;
 }
 
 TEST_F(DataTablesTest, FoodValuesByFoodCode) {
@@ -99,8 +103,13 @@ TEST_F(DataTablesTest, FoodValuesByFoodCode) {
         int paA, paB, exp, sati;
     };
     const Case cases[] = {
-        {6, 10, 0, 1, 10}, {7, 3, 7, 2, 20},  {8, 7, 3, 2, 20},   {9, 0, 10, 1, 10},
-        {11, 20, 0, 2, 10}, {12, 0, 20, 2, 10}, {13, 50, 50, 2, 10},
+        {6, 10, 0, 1, 10},
+        {7, 3, 7, 2, 20},
+        {8, 7, 3, 2, 20},
+        {9, 0, 10, 1, 10},
+        {11, 20, 0, 2, 10},
+        {12, 0, 20, 2, 10},
+        {13, 50, 50, 2, 10},
         {10, 0, 0, 0, 0},  // no food has this code
         {19, 0, 0, 0, 0},  // the gym ticket's kind is not a food code
     };

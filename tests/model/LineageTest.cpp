@@ -58,7 +58,9 @@ TEST_F(LineageTest, NextFormFollowsTheLineage) {
             continue;
         }
         const std::string code = expected.substr(3, expected.size() - 8);
-        EXPECT_EQ(next, (Names{{1, "dog" + code + "s.png"}, {2, "dog" + code + "w.png"}, {3, "dog" + code + "e.png"}}))
+        EXPECT_EQ(
+            next,
+            (Names{{1, "dog" + code + "s.png"}, {2, "dog" + code + "w.png"}, {3, "dog" + code + "e.png"}}))
             << "level " << c.level << " from " << c.current;
     }
 }
@@ -114,7 +116,8 @@ TEST_F(LineageTest, UndecidedEvolutionKeepsTheCurrentFrames) {
     const DogLineage::Frames current = DogLineage::frames("4");
     EXPECT_EQ(DogLineage::keepCurrentWhenUndecided({}, current), current);
     EXPECT_EQ(DogLineage::keepCurrentWhenUndecided({{1, ""}, {2, ""}, {3, ""}}, current), current);
-    EXPECT_EQ(DogLineage::keepCurrentWhenUndecided(DogLineage::frames("A5"), current), DogLineage::frames("A5"));
+    EXPECT_EQ(DogLineage::keepCurrentWhenUndecided(DogLineage::frames("A5"), current),
+              DogLineage::frames("A5"));
 }
 
 TEST_F(LineageTest, TieBreakAddsZeroToNine) {

@@ -55,7 +55,9 @@ std::vector<std::string> RecordingStore::keys() const {
     return names;
 }
 
-std::vector<std::string> RecordingStore::takeLog() { return std::exchange(log_, {}); }
+std::vector<std::string> RecordingStore::takeLog() {
+    return std::exchange(log_, {});
+}
 
 // ---- RecordingAudio ------------------------------------------------------------
 
@@ -72,7 +74,9 @@ unsigned RecordingAudio::playEffect(const std::string& file, bool loop) {
     return 1;
 }
 
-std::vector<std::string> RecordingAudio::takeLog() { return std::exchange(log_, {}); }
+std::vector<std::string> RecordingAudio::takeLog() {
+    return std::exchange(log_, {});
+}
 
 // ---- Time helpers --------------------------------------------------------------
 
@@ -118,8 +122,8 @@ void ModelTest::SetUp() {
     for (char& c : name) {
         if (c == '/') c = '_';
     }
-    assets = std::filesystem::temp_directory_path() /
-             ("wanko_model_" + std::to_string(getpid()) + "_" + name);
+    assets =
+        std::filesystem::temp_directory_path() / ("wanko_model_" + std::to_string(getpid()) + "_" + name);
     std::filesystem::remove_all(assets);
     std::filesystem::create_directories(assets);
     previousSearchPaths_ = engine::FileUtils::getInstance().getSearchPaths();
@@ -145,7 +149,9 @@ UserDefalutUtil* ModelTest::model() {
     return instance;
 }
 
-void ModelTest::setNow(const std::string& text) { engine::WallClock::getInstance().set(localTime(text)); }
+void ModelTest::setNow(const std::string& text) {
+    engine::WallClock::getInstance().set(localTime(text));
+}
 
 void ModelTest::setLogoutSecondsAgo(long seconds) {
     engine::WallClock& clock = engine::WallClock::getInstance();
@@ -162,10 +168,12 @@ void ModelTest::writeAsset(const std::string& name, const std::string& content) 
 std::string ModelTest::levelPlist(const std::vector<int>& values) {
     std::string xml =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+        "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
         "<plist version=\"1.0\">\n<dict>\n";
     for (std::size_t i = 0; i < values.size(); ++i) {
-        xml += "  <key>" + std::to_string(i + 1) + "</key><integer>" + std::to_string(values[i]) + "</integer>\n";
+        xml += "  <key>" + std::to_string(i + 1) + "</key><integer>" + std::to_string(values[i]) +
+               "</integer>\n";
     }
     return xml + "</dict>\n</plist>\n";
 }

@@ -40,7 +40,9 @@ private:
 // An audio player that records every call as one line.
 class RecordingAudio : public engine::AudioEngine {
 public:
-    void preloadBackgroundMusic(const std::string& file) override { log_.push_back("preloadBackgroundMusic " + file); }
+    void preloadBackgroundMusic(const std::string& file) override {
+        log_.push_back("preloadBackgroundMusic " + file);
+    }
     void playBackgroundMusic(const std::string& file, bool loop) override;
     void stopBackgroundMusic(bool releaseData) override;
     bool isBackgroundMusicPlaying() const override { return false; }

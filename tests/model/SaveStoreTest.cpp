@@ -10,13 +10,20 @@ using Map = UserDefalutUtil::IntMap;
 using Names = UserDefalutUtil::NameMap;
 using Lines = std::vector<std::string>;
 
-std::string show(int v) { return std::to_string(v); }
-std::string show(bool v) { return v ? "true" : "false"; }
-std::string show(const std::string& v) { return v; }
+std::string show(int v) {
+    return std::to_string(v);
+}
+std::string show(bool v) {
+    return v ? "true" : "false";
+}
+std::string show(const std::string& v) {
+    return v;
+}
 template <class V>
 std::string show(const std::map<int, V>& m) {
     std::string text;
-    for (const auto& [key, value] : m) text += (text.empty() ? "" : " ") + std::to_string(key) + ":" + show(value);
+    for (const auto& [key, value] : m)
+        text += (text.empty() ? "" : " ") + std::to_string(key) + ":" + show(value);
     return text;
 }
 
@@ -35,13 +42,22 @@ TEST_F(SaveStoreTest, FreshInstallReadsTheDefaults) {
         {"meal tickets", [&] { return show(u->getCurrencyValue()); }, "500"},
         {"owned food", [&] { return show(u->getToBuySelectFoodWithCount()); },
          "12:20 13:40 14:40 15:20 16:0 17:0 18:0 19:0"},
-        {"levels", [&] { return show(Map{{0, u->getEvolLevel()}, {1, u->getEvol2Level()}, {2, u->getEvol3Level()}}); },
+        {"levels",
+         [&] {
+             return show(Map{{0, u->getEvolLevel()}, {1, u->getEvol2Level()}, {2, u->getEvol3Level()}});
+         },
          "0:1 1:1 2:1"},
         {"experience",
-         [&] { return show(Map{{0, u->getEvolutionValue()}, {1, u->getEvolution2Value()}, {2, u->getEvolution3Value()}}); },
+         [&] {
+             return show(Map{
+                 {0, u->getEvolutionValue()}, {1, u->getEvolution2Value()}, {2, u->getEvolution3Value()}});
+         },
          "0:0 1:0 2:0"},
         {"satiety",
-         [&] { return show(Map{{0, u->getSatietyValue()}, {1, u->getSatiety2Value()}, {2, u->getSatiety3Value()}}); },
+         [&] {
+             return show(
+                 Map{{0, u->getSatietyValue()}, {1, u->getSatiety2Value()}, {2, u->getSatiety3Value()}});
+         },
          "0:0 1:0 2:0"},
         {"provisional satiety",
          [&] {
@@ -57,7 +73,9 @@ TEST_F(SaveStoreTest, FreshInstallReadsTheDefaults) {
         {"frames slot 1", [&] { return show(u->getNowDog2FileName()); }, dogFrames},
         {"frames slot 2", [&] { return show(u->getNowDog3FileName()); }, dogFrames},
         {"previous stand frames",
-         [&] { return u->getOldDog1FileName() + " " + u->getOldDog2FileName() + " " + u->getOldDog3FileName(); },
+         [&] {
+             return u->getOldDog1FileName() + " " + u->getOldDog2FileName() + " " + u->getOldDog3FileName();
+         },
          "dog1s.png dog1s.png dog1s.png"},
         {"extra dogs", [&] { return show(u->getIsDogPlayer()); }, "1:false 2:false"},
         {"back screen", [&] { return show(u->getBackScreen()); }, "0"},
@@ -73,9 +91,9 @@ TEST_F(SaveStoreTest, FreshInstallReadsTheDefaults) {
          "0:1 1:1 2:1 3:1"},
         {"mini game",
          [&] {
-             return show(u->getIsMiniGame()) + " " + show(u->getMiniGameCount()) + " " + show(u->getMiniGameTime()) +
-                    " " + show(u->getIsMiniGameDiarog()) + " " + show(u->getMiniGameCountUpTime()) + " " +
-                    show(u->getGameCountUpBackgroundFlug());
+             return show(u->getIsMiniGame()) + " " + show(u->getMiniGameCount()) + " " +
+                    show(u->getMiniGameTime()) + " " + show(u->getIsMiniGameDiarog()) + " " +
+                    show(u->getMiniGameCountUpTime()) + " " + show(u->getGameCountUpBackgroundFlug());
          },
          "true 10 600 true 0 false"},
         {"share posts",
@@ -88,7 +106,8 @@ TEST_F(SaveStoreTest, FreshInstallReadsTheDefaults) {
         {"logout time", [&] { return show(u->getOldTime()); }, noTime},
         {"screen accounting time", [&] { return show(u->getCheckToAccountDogplayerSatietyTime()); }, noTime},
         {"collection", [&] { return show(u->getUserEvolutionCollection()); },
-         "2:false 3:false 4:false 5:false 6:false 7:false 8:false 9:false 10:false 11:false 12:false 13:false "
+         "2:false 3:false 4:false 5:false 6:false 7:false 8:false 9:false 10:false 11:false 12:false "
+         "13:false "
          "14:false 15:false 16:false 17:false 18:false 19:false 20:false"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.read(), c.expected) << c.what;
@@ -121,7 +140,8 @@ TEST_F(SaveStoreTest, EverySetterWritesItsKeyAndFlushes) {
         {[&] { u->saveToPlayer2Params(21, 22); }, {"Param2A=21", "flush", "Param2B=22", "flush"}},
         {[&] { u->saveToPlayer3Params(31, 32); }, {"Param3A=31", "flush", "Param3B=32", "flush"}},
         {[&] { u->saveToNowDog1FileName(frames); },
-         {"DognameNow1=dogA5s.png", "flush", "DognameNow2=dogA5w.png", "flush", "DognameNow3=dogA5e.png", "flush"}},
+         {"DognameNow1=dogA5s.png", "flush", "DognameNow2=dogA5w.png", "flush", "DognameNow3=dogA5e.png",
+          "flush"}},
         {[&] { u->saveToNowDog2FileName(frames); },
          {"Dogname2Now1=dogA5s.png", "flush", "Dogname2Now2=dogA5w.png", "flush", "Dogname2Now3=dogA5e.png",
           "flush"}},
@@ -158,16 +178,20 @@ TEST_F(SaveStoreTest, EverySetterWritesItsKeyAndFlushes) {
         {[&] { u->saveToBuySelectFoodWithCount(13, 39, {}); }, {"Frog=39", "flush"}},
         {[&] { u->saveToBuySelectFoodWithCount(14, 38, {}); }, {"Cabbage=38", "flush"}},
         {[&] { u->saveToBuySelectFoodWithCount(15, 18, {}); }, {"Caterpillar=18", "flush"}},
-        {[&] { u->saveToBuySelectFoodWithCount(21, 0, {{1, 3}, {2, 0}, {3, 1}, {4, 2}}); },
+        {[&] {
+             u->saveToBuySelectFoodWithCount(21, 0, {{1, 3}, {2, 0}, {3, 1}, {4, 2}});
+         },
          {"Fish=3", "flush", "Gold=0", "flush", "Sweat=1", "flush"}},
-        {[&] { u->saveToBuySelectFoodWithCount(25, 0, {{1, 3}, {2, 0}, {3, 1}, {4, 2}}); },
+        {[&] {
+             u->saveToBuySelectFoodWithCount(25, 0, {{1, 3}, {2, 0}, {3, 1}, {4, 2}});
+         },
          {"GimTicket=2", "flush"}},
         {[&] { u->savetoNowTime(time); },
-         {"year=124", "flush", "month=2", "flush", "day=5", "flush", "hour=9", "flush", "min=30", "flush", "sec=59",
-          "flush"}},
+         {"year=124", "flush", "month=2", "flush", "day=5", "flush", "hour=9", "flush", "min=30", "flush",
+          "sec=59", "flush"}},
         {[&] { u->checkAccountDogplayerSatietyTime(time); },
-         {"syear=124", "flush", "smonth=2", "flush", "sday=5", "flush", "shour=9", "flush", "smin=30", "flush",
-          "ssec=59", "flush"}},
+         {"syear=124", "flush", "smonth=2", "flush", "sday=5", "flush", "shour=9", "flush", "smin=30",
+          "flush", "ssec=59", "flush"}},
     };
     std::set<std::string> written;
     for (const Case& c : cases) {
@@ -216,7 +240,8 @@ TEST_F(SaveStoreTest, OwnedFoodWritesFollowTheKindRanges) {
 TEST_F(SaveStoreTest, FrameMapsWriteOnlyTheEntriesTheyHold) {
     UserDefalutUtil* u = model();
     u->saveToNowDog2FileName({{1, "dogB5s.png"}, {3, "dogB5e.png"}});
-    EXPECT_EQ(store->takeLog(), (Lines{"Dogname2Now1=dogB5s.png", "flush", "Dogname2Now3=dogB5e.png", "flush"}));
+    EXPECT_EQ(store->takeLog(),
+              (Lines{"Dogname2Now1=dogB5s.png", "flush", "Dogname2Now3=dogB5e.png", "flush"}));
     EXPECT_EQ(show(u->getNowDog2FileName()), "1:dogB5s.png 2:dog1w.png 3:dogB5e.png");
 }
 

@@ -36,7 +36,8 @@ TEST_F(ShareTextsTest, FullTextWithTheLinkOfTheNetwork) {
         {-1, 0, ""},
         {20, 1, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(u->setSnsText(c.index, c.network), c.expected) << c.index << "/" << c.network;
+    for (const Case& c : cases)
+        EXPECT_EQ(u->setSnsText(c.index, c.network), c.expected) << c.index << "/" << c.network;
 }
 
 TEST_F(ShareTextsTest, NetworksDifferOnlyInTheLinkCode) {
@@ -67,15 +68,18 @@ TEST_F(ShareTextsTest, AppIdIsPercentEncoded) {
 TEST_F(ShareTextsTest, MissingSettingsAreNamedAndLeaveTheirPartEmpty) {
     {
         engine::LogCapture log;
-        EXPECT_EQ(model()->setSnsText(8, 1),
-                  std::string("よかったら一緒にこのゲームやりませんか！？ /sns/send.php?appid=&k=tw ") + kTags);
+        EXPECT_EQ(
+            model()->setSnsText(8, 1),
+            std::string("よかったら一緒にこのゲームやりませんか！？ /sns/send.php?appid=&k=tw ") + kTags);
         EXPECT_TRUE(log.contains("settings.plist: not found")) << log.text();
     }
     resetAll();
     writeSettings("<key>ShareLinkBase</key><string>https://s.example</string>");
     engine::LogCapture log;
     EXPECT_EQ(model()->setSnsText(8, 0),
-              std::string("よかったら一緒にこのゲームやりませんか！？ https://s.example/sns/send.php?appid=&k=fb ") + kTags);
+              std::string(
+                  "よかったら一緒にこのゲームやりませんか！？ https://s.example/sns/send.php?appid=&k=fb ") +
+                  kTags);
     EXPECT_TRUE(log.contains("settings.plist: key \"ShareAppId\" is missing")) << log.text();
     EXPECT_FALSE(log.contains("ShareLinkBase")) << log.text();
 }

@@ -16,19 +16,16 @@ TEST_F(SoundRoutineTest, MusicFollowsLevelAndBranch) {
         const char* music;  // "" when the music is left as it is
     };
     const Case cases[] = {
-        {1, "dog1s.png", "level1.mp3"},   {2, "dogH8s.png", "level1.mp3"}, {3, "", "level1.mp3"},
-        {4, "dog4s.png", "level2.mp3"},   {5, "dogB5s.png", "level2.mp3"},
-        {6, "dogA6s.png", "level3.mp3"},  {6, "dogB6s.png", "level6.mp3"},
-        {7, "dogA7s.png", "level3.mp3"},  {7, "dogB7s.png", "level3.mp3"},
-        {7, "dogC7s.png", "level6.mp3"},  {7, "dogD7s.png", "level6.mp3"},
-        {6, "dogB7s.png", "level3.mp3"},  {7, "dogB6s.png", "level6.mp3"},  // levels 6 and 7 share their rows
-        {8, "dogA8s.png", "level4.mp3"},  {8, "dogB8s.png", "level4.mp3"},
-        {8, "dogC8s.png", "level5.mp3"},  {8, "dogD8s.png", "level5.mp3"},
-        {8, "dogE8s.png", "level7.mp3"},  {8, "dogF8s.png", "level7.mp3"},
-        {8, "dogG8s.png", "level8.mp3"},  {8, "dogH8s.png", "level8.mp3"},
-        {6, "dogA5s.png", ""},            {7, "dogA8s.png", ""},             {8, "dogD7s.png", ""},
-        {8, "", ""},
-        {0, "dogA8s.png", "level1.mp3"},  {9, "dogA8s.png", "level1.mp3"},
+        {1, "dog1s.png", "level1.mp3"},  {2, "dogH8s.png", "level1.mp3"}, {3, "", "level1.mp3"},
+        {4, "dog4s.png", "level2.mp3"},  {5, "dogB5s.png", "level2.mp3"}, {6, "dogA6s.png", "level3.mp3"},
+        {6, "dogB6s.png", "level6.mp3"}, {7, "dogA7s.png", "level3.mp3"}, {7, "dogB7s.png", "level3.mp3"},
+        {7, "dogC7s.png", "level6.mp3"}, {7, "dogD7s.png", "level6.mp3"}, {6, "dogB7s.png", "level3.mp3"},
+        {7, "dogB6s.png", "level6.mp3"},  // levels 6 and 7 share their rows
+        {8, "dogA8s.png", "level4.mp3"}, {8, "dogB8s.png", "level4.mp3"}, {8, "dogC8s.png", "level5.mp3"},
+        {8, "dogD8s.png", "level5.mp3"}, {8, "dogE8s.png", "level7.mp3"}, {8, "dogF8s.png", "level7.mp3"},
+        {8, "dogG8s.png", "level8.mp3"}, {8, "dogH8s.png", "level8.mp3"}, {6, "dogA5s.png", ""},
+        {7, "dogA8s.png", ""},           {8, "dogD7s.png", ""},           {8, "", ""},
+        {0, "dogA8s.png", "level1.mp3"}, {9, "dogA8s.png", "level1.mp3"},
     };
     for (const Case& c : cases) {
         u->saveToNowDog1FileName({{1, c.stand}});
@@ -85,15 +82,24 @@ TEST_F(SoundRoutineTest, ButtonSoundFollowsTheSoundSwitch) {
 TEST_F(SoundRoutineTest, PreloadsMusicThenEffects) {
     SoundRoutine::getInstance()->getBGMwithSoundPreload();
     const Lines expected = {
-        "preloadBackgroundMusic tutorial.mp3",   "preloadBackgroundMusic level1.mp3",
-        "preloadBackgroundMusic level2.mp3",     "preloadBackgroundMusic level3.mp3",
-        "preloadBackgroundMusic level4.mp3",     "preloadBackgroundMusic level5.mp3",
-        "preloadBackgroundMusic level6.mp3",     "preloadBackgroundMusic level7.mp3",
-        "preloadBackgroundMusic level8.mp3",     "preloadEffect slider_ing.mp3",
-        "preloadEffect slider_no_point.mp3",     "preloadEffect slider_get_pointItem.mp3",
-        "preloadEffect food_dog.mp3",            "preloadEffect kakinFood_dog.mp3",
-        "preloadEffect foodItem.mp3",            "preloadEffect gimTicketItem_On.mp3",
-        "preloadEffect mannpukuDawn.mp3",        "preloadEffect shinka.mp3",
+        "preloadBackgroundMusic tutorial.mp3",
+        "preloadBackgroundMusic level1.mp3",
+        "preloadBackgroundMusic level2.mp3",
+        "preloadBackgroundMusic level3.mp3",
+        "preloadBackgroundMusic level4.mp3",
+        "preloadBackgroundMusic level5.mp3",
+        "preloadBackgroundMusic level6.mp3",
+        "preloadBackgroundMusic level7.mp3",
+        "preloadBackgroundMusic level8.mp3",
+        "preloadEffect slider_ing.mp3",
+        "preloadEffect slider_no_point.mp3",
+        "preloadEffect slider_get_pointItem.mp3",
+        "preloadEffect food_dog.mp3",
+        "preloadEffect kakinFood_dog.mp3",
+        "preloadEffect foodItem.mp3",
+        "preloadEffect gimTicketItem_On.mp3",
+        "preloadEffect mannpukuDawn.mp3",
+        "preloadEffect shinka.mp3",
         "preloadEffect sound.mp3",
     };
     EXPECT_EQ(audio->takeLog(), expected);

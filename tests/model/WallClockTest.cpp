@@ -1,9 +1,8 @@
-#include "engine/base/WallClock.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "engine/base/WallClock.h"
 #include "tests/model/ModelTestSupport.h"
 
 namespace {
@@ -48,11 +47,20 @@ TEST_F(WallClockTest, ParsesAndFormatsLocalTimes) {
         bool ok;
     };
     const Case cases[] = {
-        {"2024-03-05 12:00:00", true},  {"2024-02-29 23:59:59", true},  {"2023-02-29 12:00:00", false},
-        {"2024-04-31 12:00:00", false}, {"2024-13-01 00:00:00", false}, {"2024-03-05 24:00:00", false},
-        {"2024-03-05 12:00", false},    {"2024-03-05T12:00:00", false}, {"2024-03-05 12:00:00 ", false},
-        {"2024-03- 5 12:00:00", false}, {"+024-03-05 12:00:00", false}, {"1899-12-31 23:59:59", false},
-        {"", false},                    {"2024-03-31 02:30:00", false},  // inside the spring-forward gap
+        {"2024-03-05 12:00:00", true},
+        {"2024-02-29 23:59:59", true},
+        {"2023-02-29 12:00:00", false},
+        {"2024-04-31 12:00:00", false},
+        {"2024-13-01 00:00:00", false},
+        {"2024-03-05 24:00:00", false},
+        {"2024-03-05 12:00", false},
+        {"2024-03-05T12:00:00", false},
+        {"2024-03-05 12:00:00 ", false},
+        {"2024-03- 5 12:00:00", false},
+        {"+024-03-05 12:00:00", false},
+        {"1899-12-31 23:59:59", false},
+        {"", false},
+        {"2024-03-31 02:30:00", false},  // inside the spring-forward gap
         {"2024-03-31 03:30:00", true},
     };
     for (const Case& c : cases) {

@@ -28,7 +28,8 @@ TEST_F(ZukanDataTest, EachFormUnlocksItsEntry) {
             EXPECT_EQ(log, (Lines{"Collection" + std::to_string(entry) + "=true", "flush"})) << codes[i];
         }
         const UserDefalutUtil::BoolMap unlocked = u->getUserEvolutionCollection();
-        for (const auto& [number, open] : unlocked) EXPECT_EQ(open, number <= entry) << codes[i] << " " << number;
+        for (const auto& [number, open] : unlocked)
+            EXPECT_EQ(open, number <= entry) << codes[i] << " " << number;
     }
 }
 
@@ -50,10 +51,16 @@ TEST_F(ZukanDataTest, BookAnimationFrames) {
         UserDefalutUtil::NameMap expected;
     };
     const Case cases[] = {
-        {11, {{1, "dog1s.png"}, {2, "dog1w.png"}}},   {14, {{1, "dog4s.png"}, {2, "dog4w.png"}}},
-        {15, {{1, "dogA5s.png"}, {2, "dogA5w.png"}}}, {18, {{1, "dogB6s.png"}, {2, "dogB6w.png"}}},
-        {22, {{1, "dogD7s.png"}, {2, "dogD7w.png"}}}, {23, {{1, "dogA8s.png"}, {2, "dogA8w.png"}}},
-        {30, {{1, "dogH8s.png"}, {2, "dogH8w.png"}}}, {10, {}}, {31, {}}, {0, {}},
+        {11, {{1, "dog1s.png"}, {2, "dog1w.png"}}},
+        {14, {{1, "dog4s.png"}, {2, "dog4w.png"}}},
+        {15, {{1, "dogA5s.png"}, {2, "dogA5w.png"}}},
+        {18, {{1, "dogB6s.png"}, {2, "dogB6w.png"}}},
+        {22, {{1, "dogD7s.png"}, {2, "dogD7w.png"}}},
+        {23, {{1, "dogA8s.png"}, {2, "dogA8w.png"}}},
+        {30, {{1, "dogH8s.png"}, {2, "dogH8w.png"}}},
+        {10, {}},
+        {31, {}},
+        {0, {}},
     };
     for (const Case& c : cases) EXPECT_EQ(u->getZukanDictDog(c.key), c.expected) << c.key;
 }
@@ -78,10 +85,10 @@ TEST_F(ZukanDataTest, IconsTitlesAndTexts) {
 
     // The texts move forward in time with the lineage; each is a short paragraph.
     const char* eras[] = {"3500万年くらい前に", "2600万年くらい前に", "700万年くらい前に", "現代は",
-                          "600万年後", "600万年後", "2500万年後", "2500万年後",
-                          "4000万年後", "4000万年後", "4000万年後", "4000万年後",
-                          "一億年後", "一億年後", "一億年後", "一億年後",
-                          "一億年後", "一億年後", "一億年後", "一億年後"};
+                          "600万年後",          "600万年後",          "2500万年後",        "2500万年後",
+                          "4000万年後",         "4000万年後",         "4000万年後",        "4000万年後",
+                          "一億年後",           "一億年後",           "一億年後",          "一億年後",
+                          "一億年後",           "一億年後",           "一億年後",          "一億年後"};
     for (int key = 11; key <= 30; ++key) {
         const std::string text = u->getZukanTextDictObject(key);
         EXPECT_EQ(text.rfind(eras[key - 11], 0), 0u) << key << ": " << text;
