@@ -29,7 +29,8 @@ struct Render {
     }
 };
 
-Render render(const std::function<void(cairo_t*, double, double)>& draw, int width, int height, int margin = 8) {
+Render render(const std::function<void(cairo_t*, double, double)>& draw, int width, int height,
+              int margin = 8) {
     const int w = width + 2 * margin;
     const int h = height + 2 * margin;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
@@ -42,7 +43,8 @@ Render render(const std::function<void(cairo_t*, double, double)>& draw, int wid
     const int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
     for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < w; ++x) {
             r.pixels[static_cast<std::size_t>(y) * w + x] = row[x];
         }
@@ -131,11 +133,12 @@ TEST(DogArt, NoTwoFormsLookAlike) {
     std::vector<Render> icons;
     for (const std::string& code : codes) {
         stands.push_back(frame(code, DogPose::Stand));
-        icons.push_back(render(
-            [&](cairo_t* cr, double w, double h) { assetgen::drawCollectionIcon(cr, code, w, h); }, 100, 100));
+        icons.push_back(
+            render([&](cairo_t* cr, double w, double h) { assetgen::drawCollectionIcon(cr, code, w, h); },
+                   100, 100));
     }
-    icons.push_back(
-        render([](cairo_t* cr, double w, double h) { assetgen::drawEmptyCollectionIcon(cr, w, h); }, 100, 100));
+    icons.push_back(render(
+        [](cairo_t* cr, double w, double h) { assetgen::drawEmptyCollectionIcon(cr, w, h); }, 100, 100));
     for (std::size_t i = 0; i < codes.size(); ++i) {
         for (std::size_t j = i + 1; j < codes.size(); ++j) {
             EXPECT_GT(difference(stands[i], stands[j]), 0.05) << codes[i] << " and " << codes[j];
@@ -148,16 +151,18 @@ TEST(DogArt, PicturesAndIconsFillTheirBoxesOnly) {
     const std::vector<std::pair<std::string, Render>> renders = [] {
         std::vector<std::pair<std::string, Render>> v;
         for (const std::string& code : {std::string("1"), std::string("B6"), std::string("H8")}) {
-            v.emplace_back("shinkaDog" + code, render([&](cairo_t* cr, double w, double h) {
-                               assetgen::drawEvolutionPicture(cr, code, w, h);
-                           }, 600, 700));
-            v.emplace_back("z_icon" + code, render([&](cairo_t* cr, double w, double h) {
-                               assetgen::drawCollectionIcon(cr, code, w, h);
-                           }, 100, 100));
+            v.emplace_back("shinkaDog" + code,
+                           render([&](cairo_t* cr, double w,
+                                      double h) { assetgen::drawEvolutionPicture(cr, code, w, h); },
+                                  600, 700));
+            v.emplace_back(
+                "z_icon" + code,
+                render([&](cairo_t* cr, double w, double h) { assetgen::drawCollectionIcon(cr, code, w, h); },
+                       100, 100));
         }
-        v.emplace_back("z_emp_icon", render([](cairo_t* cr, double w, double h) {
-                           assetgen::drawEmptyCollectionIcon(cr, w, h);
-                       }, 100, 100));
+        v.emplace_back("z_emp_icon", render([](cairo_t* cr, double w,
+                                               double h) { assetgen::drawEmptyCollectionIcon(cr, w, h); },
+                                            100, 100));
         return v;
     }();
     for (const auto& [name, r] : renders) {
@@ -172,7 +177,9 @@ TEST(DogArt, PicturesAndIconsFillTheirBoxesOnly) {
 TEST(DogArt, SameInputsGiveTheSameBytes) {
     for (const std::string& code : {std::string("2"), std::string("C7"), std::string("G8")}) {
         EXPECT_EQ(frame(code, DogPose::Walk).pixels, frame(code, DogPose::Walk).pixels) << code;
-        const auto picture = [&](cairo_t* cr, double w, double h) { assetgen::drawEvolutionPicture(cr, code, w, h); };
+        const auto picture = [&](cairo_t* cr, double w, double h) {
+            assetgen::drawEvolutionPicture(cr, code, w, h);
+        };
         EXPECT_EQ(render(picture, 300, 350).pixels, render(picture, 300, 350).pixels) << code;
     }
 }
@@ -200,8 +207,8 @@ TEST(DogArt, UnknownFormCodeIsRefusedByName) {
 
 TEST(DogArt, EmptyBoxDrawsNothing) {
     for (const auto& [w, h] : {std::pair{0, 50}, std::pair{50, 0}}) {
-        const Render r = render([&](cairo_t* cr, double, double) { assetgen::drawDog(cr, "4", DogPose::Stand, w, h); },
-                                60, 60);
+        const Render r = render(
+            [&](cairo_t* cr, double, double) { assetgen::drawDog(cr, "4", DogPose::Stand, w, h); }, 60, 60);
         EXPECT_EQ(inkOf(r).inside + inkOf(r).outside, 0) << w << "x" << h;
     }
 }

@@ -5,29 +5,29 @@
 #include <cstdint>
 #include <numbers>
 
+#include "tools/assetgen/dogs/Palette.h"
+
 namespace assetgen {
 
 namespace {
 
+using namespace palette;
 constexpr double kPi = std::numbers::pi;
-const Rgb kFrameLine = Rgb::hex(0x8a5a3c);
 const Rgb kFrameFill = Rgb::hex(0xf6dca6);
-const Rgb kGold = Rgb::hex(0xf6cd6a);
-const Rgb kWhite = Rgb::hex(0xffffff);
+const Rgb kRing = Rgb::hex(0xf6cd6a);
 const Rgb kGrass = Rgb::hex(0xbfe3a6);
 const Rgb kBark = Rgb::hex(0xa97954);
-const Rgb kLeafGreen = Rgb::hex(0x8fcf7a);
 
 // A small fixed-seed generator so that scattered confetti is the same on every build.
 class Scatter {
-public:
+  public:
     explicit Scatter(std::uint32_t seed) : state_(seed * 2654435761u + 12345u) {}
     double next() {
         state_ = state_ * 1664525u + 1013904223u;
         return static_cast<double>(state_ >> 8) / static_cast<double>(1u << 24);
     }
 
-private:
+  private:
     std::uint32_t state_;
 };
 
@@ -140,7 +140,7 @@ void DogBackdrop::evolutionPicture(cairo_t* cr, const DogLook& look, double widt
     pen.circle(cx, cy, R * 0.965);
     pen.stroke(kFrameLine, R * 0.085);
     pen.circle(cx, cy, R * 0.965);
-    pen.stroke(kGold, R * 0.05);
+    pen.stroke(kRing, R * 0.05);
     for (int i = 0; i < 24; ++i) {
         const double a = 2.0 * kPi * i / 24.0;
         pen.circle(cx + R * 0.965 * std::cos(a), cy + R * 0.965 * std::sin(a), R * 0.009);

@@ -10,7 +10,7 @@ namespace assetgen {
 
 // The settings a form is shown in: the evolution medallion and the collection-book tiles.
 class DogBackdrop {
-public:
+  public:
     static void evolutionPicture(cairo_t* cr, const DogLook& look, double width, double height);
     static void icon(cairo_t* cr, const DogLook& look, double width, double height);
     static void emptyIcon(cairo_t* cr, double width, double height);
@@ -19,7 +19,7 @@ public:
     static void starPath(const Pen& pen, double x, double y, double outer, double inner, int points);
     static void sparklePath(const Pen& pen, double x, double y, double r);
 
-private:
+  private:
     // The framed tile; returns the inner picture box with the clip set to it.
     static Box tile(const Pen& pen, Rgb tint, double width, double height);
     static void branch(const Pen& pen, const Box& under);

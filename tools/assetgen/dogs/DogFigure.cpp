@@ -27,7 +27,8 @@ struct ExtraHead {
 const std::vector<ExtraHead>& extraHeads(int heads) {
     static const std::vector<ExtraHead> none;
     static const std::vector<ExtraHead> two = {{1.25, -1.35, 0.92, -0.15, true}};
-    static const std::vector<ExtraHead> three = {{1.95, -0.85, 0.85, -0.2, true}, {0.45, -1.75, 0.88, 0.3, false}};
+    static const std::vector<ExtraHead> three = {{1.95, -0.85, 0.85, -0.2, true},
+                                                 {0.45, -1.75, 0.88, 0.3, false}};
     static const std::vector<ExtraHead> five = {{2.6, -0.2, 0.78, -0.05, true},
                                                 {2.15, -1.5, 0.78, -0.4, true},
                                                 {1.25, -2.4, 0.78, 0.5, false},
@@ -46,7 +47,9 @@ const std::vector<ExtraHead>& extraHeads(int heads) {
 
 }  // namespace
 
-DogFigure::DogFigure(const DogLook& look, DogPose pose) : look_(look), pose_(pose) { layOut(); }
+DogFigure::DogFigure(const DogLook& look, DogPose pose) : look_(look), pose_(pose) {
+    layOut();
+}
 
 void DogFigure::layOut() {
     const DogLook& L = look_;
@@ -192,8 +195,12 @@ void DogFigure::drawTail(const Pen& pen) const {
         }
         case TailShape::Bushy: {
             pen.blob({[&] { pen.capsule(0, 0, 2.8, 9, -11, 5.2); },
-                      [&] { pen.polygon({5, -15.5, 10.5, -21.5, 12.5, -14.5}); },
-                      [&] { pen.polygon({11.5, -7.5, 17.5, -10, 13, -13}); }},
+                      [&] {
+                          pen.polygon({5, -15.5, 10.5, -21.5, 12.5, -14.5});
+                      },
+                      [&] {
+                          pen.polygon({11.5, -7.5, 17.5, -10, 13, -13});
+                      }},
                      coat, line);
             const PenState inner(pen);
             pen.capsule(0, 0, 2.8, 9, -11, 5.2);
@@ -233,8 +240,8 @@ void DogFigure::legPath(const Pen& pen, int leg) const {
 void DogFigure::drawLeg(const Pen& pen, int leg, Rgb coat) const {
     const Point f = sk_.feet[leg];
     const double w = look_.legWidth;
-    pen.blob({[&] { legPath(pen, leg); }, [&] { pen.ellipse(f.x - w * 0.2, f.y, w * 0.78, w * 0.55); }},
-             coat, outline());
+    pen.blob({[&] { legPath(pen, leg); }, [&] { pen.ellipse(f.x - w * 0.2, f.y, w * 0.78, w * 0.55); }}, coat,
+             outline());
 }
 
 void DogFigure::trunkPath(const Pen& pen) const {
@@ -272,7 +279,9 @@ void DogFigure::drawBody(const Pen& pen) const {
     const Rgb coat = look_.coat;
     const Rgb line = outline();
     const double w = look_.legWidth;
-    const auto paw = [&](int leg) { pen.ellipse(s.feet[leg].x - w * 0.2, s.feet[leg].y, w * 0.78, w * 0.55); };
+    const auto paw = [&](int leg) {
+        pen.ellipse(s.feet[leg].x - w * 0.2, s.feet[leg].y, w * 0.78, w * 0.55);
+    };
     const auto tufts = [&] {
         if (!look_.scruffy) {
             return;
@@ -291,8 +300,9 @@ void DogFigure::drawBody(const Pen& pen) const {
         }
     };
 
-    const std::initializer_list<std::function<void()>> parts = {[&] { bodyPath(pen); }, [&] { tufts(); }, [&] { legPath(pen, 0); },
-                        [&] { legPath(pen, 2); }, [&] { paw(0); }, [&] { paw(2); }};
+    const std::initializer_list<std::function<void()>> parts = {
+        [&] { bodyPath(pen); },   [&] { tufts(); }, [&] { legPath(pen, 0); },
+        [&] { legPath(pen, 2); }, [&] { paw(0); },  [&] { paw(2); }};
     for (const auto& part : parts) {
         part();
         pen.stroke(line, pen.outlineWidth() * 2.0);

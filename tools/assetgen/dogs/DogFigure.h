@@ -12,7 +12,7 @@ namespace assetgen {
 // One form in one pose, drawn in dog units (see DogSkeleton) from the back to the front:
 // shadow, things behind, tail, back heads, far legs, body with near legs, outfit, main head.
 class DogFigure {
-public:
+  public:
     DogFigure(const DogLook& look, DogPose pose);
 
     void draw(cairo_t* cr) const;
@@ -29,7 +29,7 @@ public:
     // Moves the context into the local frame of a head.
     static void enterHead(cairo_t* cr, const HeadPlace& head);
 
-private:
+  private:
     void layOut();
     // The body ellipse and, for a fat dog, its sagging belly.
     void trunkPath(const Pen& pen) const;

@@ -2,24 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <utility>
 
 #include "tools/assetgen/dogs/DogBackdrop.h"
 #include "tools/assetgen/dogs/HeadShape.h"
+#include "tools/assetgen/dogs/Palette.h"
 
 namespace assetgen {
 
 namespace {
 
+using namespace palette;
 constexpr double kPi = std::numbers::pi;
-const Rgb kWhite = Rgb::hex(0xffffff);
-const Rgb kInk = Rgb::hex(0x3a2216);
-const Rgb kGold = Rgb::hex(0xf5c542);
-const Rgb kRed = Rgb::hex(0xe8564f);
-const Rgb kNavy = Rgb::hex(0x3f4a78);
-const Rgb kSteel = Rgb::hex(0xaab4c4);
-const Rgb kLeafGreen = Rgb::hex(0x86c96b);
 const Rgb kSuitWhite = Rgb::hex(0xf3f4fa);
 
 }  // namespace
@@ -63,8 +59,9 @@ void DogOutfit::behind() const {
     }
 }
 
-void DogOutfit::jacket(Rgb cloth, double from, double to) const {
-    // Cloth over the body between two slanted edges (in body units, -1 front .. 1 back), hemmed.
+void DogOutfit::jacket(Rgb cloth, double from, double to, const std::function<void()>& trim) const {
+    // Cloth over the body between two slanted edges (in body units, -1 front .. 1 back), hemmed,
+    // then its trim drawn inside the body's outline.
     const PenState state(pen_);
     clipToBody();
     const Point a0 = sk_.onBody(from, -1.6);
@@ -78,6 +75,7 @@ void DogOutfit::jacket(Rgb cloth, double from, double to) const {
         cairo_line_to(cr_, b.x, b.y);
     }
     pen_.stroke(line_, pen_.outlineWidth());
+    trim();
 }
 
 void DogOutfit::onBody() const {
@@ -119,7 +117,8 @@ void DogOutfit::onBody() const {
         cairo_rotate(cr_, sk_.tilt);
         for (double y : {-5.5, -1.5}) {
             cairo_move_to(cr_, 8.0, y);
-            cairo_curve_to(cr_, 11.0 * flame + 2.0, y - 3.0, 14.0 * flame + 2.0, y + 0.5, 17.0 * flame + 2.0, y);
+            cairo_curve_to(cr_, 11.0 * flame + 2.0, y - 3.0, 14.0 * flame + 2.0, y + 0.5, 17.0 * flame + 2.0,
+                           y);
             cairo_curve_to(cr_, 14.0 * flame + 2.0, y + 2.5, 11.0 * flame + 2.0, y + 3.5, 8.0, y + 2.0);
             cairo_close_path(cr_);
             pen_.outlined(Rgb::hex(0xffb347), line_);
@@ -134,62 +133,59 @@ void DogOutfit::onBody() const {
         pen_.outlined(kRed, line_);
     }
     if (has(kSafetyVest)) {
-        jacket(Rgb::hex(0xf7903e), -3.0, 0.3);
-        const PenState state(pen_);
-        clipToBody();
-        for (double u : {-0.62, -0.05}) {
-            const Point a = sk_.onBody(u, -1.2);
-            const Point b = sk_.onBody(u - 0.1, 1.2);
-            cairo_move_to(cr_, a.x, a.y);
-            cairo_line_to(cr_, b.x, b.y);
-            pen_.stroke(Rgb::hex(0xfff3a0), 3.0);
-        }
+        jacket(Rgb::hex(0xf7903e), -3.0, 0.3, [&] {
+            for (double u : {-0.62, -0.05}) {
+                const Point p = sk_.onBody(u, -1.2);
+                const Point q = sk_.onBody(u - 0.1, 1.2);
+                cairo_move_to(cr_, p.x, p.y);
+                cairo_line_to(cr_, q.x, q.y);
+                pen_.stroke(Rgb::hex(0xfff3a0), 3.0);
+            }
+        });
     }
     if (has(kPurpleJacket)) {
-        jacket(Rgb::hex(0xa27ad6), -3.0, 0.45);
-        const PenState state(pen_);
-        clipToBody();
-        const Point n = sk_.neck;
-        pen_.polygon({n.x - 2.0, n.y - 3.0, n.x - 7.5, n.y + 2.0, n.x - 3.0, n.y + 12.0, n.x + 3.0, n.y + 1.0});
-        pen_.fill(kWhite);
-        for (int i = 0; i < 9; ++i) {
-            const Point s = sk_.onBody(-0.75 + 0.14 * i, (i % 3 - 1) * 0.45);
-            DogBackdrop::sparklePath(pen_, s.x, s.y, 1.6);
-            pen_.fill(Rgb::hex(0xfff0a8));
-        }
+        jacket(Rgb::hex(0xa27ad6), -3.0, 0.45, [&] {
+            const Point n = sk_.neck;
+            pen_.polygon(
+                {n.x - 2.0, n.y - 3.0, n.x - 7.5, n.y + 2.0, n.x - 3.0, n.y + 12.0, n.x + 3.0, n.y + 1.0});
+            pen_.fill(kWhite);
+            for (int i = 0; i < 9; ++i) {
+                const Point p = sk_.onBody(-0.75 + 0.14 * i, (i % 3 - 1) * 0.45);
+                DogBackdrop::sparklePath(pen_, p.x, p.y, 1.6);
+                pen_.fill(Rgb::hex(0xfff0a8));
+            }
+        });
     }
     if (has(kSparkleJacket)) {
-        jacket(Rgb::hex(0xf27fb4), -3.0, 0.4);
-        const PenState state(pen_);
-        clipToBody();
-        for (int i = 0; i < 14; ++i) {
-            const Point s = sk_.onBody(-0.95 + 0.1 * i, ((i * 7) % 5 - 2) * 0.35);
-            pen_.circle(s.x, s.y, 1.0);
-            pen_.fill(i % 2 ? Rgb::hex(0xfff1a0) : kWhite);
-        }
+        jacket(Rgb::hex(0xf27fb4), -3.0, 0.4, [&] {
+            for (int i = 0; i < 14; ++i) {
+                const Point p = sk_.onBody(-0.95 + 0.1 * i, ((i * 7) % 5 - 2) * 0.35);
+                pen_.circle(p.x, p.y, 1.0);
+                pen_.fill(i % 2 ? Rgb::hex(0xfff1a0) : kWhite);
+            }
+        });
     }
     if (has(kSuit)) {
-        jacket(Rgb::hex(0x454a6e), -3.0, 0.55);
-        const PenState state(pen_);
-        clipToBody();
-        const Point n = sk_.neck;
-        pen_.polygon({n.x - 1.0, n.y - 4.0, n.x - 8.5, n.y + 1.0, n.x - 5.0, n.y + 13.0, n.x + 2.5, n.y + 1.0});
-        pen_.fill(kWhite);
-        cairo_move_to(cr_, n.x - 1.0, n.y - 3.0);
-        cairo_line_to(cr_, n.x - 6.0, n.y + 12.0);
-        cairo_line_to(cr_, n.x - 1.5, n.y + 6.0);
-        pen_.stroke(Rgb::hex(0x2d3150), 1.2);
+        jacket(Rgb::hex(0x454a6e), -3.0, 0.55, [&] {
+            const Point n = sk_.neck;
+            pen_.polygon(
+                {n.x - 1.0, n.y - 4.0, n.x - 8.5, n.y + 1.0, n.x - 5.0, n.y + 13.0, n.x + 2.5, n.y + 1.0});
+            pen_.fill(kWhite);
+            cairo_move_to(cr_, n.x - 1.0, n.y - 3.0);
+            cairo_line_to(cr_, n.x - 6.0, n.y + 12.0);
+            cairo_line_to(cr_, n.x - 1.5, n.y + 6.0);
+            pen_.stroke(Rgb::hex(0x2d3150), 1.2);
+        });
     }
     if (has(kTankTop)) {
-        jacket(kRed, -0.3, 0.55);
         // A white stripe down the side.
-        const PenState state(pen_);
-        clipToBody();
-        const Point a = sk_.onBody(0.3, -1.2);
-        const Point b = sk_.onBody(0.18, 1.2);
-        cairo_move_to(cr_, a.x, a.y);
-        cairo_line_to(cr_, b.x, b.y);
-        pen_.stroke(kWhite, 2.2);
+        jacket(kRed, -0.3, 0.55, [&] {
+            const Point p = sk_.onBody(0.3, -1.2);
+            const Point q = sk_.onBody(0.18, 1.2);
+            cairo_move_to(cr_, p.x, p.y);
+            cairo_line_to(cr_, q.x, q.y);
+            pen_.stroke(kWhite, 2.2);
+        });
     }
     if (has(kShirtTie)) {
         const PenState state(pen_);
@@ -212,7 +208,8 @@ void DogOutfit::onBody() const {
                 cairo_line_to(cr_, k.x + 1.5 - t * 0.05, k.y + t - 1.0);
             }
             pen_.stroke(Rgb::hex(0xf4d35e), 1.0);
-            pen_.polygon({k.x - 2.2, k.y - 1.8, k.x + 2.4, k.y - 1.8, k.x + 1.3, k.y + 1.8, k.x - 1.3, k.y + 1.8});
+            pen_.polygon(
+                {k.x - 2.2, k.y - 1.8, k.x + 2.4, k.y - 1.8, k.x + 1.3, k.y + 1.8, k.x - 1.3, k.y + 1.8});
             pen_.outlined(Rgb::hex(0x5b7fd1), line_);
         }
     }
@@ -268,7 +265,8 @@ void DogOutfit::onBody() const {
         cairo_move_to(cr_, n.x, n.y);
         cairo_curve_to(cr_, top.x - 10.0, top.y, top.x + 8.0, top.y, rear.x, rear.y - 4.0);
         cairo_line_to(cr_, rear.x + 2.0, rear.y + 4.0);
-        cairo_curve_to(cr_, rear.x - 4.0, rear.y + 1.0, rear.x - 6.0, rear.y + 5.0, rear.x - 10.0, mid.y + 3.0);
+        cairo_curve_to(cr_, rear.x - 4.0, rear.y + 1.0, rear.x - 6.0, rear.y + 5.0, rear.x - 10.0,
+                       mid.y + 3.0);
         cairo_curve_to(cr_, mid.x + 4.0, mid.y + 5.0, mid.x, mid.y - 2.0, mid.x - 5.0, mid.y + 2.0);
         cairo_curve_to(cr_, mid.x - 9.0, mid.y + 4.0, n.x - 2.0, n.y + 8.0, n.x, n.y);
         cairo_close_path(cr_);
@@ -359,7 +357,8 @@ void DogOutfit::eyewear(const Pen& pen) const {
         for (int i = 0; i < 3; ++i) {
             const double a = -kPi * (0.55 + 0.16 * i);
             cairo_move_to(cr_, eye.x + er * 1.0 * std::cos(a), eye.y + er * 1.0 * std::sin(a));
-            cairo_line_to(cr_, eye.x + er * 1.75 * std::cos(a - 0.25), eye.y + er * 1.75 * std::sin(a - 0.25));
+            cairo_line_to(cr_, eye.x + er * 1.75 * std::cos(a - 0.25),
+                          eye.y + er * 1.75 * std::sin(a - 0.25));
         }
         pen.stroke(kInk, 0.9);
     }
@@ -464,7 +463,7 @@ void DogOutfit::hats(const Pen& pen, const HeadPlace& head) const {
     if (has(kAfro)) {
         const Rgb hair = Rgb::hex(0x5a3a2c);
         const double puffs[][3] = {{-6.5, -9.0, 5.5}, {-3.0, -14.5, 6.0}, {3.5, -16.0, 6.5},
-                                   {9.0, -11.5, 6.0}, {10.5, -4.5, 4.8}, {2.0, -9.5, 7.0}};
+                                   {9.0, -11.5, 6.0}, {10.5, -4.5, 4.8},  {2.0, -9.5, 7.0}};
         for (const auto& p : puffs) {
             pen.circle(p[0], p[1], p[2]);
             pen.stroke(line_, pen.outlineWidth() * 2.0);
@@ -556,7 +555,7 @@ void DogOutfit::mouthProps(const Pen& pen, const HeadPlace& head) const {
         cairo_curve_to(cr_, x - 4.5, y + 3.0, x - 2.0, y + 8.5, x + 1.5, y + 8.0);
         cairo_curve_to(cr_, x + 4.0, y + 7.5, x + 3.0, y + 3.0, x + 2.5, y - 1.0);
         cairo_close_path(cr_);
-        pen.outlined(Rgb::hex(0xf28a94), line_);
+        pen.outlined(kTonguePink, line_);
         cairo_move_to(cr_, x + 0.3, y + 1.0);
         cairo_line_to(cr_, x + 0.3, y + 5.0);
         pen.stroke(Rgb::hex(0xd0606e), 0.8);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "tools/assetgen/dogs/DogFigure.h"
 #include "tools/assetgen/dogs/Pen.h"
 
@@ -7,7 +9,7 @@ namespace assetgen {
 
 // The clothes, props and effects that make each form its own, drawn at four depths of the figure.
 class DogOutfit {
-public:
+  public:
     DogOutfit(const DogFigure& figure, const Pen& pen);
 
     // Behind everything: auras.
@@ -23,10 +25,10 @@ public:
     // The colour of the legs when the outfit covers them.
     static Rgb legColour(const DogLook& look, Rgb coat);
 
-private:
+  private:
     bool has(Outfit o) const { return look_.has(o); }
     void clipToBody() const;
-    void jacket(Rgb cloth, double from, double to) const;
+    void jacket(Rgb cloth, double from, double to, const std::function<void()>& trim) const;
     void collar(const Pen& pen, Rgb band, double width) const;
     void hats(const Pen& pen, const HeadPlace& head) const;
     void eyewear(const Pen& pen) const;

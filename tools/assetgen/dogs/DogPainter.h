@@ -17,7 +17,7 @@ struct Box {
 
 // Places the figure of a form into a box of the caller's units.
 class DogPainter {
-public:
+  public:
     // A sheet frame: the three poses of a form share the scale and the ground line, the dog grows
     // with its level up to the full box, and nothing reaches outside the box.
     static void frame(cairo_t* cr, const DogLook& look, DogPose pose, double width, double height);

@@ -13,10 +13,10 @@ struct Point {
 // Where one head sits, in dog units; its local frame is a head of radius 10 facing left.
 struct HeadPlace {
     Point centre;
-    double angle = 0.0;  // radians; negative turns the snout down
-    double scale = 1.0;  // dog units per head unit
-    double shade = 0.0;  // 0 for the head in front, more for heads further back
-    bool mirror = false; // looks back, to the right
+    double angle = 0.0;   // radians; negative turns the snout down
+    double scale = 1.0;   // dog units per head unit
+    double shade = 0.0;   // 0 for the head in front, more for heads further back
+    bool mirror = false;  // looks back, to the right
     bool main = true;
     bool mouthOpen = false;
 };

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
+#include "tools/assetgen/dogs/Palette.h"
+
 namespace assetgen {
 
 namespace {
-const Rgb kInk = Rgb::hex(0x3a2216);
+using namespace palette;
 const Rgb kMouth = Rgb::hex(0x9e3f3a);
-const Rgb kTonguePink = Rgb::hex(0xf28a94);
 const Rgb kBlush = Rgb::hex(0xf59a9a);
-const Rgb kWhite = Rgb::hex(0xffffff);
 }  // namespace
 
 HeadShape::HeadShape(const DogLook& look, const Pen& pen, const HeadPlace& head, Rgb outline)

@@ -19,7 +19,7 @@ struct Snout {
 // One head in its local frame: a skull of radius about 10 at the origin, the snout to the left.
 // The pen's outline width is already in head units.
 class HeadShape {
-public:
+  public:
     HeadShape(const DogLook& look, const Pen& pen, const HeadPlace& head, Rgb outline);
 
     void draw() const;
@@ -27,7 +27,7 @@ public:
     static Snout snoutOf(const DogLook& look);
     static Point eyeOf() { return {-3.6, -2.2}; }
 
-private:
+  private:
     void skull() const;
     void ear(bool nearEar) const;
     void jaw() const;

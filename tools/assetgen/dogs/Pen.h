@@ -12,7 +12,7 @@ namespace assetgen {
 // Path and paint helpers over a cairo context for the rounded, outlined picture-book look.
 // Path functions add a closed sub-path to the current path; paint functions consume it.
 class Pen {
-public:
+  public:
     Pen(cairo_t* cr, double outlineWidth) : cr_(cr), outline_(outlineWidth) {}
 
     cairo_t* cr() const { return cr_; }
@@ -37,20 +37,20 @@ public:
     void save() const { cairo_save(cr_); }
     void restore() const { cairo_restore(cr_); }
 
-private:
+  private:
     cairo_t* cr_;
     double outline_;
 };
 
 // Saves the context state for the lifetime of a scope.
 class PenState {
-public:
+  public:
     explicit PenState(const Pen& pen) : pen_(pen) { pen_.save(); }
     ~PenState() { pen_.restore(); }
     PenState(const PenState&) = delete;
     PenState& operator=(const PenState&) = delete;
 
-private:
+  private:
     const Pen& pen_;
 };
 
