@@ -411,8 +411,8 @@ void addButtonArt(DrawerMap& d) {
     };
     d["skipBtn.png"] = [](cairo_t* cr, double w, double h) {
         badge(cr, 3, 2, w - 6, h - 8, (h - 8) / 2, pal::butter);
-        buttonWord(cr, "スキップ", w / 2 - 12, h / 2 - 2, (h - 8) * 0.4, w - 60);
-        for (double x : {w - 42, w - 28}) {
+        buttonWord(cr, "スキップ", w / 2 - 16, h / 2 - 2, (h - 8) * 0.4, w - 76);
+        for (double x : {w - 36, w - 24}) {
             arrowPath(cr, x, h / 2 - 2, 9, false);
             fillOutline(cr, pal::coral, 0, h, 2);
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "tools/assetgen/Canvas.h"
@@ -11,6 +12,8 @@
 namespace assetgen {
 
 bool writeContactSheet(const std::string& assetDir, const std::string& outPng, int cell, std::string* error) {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(outPng).parent_path(), ec);
     std::vector<std::string> names;
     for (const ImageSpec& spec : imageManifest()) names.push_back(spec.name);
     for (const SheetSpec& sheet : sheetManifest()) names.push_back(sheet.name + ".png");

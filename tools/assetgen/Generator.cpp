@@ -1,5 +1,7 @@
 #include "tools/assetgen/Generator.h"
 
+#include <pango/pangocairo.h>
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -67,6 +69,8 @@ bool runParallel(int count, int threads, Job job, std::string* error) {
     std::atomic<int> next{0};
     auto worker = [&] {
         for (int i = next++; i < count; i = next++) ok[i] = job(i, &errors[i]) ? 1 : 0;
+        // Pango keeps a font map per thread; let this one go with its caches.
+        pango_cairo_font_map_set_default(nullptr);
     };
     std::vector<std::thread> pool;
     for (int t = 1; t < std::max(1, threads); ++t) pool.emplace_back(worker);

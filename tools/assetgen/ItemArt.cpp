@@ -446,7 +446,8 @@ void addItemArt(DrawerMap& d) {
             cairo_restore(cr);
         };
     }
-    d["sh_foodTicket.png"] = [](cairo_t* cr, double w, double h) { drawMealTicket(cr, 3, 3, w - 6, h - 7, "食"); };
+    // The small ticket keeps its right edge clear: prices are set close beside it.
+    d["sh_foodTicket.png"] = [](cairo_t* cr, double w, double h) { drawMealTicket(cr, 3, 4, w - 14, h - 9, "食"); };
     d["sh_foodTicketBig.png"] = [](cairo_t* cr, double w, double h) {
         drawMealTicket(cr, 3, 3, w - 6, h - 7, "食けん");
     };

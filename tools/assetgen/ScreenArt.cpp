@@ -47,7 +47,7 @@ void hill(cairo_t* cr, double w, double h, double y, double amp, double phase, c
 
 // The light board behind the bars and texts of the game screen's top strip.
 void topStripBoard(cairo_t* cr, double w) {
-    roundedRect(cr, 10, 72, w - 20, 192, 28);
+    roundedRect(cr, 10, 70, w - 20, 198, 28);
     setColor(cr, pal::paper, 0.82);
     cairo_fill_preserve(cr);
     setColor(cr, pal::ink, 0.55);
@@ -129,17 +129,14 @@ void doghouse(cairo_t* cr, double x, double ground, double s) {
 
 void meadow(cairo_t* cr, double w, double h) {
     skyGradient(cr, w, 420, Rgb{0.68, 0.86, 0.98}, Rgb{0.93, 0.97, 0.96});
-    cairo_arc(cr, w - 90, 300, 46, 0, 2 * M_PI);
-    setColor(cr, pal::butter, 0.9);
-    cairo_fill(cr);
-    cloud(cr, 140, 320, 170, 50);
+    cloud(cr, 140, 330, 170, 50);
     cloud(cr, 470, 370, 130, 40);
     hill(cr, w, h, 380, 20, 0.5, pal::mint);
     hill(cr, w, h, 430, 26, 2.4, Rgb{0.66, 0.86, 0.55});
     hill(cr, w, h, 520, 18, 4.0, Rgb{0.6, 0.83, 0.5});
     speckle(cr, 0, 520, w, h - 520, 900, 1.5, 3.5, Rgb{0.45, 0.7, 0.38}, 0.25, 7);
     grassTufts(cr, 0, 540, w, h - 560, 70, Rgb{0.42, 0.68, 0.36}, 3);
-    tree(cr, 82, 470, 90);
+    tree(cr, 78, 520, 76);
     doghouse(cr, 540, 450, 110);
     Rng rng(21);
     const Rgb petals[] = {pal::pink, pal::white, pal::lavender, pal::coral};
@@ -366,8 +363,8 @@ void addScreenArt(DrawerMap& d) {
         cairo_arc(cr, w / 2, 240, 170, 0, 2 * M_PI);
         cairo_fill(cr);
         cairo_pattern_destroy(spot);
-        ellipse(cr, w / 2, 345, 150, 26);
-        fillGradient(cr, pal::mint.shade(0.3), pal::mint.shade(-0.05), 320, 370);
+        ellipse(cr, w / 2, 336, 150, 24);
+        fillGradient(cr, pal::mint.shade(0.3), pal::mint.shade(-0.05), 312, 360);
         strokeOutline(cr, 3);
         for (int i = 0; i < 6; ++i) {
             drawSparkle(cr, 120 + i * 80, 90 + (i % 2) * 40, 8, pal::gold);

@@ -83,7 +83,7 @@ std::vector<AssetReference> findAssetReferences(const std::string& src) {
             if (c == '"' && looksLikeAssetName(text)) refs.push_back({startLine, text});
             advance(j + 1);
         } else {
-            ++i;
+            advance(i + 1);
         }
     }
     return refs;

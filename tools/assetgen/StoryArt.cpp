@@ -117,7 +117,7 @@ void addStoryArt(DrawerMap& d) {
              "むかしむかし、3500万年くらいまえ。\nもりの木の上に ちいさな\nわんこのごせんぞが くらしていました。",
              [](cairo_t* c, double pw, double ph) {
                  jungle(c, pw, ph);
-                 dog(c, "1", DogPose::Stand, 250, 196, 170);
+                 dog(c, "1", DogPose::Stand, 250, 210, 170);
                  label(c, "3500万年まえ", 110, 290, 22, pal::butter);
                  drawSparkle(c, 420, 120, 10, pal::white);
              });

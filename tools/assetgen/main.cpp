@@ -10,6 +10,7 @@
 
 #include "tools/assetgen/ContactSheet.h"
 #include "tools/assetgen/Generator.h"
+#include "tools/assetgen/MockScreens.h"
 #include "tools/assetgen/SourceCheck.h"
 
 namespace {
@@ -18,7 +19,7 @@ int usage() {
     std::fprintf(stderr,
                  "usage: assetgen --out DIR [--threads N] [--no-sounds] [--stamp FILE]\n"
                  "       assetgen --check-sources DIR [--root DIR] [--stamp FILE]\n"
-                 "       assetgen --contact-sheet OUT.png --assets DIR [--cell PIXELS]\n");
+                 "       assetgen --contact-sheet OUT.png --assets DIR [--cell PIXELS]  (also OUT/../screens/*.png)\n");
     return 2;
 }
 
@@ -72,7 +73,9 @@ int main(int argc, char** argv) {
     }
     if (!contact.empty()) {
         if (assets.empty()) return usage();
-        if (!assetgen::writeContactSheet(assets, contact, cell, &error)) {
+        const std::string screens = contact.substr(0, contact.find_last_of('/') + 1) + "screens";
+        if (!assetgen::writeContactSheet(assets, contact, cell, &error) ||
+            !assetgen::writeMockScreens(assets, screens, &error)) {
             std::fprintf(stderr, "assetgen: %s\n", error.c_str());
             return 1;
         }
