@@ -24,7 +24,7 @@ class DogFigure {
 
     // Adds the body and main neck to the current path (clips for clothes).
     void bodyPath(const Pen& pen) const;
-    // Adds the upper part of a near leg (0 front, 2 rear) to the current path (sleeves, boots).
+    // Adds one leg (0 front near, 1 front far, 2 rear near, 3 rear far) to the current path.
     void legPath(const Pen& pen, int leg) const;
     // Moves the context into the local frame of a head.
     static void enterHead(cairo_t* cr, const HeadPlace& head);

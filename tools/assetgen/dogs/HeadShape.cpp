@@ -136,8 +136,10 @@ void HeadShape::face() const {
     const Point eye = eyeOf();
     const double er = 2.45 * look_.eye;
 
-    pen_.ellipse(1.5, 4.2, 2.9, 1.7);
-    pen_.fill(kBlush, 0.5);
+    // Rosy cheeks; the party-goer after five glows red.
+    const bool flushed = look_.has(kShirtTie);
+    pen_.ellipse(1.5, 4.2, flushed ? 3.8 : 2.9, flushed ? 2.3 : 1.7);
+    pen_.fill(flushed ? Rgb::hex(0xf0787a) : kBlush, flushed ? 0.75 : 0.5);
 
     pen_.ellipse(eye.x, eye.y, er * 0.92, er);
     pen_.fill(kInk);
