@@ -13,11 +13,6 @@ void circle(cairo_t* cr, double cx, double cy, double r) {
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
 }
 
-void fillOutline(cairo_t* cr, const Rgb& c, double y0, double y1, double line) {
-    fillGradient(cr, c.shade(0.35), c.shade(-0.08), y0, y1);
-    strokeOutline(cr, line);
-}
-
 // A pill-shaped button carrying a word.
 void wordButton(cairo_t* cr, double w, double h, const std::string& word, const Rgb& base) {
     badge(cr, 3, 2, w - 6, h - 8, (h - 8) / 2, base);

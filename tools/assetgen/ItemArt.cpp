@@ -9,20 +9,6 @@ namespace assetgen {
 
 namespace {
 
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
-void fillOutline(cairo_t* cr, const Rgb& c, double y0, double y1, double line) {
-    fillGradient(cr, c.shade(0.35), c.shade(-0.08), y0, y1);
-    strokeOutline(cr, line);
-}
-
 void dot(cairo_t* cr, double x, double y, double r, const Rgb& c, double a = 1) {
     cairo_arc(cr, x, y, r, 0, 2 * M_PI);
     setColor(cr, c, a);

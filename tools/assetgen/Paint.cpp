@@ -53,6 +53,20 @@ void strokeOutline(cairo_t* cr, double width, const Rgb& c) {
     cairo_stroke(cr);
 }
 
+void fillOutline(cairo_t* cr, const Rgb& c, double y0, double y1, double line) {
+    fillGradient(cr, c.shade(0.35), c.shade(-0.08), y0, y1);
+    strokeOutline(cr, line);
+}
+
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}
+
 void softShadow(cairo_t* cr, double x, double y, double w, double h, double r, double alpha) {
     for (int i = 3; i >= 1; --i) {
         const double g = i * 1.5;

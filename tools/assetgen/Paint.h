@@ -59,6 +59,10 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // Fills the current path with a vertical gradient from `top` (at y0) to
 // `bottom` (at y1) and keeps the path.
 void fillGradient(cairo_t* cr, const Rgb& top, const Rgb& bottom, double y0, double y1);
+// Fills the current path with a soft gradient of `c` between y0 and y1, then outlines it.
+void fillOutline(cairo_t* cr, const Rgb& c, double y0, double y1, double line);
+// Adds an ellipse to the path.
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 // Strokes the current path with the outline colour and round joins, then clears it.
 void strokeOutline(cairo_t* cr, double width, const Rgb& c = pal::ink);
 // A blurred-looking shadow: a few widening translucent copies of a rounded rect.

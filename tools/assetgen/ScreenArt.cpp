@@ -9,15 +9,6 @@ namespace assetgen {
 
 namespace {
 
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 void skyGradient(cairo_t* cr, double w, double y1, const Rgb& top, const Rgb& bottom) {
     cairo_rectangle(cr, 0, 0, w, y1);
     fillGradient(cr, top, bottom, 0, y1);
