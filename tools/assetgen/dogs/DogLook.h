@@ -77,6 +77,7 @@ struct DogLook {
     Rgb coat;
     Rgb belly;
     Rgb accent;
+    Rgb backdrop;       // tint of the icon tile and the evolution picture
     double size = 1.0;  // growth: how much of its frame the form fills
     double bodyLength = 22.0;
     double bodyHeight = 12.0;
@@ -92,7 +93,6 @@ struct DogLook {
     double muscle = 0.0;
     double fat = 0.0;
     std::uint64_t outfit = 0;
-    Rgb backdrop;  // tint of the icon tile and the evolution picture
 
     bool has(Outfit o) const { return (outfit & o) != 0; }
 };
