@@ -78,6 +78,13 @@ void DogOutfit::jacket(Rgb cloth, double from, double to, const std::function<vo
     trim();
 }
 
+void DogOutfit::shirtFront() const {
+    // The white shirt showing in the open neck of a jacket.
+    const Point n = sk_.neck;
+    pen_.polygon({n.x - 1.0, n.y - 4.0, n.x - 8.5, n.y + 1.0, n.x - 5.0, n.y + 13.0, n.x + 2.5, n.y + 1.0});
+    pen_.fill(kWhite);
+}
+
 void DogOutfit::onBody() const {
     const double hs = look_.headSize;
     if (has(kSpaceSuit)) {
@@ -145,10 +152,7 @@ void DogOutfit::onBody() const {
     }
     if (has(kPurpleJacket)) {
         jacket(Rgb::hex(0xa27ad6), -3.0, 0.45, [&] {
-            const Point n = sk_.neck;
-            pen_.polygon(
-                {n.x - 2.0, n.y - 3.0, n.x - 7.5, n.y + 2.0, n.x - 3.0, n.y + 12.0, n.x + 3.0, n.y + 1.0});
-            pen_.fill(kWhite);
+            shirtFront();
             for (int i = 0; i < 9; ++i) {
                 const Point p = sk_.onBody(-0.75 + 0.14 * i, (i % 3 - 1) * 0.45);
                 DogBackdrop::sparklePath(pen_, p.x, p.y, 1.6);
@@ -167,10 +171,8 @@ void DogOutfit::onBody() const {
     }
     if (has(kSuit)) {
         jacket(Rgb::hex(0x454a6e), -3.0, 0.55, [&] {
+            shirtFront();
             const Point n = sk_.neck;
-            pen_.polygon(
-                {n.x - 1.0, n.y - 4.0, n.x - 8.5, n.y + 1.0, n.x - 5.0, n.y + 13.0, n.x + 2.5, n.y + 1.0});
-            pen_.fill(kWhite);
             cairo_move_to(cr_, n.x - 1.0, n.y - 3.0);
             cairo_line_to(cr_, n.x - 6.0, n.y + 12.0);
             cairo_line_to(cr_, n.x - 1.5, n.y + 6.0);

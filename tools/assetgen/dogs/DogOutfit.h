@@ -29,6 +29,7 @@ class DogOutfit {
     bool has(Outfit o) const { return look_.has(o); }
     void clipToBody() const;
     void jacket(Rgb cloth, double from, double to, const std::function<void()>& trim) const;
+    void shirtFront() const;
     void collar(const Pen& pen, Rgb band, double width) const;
     void hats(const Pen& pen, const HeadPlace& head) const;
     void eyewear(const Pen& pen) const;
