@@ -109,8 +109,8 @@ void DogFigure::layOut() {
         main.angle = -0.5;
         main.mouthOpen = true;
         // Low over the food in front of the paws, the dropped jaw just clear of the ground.
-        const Snout sn = HeadShape::snoutOf(L);
-        const Point jaw = {sn.tipX() + sn.rx * 0.35, sn.cy + sn.ry + 3.2 + 2.2 + 0.6};
+        const Point tip = HeadShape::jawTipOf(L);
+        const Point jaw = {tip.x, tip.y + HeadShape::kJawTipRadius + 0.6};
         const double low = std::max(jaw.x * std::sin(main.angle) + jaw.y * std::cos(main.angle), 10.5);
         main.centre = {sk_.feet[0].x - hs * 1.3, -1.0 - low * main.scale};
     } else if (pose_ == DogPose::Walk) {

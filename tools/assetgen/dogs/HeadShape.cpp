@@ -24,6 +24,11 @@ Snout HeadShape::snoutOf(const DogLook& look) {
     return {-6.0 - 4.0 * look.snout, 3.0, 4.6 + 3.0 * look.snout, look.has(kJowls) ? 5.8 : 5.0};
 }
 
+Point HeadShape::jawTipOf(const DogLook& look) {
+    const Snout s = snoutOf(look);
+    return {s.tipX() + s.rx * 0.35, s.cy + s.ry + 3.2};
+}
+
 void HeadShape::draw() const {
     const bool floppy = look_.ears == EarShape::Floppy;
     ear(false);
@@ -120,11 +125,12 @@ void HeadShape::jaw() const {
     const Snout& s = snout_;
     const double hingeX = s.cx + s.rx * 0.55;
     const double hingeY = s.cy + 2.5;
-    const double tipX = s.tipX() + s.rx * 0.35;
-    const double tipY = s.cy + s.ry + 3.2;
+    const Point tip = jawTipOf(look_);
+    const double tipX = tip.x;
+    const double tipY = tip.y;
     pen_.polygon({hingeX, hingeY - 1.0, s.tipX() + 1.0, s.cy + 1.5, tipX - 1.5, tipY - 0.5});
     pen_.outlined(kMouth, line_);
-    pen_.capsule(hingeX, hingeY, 3.0, tipX, tipY, 2.2);
+    pen_.capsule(hingeX, hingeY, 3.0, tipX, tipY, kJawTipRadius);
     pen_.outlined(coat_, line_);
     pen_.ellipse(tipX + 0.8, tipY - 2.3, 2.8, 1.5, -0.3);
     pen_.fill(kTonguePink);

@@ -26,6 +26,9 @@ class HeadShape {
 
     static Snout snoutOf(const DogLook& look);
     static Point eyeOf() { return {-3.6, -2.2}; }
+    // The tip of the dropped lower jaw when the mouth is open, and its radius.
+    static Point jawTipOf(const DogLook& look);
+    static constexpr double kJawTipRadius = 2.2;
 
   private:
     void skull() const;
