@@ -291,6 +291,42 @@ TEST_F(SaveStoreTest, RestartStartsColdOnTheSameStore) {
     EXPECT_EQ(second->getSatietyValue(), 0);
 }
 
+// What the setters flushed is on disk: a process started afresh on the same
+// save directory reads it back.
+TEST_F(SaveStoreTest, ColdStartOnTheSameSaveDirectoryReadsWhatWasSaved) {
+    const std::string saveDir = (assets / "save").string();
+    auto openStore = [&] {
+        std::string error;
+        std::unique_ptr<engine::KeyValueStore> opened = engine::KeyValueStore::open(saveDir, &error);
+        ASSERT_TRUE(opened) << error;
+        engine::KeyValueStore::setInstance(std::move(opened));
+    };
+    openStore();
+    UserDefalutUtil* u = UserDefalutUtil::getInstance();
+    u->saveToCurrencyPoint(1234);
+    u->saveToNowDog2FileName({{1, "dogB5s.png"}, {2, "dogB5w.png"}, {3, "dogB5e.png"}});
+    u->saveToUserCollection(5, "dogA5s.png");
+    u->saveToSNS_isLinePost(false);
+    u->saveToSatietyValue(-20);
+
+    UserDefalutUtil::destroyInstanceForRestart();
+    engine::KeyValueStore::setInstance(nullptr);
+    openStore();
+    u = UserDefalutUtil::getInstance();
+    EXPECT_EQ(u->getCurrencyValue(), 1234);
+    EXPECT_EQ(u->getNowDog2FileName()[1], "dogB5s.png");
+    EXPECT_EQ(u->getNowDog2FileName()[3], "dogB5e.png");
+    EXPECT_TRUE(u->getUserEvolutionCollection()[5]);
+    EXPECT_FALSE(u->getUserEvolutionCollection()[6]);
+    EXPECT_FALSE(u->getIsSNS_linePost());
+    // The cold start's accounting empties the dog left below zero.
+    EXPECT_EQ(u->getSatietyValue(), 0);
+    Lines lines;
+    std::string error;
+    ASSERT_TRUE(StoreKeys::lines(*engine::KeyValueStore::getInstance(), "Dogname2Now2", &lines, &error));
+    EXPECT_EQ(lines, Lines{"Dogname2Now2=dogB5w.png"});
+}
+
 TEST_F(SaveStoreTest, KeyListPrintsAndTypeChecksForTheRunner) {
     store->setIntegerForKey("Currency", 42);
     store->setStringForKey("Dogname", "dogA5s.png");
