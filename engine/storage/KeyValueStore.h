@@ -19,7 +19,9 @@ public:
     // Opens or creates the store in `directory`. A file that cannot be opened
     // or is not a valid database is moved aside (never overwritten) and the
     // store starts from the last good backup when there is one. Returns null
-    // with `error` set only when the directory itself is unusable.
+    // with `error` set only when the directory itself is unusable (or the
+    // store is locked by another process). On success `error` is cleared, or
+    // holds the line logged about a recovery.
     static std::unique_ptr<KeyValueStore> open(const std::string& directory, std::string* error);
 
     // The shared store the game uses; the application installs it at launch.
@@ -41,6 +43,11 @@ public:
     // is logged once, the values stay in memory and the next flush retries;
     // returns whether everything is on disk.
     virtual bool flush() = 0;
+
+    // A flush that also survives power loss, not just the end of the process:
+    // for moments such as going to the background. Plain flushes are enough
+    // for everything else.
+    virtual bool sync() { return flush(); }
 
     // Every key written so far, sorted.
     virtual std::vector<std::string> keys() const = 0;

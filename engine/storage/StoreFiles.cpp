@@ -1,0 +1,159 @@
+#include "engine/storage/StoreFiles.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+
+#include "engine/base/WallClock.h"
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string errnoText() {
+    return std::strerror(errno);
+}
+
+bool exists(const std::string& path) {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+// rename() that fails with EEXIST instead of replacing the target.
+bool renameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // File systems without RENAME_NOREPLACE: a hard link also refuses to replace.
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    ::unlink(from.c_str());
+    return true;
+}
+
+void syncDirectoryOf(const std::string& path) {
+    const std::string directory = fs::path(path).parent_path().string();
+    const int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::string sqliteError(sqlite3* db, int rc) {
+    return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+}
+
+}  // namespace
+
+bool StoreFiles::prepareDirectory(const std::string& directory, std::string* error) {
+    if (directory.empty()) {
+        *error = "the save directory is not set";
+        return false;
+    }
+    std::error_code ec;
+    fs::create_directories(directory, ec);
+    if (ec) {
+        *error = directory + ": cannot create the save directory: " + ec.message();
+        return false;
+    }
+    if (!fs::is_directory(directory, ec)) {
+        *error = directory + ": the save directory is not a directory";
+        return false;
+    }
+    if (::access(directory.c_str(), W_OK | X_OK) != 0) {
+        *error = directory + ": cannot write in the save directory: " + errnoText();
+        return false;
+    }
+    return true;
+}
+
+std::string StoreFiles::brokenName(const std::string& path) {
+    const struct tm local = WallClock::getInstance().localTime(WallClock::getInstance().now());
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = path + ".broken-" + stamp;
+    std::string name = base;
+    for (int n = 2; exists(name) || exists(name + "-wal"); ++n) name = base + "-" + std::to_string(n);
+    return name;
+}
+
+bool StoreFiles::moveAside(const std::string& path, std::string* movedTo, std::string* error) {
+    // A name may be taken between the look and the rename; then look again.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string target = brokenName(path);
+        if (!renameNoReplace(path, target)) {
+            if (errno == EEXIST) continue;
+            *error = path + ": cannot move the damaged file aside to " + target + ": " + errnoText();
+            return false;
+        }
+        // A write-ahead log belongs to the file it was written for: replayed
+        // onto another database it would damage it.
+        const std::string wal = path + "-wal";
+        if (exists(wal) && !renameNoReplace(wal, target + "-wal")) {
+            *error = wal + ": cannot move the damaged file's log aside to " + target + "-wal: " + errnoText();
+            return false;
+        }
+        ::unlink((path + "-shm").c_str());
+        syncDirectoryOf(path);
+        *movedTo = target;
+        return true;
+    }
+    *error = path + ": cannot find a free name to move the damaged file aside";
+    return false;
+}
+
+bool StoreFiles::copyDatabase(const std::string& from, const std::string& to, std::string* error) {
+    const std::string temporary = to + ".tmp";
+    // A temporary left by a copy that was cut short is ours to replace.
+    ::unlink(temporary.c_str());
+    ::unlink((temporary + "-journal").c_str());
+
+    sqlite3* source = nullptr;
+    sqlite3* target = nullptr;
+    int rc = sqlite3_open_v2(from.c_str(), &source, SQLITE_OPEN_READONLY, nullptr);
+    std::string failure;
+    if (rc != SQLITE_OK) {
+        failure = sqliteError(source, rc);
+    } else if ((rc = sqlite3_open_v2(temporary.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                     nullptr)) != SQLITE_OK) {
+        failure = temporary + ": " + sqliteError(target, rc);
+    } else {
+        sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main");
+        if (!backup) {
+            failure = temporary + ": " + sqlite3_errmsg(target);
+        } else {
+            rc = sqlite3_backup_step(backup, -1);
+            sqlite3_backup_finish(backup);
+            if (rc != SQLITE_DONE) {
+                failure = sqlite3_errstr(rc);
+            } else if (sqlite3_exec(target, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) !=
+                       SQLITE_OK) {
+                // The pages came from a WAL database; the copy stands alone without a log.
+                failure = sqlite3_errmsg(target);
+            }
+        }
+    }
+    sqlite3_close(source);
+    // The target runs with a rollback journal and synchronous=FULL: its
+    // pages are on disk once the backup's commit and the close are done.
+    if (sqlite3_close(target) != SQLITE_OK && failure.empty()) failure = temporary + ": cannot close";
+    if (failure.empty() && std::rename(temporary.c_str(), to.c_str()) != 0) {
+        failure = to + ": cannot replace with " + temporary + ": " + errnoText();
+    }
+    if (!failure.empty()) {
+        ::unlink(temporary.c_str());
+        *error = "cannot copy " + from + " to " + to + ": " + failure;
+        return false;
+    }
+    syncDirectoryOf(to);
+    return true;
+}
+
+}  // namespace engine
