@@ -1,0 +1,7 @@
+#include "engine/platform/Frontend.h"
+
+namespace engine {
+
+Frontend::~Frontend() = default;
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/platform/GameHooks.h"
+
+namespace engine {
+
+GameHooks::~GameHooks() = default;
+
+}  // namespace engine

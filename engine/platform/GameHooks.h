@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// What the `wanko` runner asks of the game. The application object fills it
+// in; EmptyGameHooks runs an empty scene on an empty store until then.
+//
+// Failures of the game itself (a missing or broken asset, an unusable save
+// directory) are reported through `failure()`: one line naming the file and
+// the cause; the runner prints it and exits with status 1.
+class GameHooks {
+  public:
+    virtual ~GameHooks();
+
+    // Starts the game on the save and asset directories (both exist) and asks
+    // the director for the first scene. False when the game cannot start.
+    virtual bool launch(const std::string& saveDir, const std::string& assetsDir) = 0;
+    // The application goes to the background, and comes back.
+    virtual void background() = 0;
+    virtual void foreground() = 0;
+    // A cold start on the same save directory: drops the running game without
+    // any lifecycle hook, as if the process had been killed, then launches again.
+    virtual bool restart() = 0;
+
+    // `KEY=VALUE` lines sorted by key for every key the game defines (an empty
+    // `key`), or for one key. False with `error` set for a key the game does not define.
+    virtual bool storeLines(const std::string& key, std::vector<std::string>* lines, std::string* error) = 0;
+    // Writes one key by its type (int, bool "true"/"false", or string) and
+    // flushes. False with `error` set for an unknown key or a value of the wrong type.
+    virtual bool setStoreValue(const std::string& key, const std::string& value, std::string* error) = 0;
+
+    // The calls made to the host side since the last call, one line each.
+    virtual std::vector<std::string> takeHostLines() = 0;
+    // Once per frame, before the director steps (deferred host call-backs).
+    virtual void perFrame() = 0;
+
+    // Empty while all is well; otherwise the one line that says what failed.
+    virtual std::string failure() const = 0;
+};
+
+}  // namespace engine

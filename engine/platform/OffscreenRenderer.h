@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/Rect.h"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace engine {
+
+class SdlFontCache;
+class SdlRenderer;
+
+// A software renderer on a surface of the design size (640x1136), made when
+// the first picture is asked for and kept for the next ones. Needs no display.
+class OffscreenRenderer {
+  public:
+    explicit OffscreenRenderer(std::shared_ptr<SdlFontCache> fonts);
+    ~OffscreenRenderer();
+    OffscreenRenderer(const OffscreenRenderer&) = delete;
+    OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
+
+    static constexpr int kWidth = 640;
+    static constexpr int kHeight = 1136;
+
+    // Draws the director's running scene over the whole design area.
+    bool render(std::string* error);
+    // The last picture as PNG.
+    bool savePng(const std::string& path, std::string* error) const;
+    // render, then savePng.
+    bool capture(const std::string& path, std::string* error);
+
+    // The pixels of the last picture (ARGB8888), null before the first.
+    SDL_Surface* surface() const { return surface_; }
+    // The colour at a pixel of the last picture, (0, 0) top-left, as 0xAARRGGBB.
+    unsigned pixel(int x, int y) const;
+
+  private:
+    bool create(std::string* error);
+
+    std::shared_ptr<SdlFontCache> fonts_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> sdl_;
+};
+
+}  // namespace engine

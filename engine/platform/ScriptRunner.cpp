@@ -1,0 +1,207 @@
+#include "engine/platform/ScriptRunner.h"
+
+#include <cmath>
+
+#include "engine/base/WallClock.h"
+#include "engine/director/Director.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/platform/Frontend.h"
+#include "engine/platform/GameHooks.h"
+#include "engine/platform/ScriptParser.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+namespace {
+
+// Scripts have one finger.
+constexpr int kScriptTouchId = 1;
+// Frames of the animation interval added up fall a hair short of whole seconds.
+constexpr double kFrameSlack = 1e-9;
+
+void addTree(const Node* node, int depth, std::vector<std::string>* lines) {
+    lines->push_back(std::string(static_cast<std::size_t>(depth) * 2, ' ') + node->describe());
+    for (const Node* child : node->getChildren()) addTree(child, depth + 1, lines);
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(GameHooks& hooks, Frontend& frontend, LineSource audioLines, std::ostream& out,
+                           std::ostream& err)
+    : hooks_(hooks), frontend_(frontend), audioLines_(std::move(audioLines)), out_(out), err_(err) {}
+
+std::vector<std::string> ScriptRunner::treeLines(const Node* node) {
+    std::vector<std::string> lines;
+    if (node) addTree(node, 0, &lines);
+    return lines;
+}
+
+int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
+    for (const ScriptCommand& command : commands) {
+        Outcome outcome = execute(command);
+        if (outcome == Outcome::Continue) outcome = checkGame();
+        if (outcome != Outcome::Continue || closed_) break;
+    }
+    return status_;
+}
+
+void ScriptRunner::print(const std::string& line) {
+    out_ << line << '\n';
+    out_.flush();
+}
+
+ScriptRunner::Outcome ScriptRunner::scriptError(const ScriptCommand& command, const std::string& message) {
+    err_ << ScriptParser::formatError(command.line, message) << '\n';
+    err_.flush();
+    status_ = kExitScriptError;
+    return Outcome::Failed;
+}
+
+ScriptRunner::Outcome ScriptRunner::checkGame() {
+    return hooks_.failure().empty() ? Outcome::Continue : gameFailed({});
+}
+
+ScriptRunner::Outcome ScriptRunner::gameFailed(const std::string& fallback) {
+    const std::string failure = hooks_.failure();
+    err_ << (failure.empty() ? fallback : failure) << '\n';
+    err_.flush();
+    status_ = kExitGameFailure;
+    return Outcome::Failed;
+}
+
+bool ScriptRunner::frame(float dt) {
+    if (closed_) return false;
+    hooks_.perFrame();
+    if (frontend_.advancesWallClock()) WallClock::getInstance().advance(dt);
+    if (!frontend_.frame(dt)) closed_ = true;
+    return !closed_;
+}
+
+bool ScriptRunner::advance(double seconds) {
+    const double interval = Director::getInstance()->getAnimationInterval();
+    const double whole = std::floor(seconds / interval + kFrameSlack);
+    for (double i = 0; i < whole; ++i) {
+        if (!frame(static_cast<float>(interval))) return false;
+    }
+    const double rest = seconds - whole * interval;
+    return rest <= kFrameSlack || frame(static_cast<float>(rest));
+}
+
+bool ScriptRunner::tap(const Vec2& point) {
+    TouchDispatcher* touches = Director::getInstance()->getTouchDispatcher();
+    touches->dispatchTouch(TouchPhase::Began, kScriptTouchId, point);
+    touches->dispatchTouch(TouchPhase::Ended, kScriptTouchId, point);
+    return frame(static_cast<float>(Director::getInstance()->getAnimationInterval()));
+}
+
+bool ScriptRunner::swipe(const Vec2& from, const Vec2& to, double seconds) {
+    Director* director = Director::getInstance();
+    TouchDispatcher* touches = director->getTouchDispatcher();
+    const double interval = director->getAnimationInterval();
+    touches->dispatchTouch(TouchPhase::Began, kScriptTouchId, from);
+    // The finger moves once a frame along the line, reaching the end with the last frame.
+    double elapsed = 0;
+    while (seconds - elapsed > kFrameSlack) {
+        const double dt = std::min(interval, seconds - elapsed);
+        if (!frame(static_cast<float>(dt))) return false;
+        elapsed += dt;
+        const float t = static_cast<float>(std::min(1.0, elapsed / seconds));
+        touches->dispatchTouch(TouchPhase::Moved, kScriptTouchId, from + (to - from) * t);
+    }
+    touches->dispatchTouch(TouchPhase::Ended, kScriptTouchId, to);
+    return frame(static_cast<float>(interval));
+}
+
+ScriptRunner::Outcome ScriptRunner::execute(const ScriptCommand& command) {
+    using Kind = ScriptCommand::Kind;
+    Director* director = Director::getInstance();
+    WallClock& clock = WallClock::getInstance();
+    const std::vector<double>& n = command.numbers;
+    auto point = [&](std::size_t i) { return Vec2(static_cast<float>(n[i]), static_cast<float>(n[i + 1])); };
+    std::string error;
+
+    switch (command.kind) {
+        case Kind::Wait:
+            advance(n[0]);
+            break;
+        case Kind::Tap:
+            tap(point(0));
+            break;
+        case Kind::Press: {
+            Node* node = command.path->resolve(director->getRunningScene(), &error);
+            if (!node) return scriptError(command, error);
+            const Size& size = node->getContentSize();
+            tap(node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2)));
+            break;
+        }
+        case Kind::Swipe:
+            swipe(point(0), point(2), n[4]);
+            break;
+        case Kind::KeyBack:
+            director->dispatchBackKey();
+            frame(static_cast<float>(director->getAnimationInterval()));
+            break;
+        case Kind::Background:
+            hooks_.background();
+            break;
+        case Kind::Foreground:
+            hooks_.foreground();
+            break;
+        case Kind::Away:
+            hooks_.background();
+            if (checkGame() != Outcome::Continue) return Outcome::Failed;
+            clock.advance(n[0]);
+            hooks_.foreground();
+            break;
+        case Kind::ClockShift:
+            clock.advance(n[0]);
+            break;
+        case Kind::ClockSet:
+            clock.set(command.time);
+            break;
+        case Kind::Restart:
+            if (!hooks_.restart()) return gameFailed("wanko: the game could not start again");
+            frame(0);
+            break;
+        case Kind::Screenshot:
+            if (!frontend_.screenshot(command.text, &error))
+                return scriptError(command, "screenshot: " + error);
+            break;
+        case Kind::Tree: {
+            Node* node = director->getRunningScene();
+            if (command.path) {
+                node = command.path->resolve(node, &error);
+                if (!node) return scriptError(command, error);
+            }
+            for (const std::string& line : treeLines(node)) print(line);
+            break;
+        }
+        case Kind::Store: {
+            std::vector<std::string> lines;
+            if (!hooks_.storeLines(command.text, &lines, &error)) return scriptError(command, error);
+            for (const std::string& line : lines) print(line);
+            break;
+        }
+        case Kind::Set:
+            if (!hooks_.setStoreValue(command.text, command.value, &error))
+                return scriptError(command, error);
+            break;
+        case Kind::Host:
+            for (const std::string& line : hooks_.takeHostLines()) print(line);
+            break;
+        case Kind::Audio:
+            if (audioLines_) {
+                for (const std::string& line : audioLines_()) print(line);
+            }
+            break;
+        case Kind::Echo:
+            print(command.text);
+            break;
+        case Kind::Quit:
+            return Outcome::Stop;
+    }
+    return Outcome::Continue;
+}
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include "engine/platform/SdlAudioEngine.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+
+std::unique_ptr<SdlAudioEngine> SdlAudioEngine::create(std::string* error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        if (error) *error = SDL_GetError();
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        if (error) *error = Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_AllocateChannels(kChannels);
+    return std::unique_ptr<SdlAudioEngine>(new SdlAudioEngine());
+}
+
+SdlAudioEngine::~SdlAudioEngine() {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [file, chunk] : chunks_) {
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+    for (auto& [file, music] : music_) {
+        if (music) Mix_FreeMusic(music);
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioEngine::reportMissing(const std::string& kind, const std::string& file, const std::string& why) {
+    if (reported_.insert(file).second)
+        Log::error("audio: cannot load %s \"%s\": %s", kind.c_str(), file.c_str(), why.c_str());
+}
+
+_Mix_Music* SdlAudioEngine::music(const std::string& file) {
+    if (auto found = music_.find(file); found != music_.end()) return found->second;
+    const std::string path = FileUtils::getInstance().fullPathForFilename(file);
+    Mix_Music* loaded = nullptr;
+    if (path.empty()) {
+        reportMissing("music", file, "no such file");
+    } else if (!(loaded = Mix_LoadMUS(path.c_str()))) {
+        reportMissing("music", file, Mix_GetError());
+    }
+    // A failure is remembered too, so a missing file is looked for and reported once.
+    music_[file] = loaded;
+    return loaded;
+}
+
+Mix_Chunk* SdlAudioEngine::chunk(const std::string& file) {
+    if (auto found = chunks_.find(file); found != chunks_.end()) return found->second;
+    const std::string path = FileUtils::getInstance().fullPathForFilename(file);
+    Mix_Chunk* loaded = nullptr;
+    if (path.empty()) {
+        reportMissing("effect", file, "no such file");
+    } else if (!(loaded = Mix_LoadWAV(path.c_str()))) {
+        reportMissing("effect", file, Mix_GetError());
+    }
+    chunks_[file] = loaded;
+    return loaded;
+}
+
+void SdlAudioEngine::preloadBackgroundMusic(const std::string& file) {
+    music(file);
+}
+
+void SdlAudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
+    Mix_Music* m = music(file);
+    if (!m) {
+        Mix_HaltMusic();
+        return;
+    }
+    if (Mix_PlayMusic(m, loop ? -1 : 1) != 0)
+        Log::error("audio: cannot play \"%s\": %s", file.c_str(), Mix_GetError());
+}
+
+void SdlAudioEngine::stopBackgroundMusic(bool releaseData) {
+    Mix_HaltMusic();
+    if (!releaseData) return;
+    for (auto& [file, m] : music_) {
+        if (m) Mix_FreeMusic(m);
+    }
+    music_.clear();
+}
+
+bool SdlAudioEngine::isBackgroundMusicPlaying() const {
+    return Mix_PlayingMusic() != 0;
+}
+
+void SdlAudioEngine::preloadEffect(const std::string& file) {
+    chunk(file);
+}
+
+unsigned SdlAudioEngine::playEffect(const std::string& file, bool loop) {
+    Mix_Chunk* c = chunk(file);
+    if (!c) return 0;
+    const int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    if (channel < 0 || channel >= kChannels) {
+        // Every channel busy: the effect is dropped, as a phone's mixer would.
+        return 0;
+    }
+    const unsigned id = nextId_++;
+    if (nextId_ == 0) nextId_ = 1;
+    channelIds_[channel] = id;
+    return id;
+}
+
+void SdlAudioEngine::stopEffect(unsigned effectId) {
+    if (effectId == 0) return;
+    for (int channel = 0; channel < kChannels; ++channel) {
+        if (channelIds_[channel] == effectId) {
+            Mix_HaltChannel(channel);
+            channelIds_[channel] = 0;
+            return;
+        }
+    }
+}
+
+void SdlAudioEngine::stopAllEffects() {
+    Mix_HaltChannel(-1);
+    std::fill(channelIds_.begin(), channelIds_.end(), 0u);
+}
+
+bool SdlAudioEngine::isEffectPlaying(unsigned effectId) const {
+    if (effectId == 0) return false;
+    for (int channel = 0; channel < kChannels; ++channel) {
+        if (channelIds_[channel] == effectId) return Mix_Playing(channel) != 0;
+    }
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioEngine.h"
+
+struct _Mix_Music;
+struct Mix_Chunk;
+
+namespace engine {
+
+// The audio player on SDL_mixer: one music stream, effects on mixer channels.
+// Files are found through FileUtils. Every effect gets an id of its own that is
+// never handed out again, so stopping an effect that has ended (its channel
+// since reused by another) stops nothing.
+class SdlAudioEngine : public AudioEngine {
+  public:
+    // Opens the audio device; null with `error` set when there is none.
+    static std::unique_ptr<SdlAudioEngine> create(std::string* error);
+    ~SdlAudioEngine() override;
+
+    void preloadBackgroundMusic(const std::string& file) override;
+    void playBackgroundMusic(const std::string& file, bool loop) override;
+    void stopBackgroundMusic(bool releaseData = false) override;
+    bool isBackgroundMusicPlaying() const override;
+
+    void preloadEffect(const std::string& file) override;
+    unsigned playEffect(const std::string& file, bool loop = false) override;
+    void stopEffect(unsigned effectId) override;
+    void stopAllEffects() override;
+
+    // Whether the effect with this id is still sounding.
+    bool isEffectPlaying(unsigned effectId) const;
+
+    static constexpr int kChannels = 32;
+
+  private:
+    SdlAudioEngine() = default;
+    _Mix_Music* music(const std::string& file);
+    Mix_Chunk* chunk(const std::string& file);
+    // Logs the failure once per file.
+    void reportMissing(const std::string& kind, const std::string& file, const std::string& why);
+
+    std::map<std::string, _Mix_Music*> music_;
+    std::map<std::string, Mix_Chunk*> chunks_;
+    std::set<std::string> reported_;
+    // The id of the effect last started on each channel.
+    std::vector<unsigned> channelIds_ = std::vector<unsigned>(kChannels, 0);
+    unsigned nextId_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include "engine/platform/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/base/WallClock.h"
+#include "engine/director/Director.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/platform/GameHooks.h"
+#include "engine/platform/SdlRenderer.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kLongestFrame = 0.25f;
+
+std::string noDisplay(const char* reason) {
+    return std::string("wanko: no display available (SDL: ") + reason + "); use --headless";
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::create(int width, int height, std::shared_ptr<SdlFontCache> fonts,
+                                             std::string* error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (error) *error = noDisplay(SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_Window* window = SDL_CreateWindow("wanko", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        if (error) *error = noDisplay(SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        if (error) *error = noDisplay(SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer, std::move(fonts)));
+}
+
+SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, std::shared_ptr<SdlFontCache> fonts)
+    : window_(window),
+      renderer_(renderer),
+      sdl_(std::make_unique<SdlRenderer>(renderer, fonts)),
+      offscreen_(fonts) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    Director* director = Director::getInstance();
+    director->setFrameSize(static_cast<float>(w), static_cast<float>(h));
+    // The frame is drawn here, after the step, around the renderer's own frame.
+    director->setRenderer(nullptr);
+    lastFrame_ = lastMeasure_ = SDL_GetPerformanceCounter();
+}
+
+SdlWindow::~SdlWindow() {
+    sdl_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::goBackground() {
+    if (background_) return;
+    background_ = true;
+    Director::getInstance()->getTouchDispatcher()->cancelAllTouches();
+    if (hooks_) hooks_->background();
+}
+
+void SdlWindow::goForeground() {
+    if (!background_) return;
+    background_ = false;
+    if (hooks_) hooks_->foreground();
+}
+
+void SdlWindow::pollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (input_.handle(event)) {
+            case SdlInput::Result::Quit:
+                if (!closed_) goBackground();
+                closed_ = true;
+                break;
+            case SdlInput::Result::Background:
+                goBackground();
+                break;
+            case SdlInput::Result::Foreground:
+                goForeground();
+                break;
+            case SdlInput::Result::None:
+                break;
+        }
+    }
+}
+
+bool SdlWindow::frame(float dt) {
+    pollEvents();
+    if (closed_) return false;
+    Director* director = Director::getInstance();
+    director->step(dt);
+    sdl_->beginFrame(Rect(director->getVisibleOrigin(), director->getVisibleSize()));
+    director->drawScene(*sdl_);
+    sdl_->endFrame();
+    SDL_RenderPresent(renderer_);
+    pace();
+    return !closed_;
+}
+
+void SdlWindow::pace() {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double interval = Director::getInstance()->getAnimationInterval();
+    const std::uint64_t due = lastFrame_ + static_cast<std::uint64_t>(interval * frequency);
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    if (now < due) SDL_Delay(static_cast<Uint32>(static_cast<double>(due - now) * 1000.0 / frequency));
+    // A frame that ran late does not make the next ones hurry.
+    lastFrame_ = std::max(due, SDL_GetPerformanceCounter());
+}
+
+float SdlWindow::measureFrameTime() {
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    const double seconds =
+        static_cast<double>(now - lastMeasure_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastMeasure_ = now;
+    return std::min(kLongestFrame, static_cast<float>(seconds));
+}
+
+bool SdlWindow::advancesWallClock() const {
+    return WallClock::getInstance().isVirtual();
+}
+
+bool SdlWindow::screenshot(const std::string& path, std::string* error) {
+    return offscreen_.capture(path, error);
+}
+
+}  // namespace engine
