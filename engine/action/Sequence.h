@@ -17,7 +17,7 @@ public:
     // list yields null.
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
     template <class... A>
-    static Sequence* create(FiniteTimeAction* first, A*... rest) {
+    static Sequence* create(FiniteTimeAction* first, A... rest) {
         return create({first, static_cast<FiniteTimeAction*>(rest)...});
     }
     static Sequence* createWithArray(const std::vector<FiniteTimeAction*>& actions);

@@ -14,7 +14,7 @@ public:
     // A null entry ends the list; an empty list yields null.
     static Spawn* create(std::initializer_list<FiniteTimeAction*> actions);
     template <class... A>
-    static Spawn* create(FiniteTimeAction* first, A*... rest) {
+    static Spawn* create(FiniteTimeAction* first, A... rest) {
         return create({first, static_cast<FiniteTimeAction*>(rest)...});
     }
     static Spawn* createWithArray(const std::vector<FiniteTimeAction*>& actions);

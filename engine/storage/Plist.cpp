@@ -35,6 +35,16 @@ std::optional<std::string> readWholeFile(const std::string& path, std::string* c
     return out.str();
 }
 
+// "<name>", for messages. Appended piece by piece: GCC 12 warns falsely
+// (-Wrestrict) about `"<" + std::string(name)` in optimised builds.
+std::string element(std::string_view name) {
+    std::string text;
+    text += '<';
+    text += name;
+    text += '>';
+    return text;
+}
+
 // Turns a pugixml tree into values; the first problem found is kept with its line.
 class Reader {
 public:
@@ -101,7 +111,7 @@ public:
             }
             return Value(*number);
         }
-        fail(node, "unknown element <" + std::string(type) + ">");
+        fail(node, "unknown element " + element(type));
         return {};
     }
 
@@ -114,7 +124,7 @@ private:
             if (child.type() != pugi::node_element) continue;
             if (!key) {
                 if (std::string_view(child.name()) != "key") {
-                    fail(child, "<" + std::string(child.name()) + "> in a <dict> where a <key> belongs");
+                    fail(child, element(child.name()) + " in a <dict> where a <key> belongs");
                     return {};
                 }
                 key = textOf(child);

@@ -165,11 +165,18 @@ SqliteKeyValueStore::Outcome SqliteKeyValueStore::connect(std::string* cause) {
             "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)")) {
         return failed(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
     }
-    rc = sqlite3_prepare_v3(db_,
-                            "INSERT INTO kv (key, type, value) VALUES (?1, ?2, ?3) "
-                            "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                            -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
-    if (rc != SQLITE_OK) return failed(rc, sqlite3_errmsg(db_));
+    const std::pair<sqlite3_stmt**, const char*> statements[] = {
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},
+        {&rollback_, "ROLLBACK"},
+        {&upsert_,
+         "INSERT INTO kv (key, type, value) VALUES (?1, ?2, ?3) "
+         "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value"},
+    };
+    for (const auto& [statement, sql] : statements) {
+        rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
+        if (rc != SQLITE_OK) return failed(rc, sqlite3_errmsg(db_));
+    }
     return Outcome::Ok;
 }
 
@@ -199,8 +206,10 @@ void SqliteKeyValueStore::load(sqlite3_stmt* row) {
 }
 
 void SqliteKeyValueStore::disconnect() {
-    sqlite3_finalize(upsert_);
-    upsert_ = nullptr;
+    for (sqlite3_stmt** statement : {&begin_, &commit_, &rollback_, &upsert_}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
     sqlite3_close(db_);
     db_ = nullptr;
 }
@@ -255,7 +264,7 @@ void SqliteKeyValueStore::set(const std::string& key, Entry value) {
 }
 
 bool SqliteKeyValueStore::writePending(std::string* cause) {
-    if (!execute("BEGIN IMMEDIATE")) {
+    if (run(begin_) != SQLITE_DONE) {
         *cause = sqlite3_errmsg(db_);
         return false;
     }
@@ -277,13 +286,13 @@ bool SqliteKeyValueStore::writePending(std::string* cause) {
         sqlite3_clear_bindings(upsert_);
         if (rc != SQLITE_DONE) {
             *cause = sqlite3_errmsg(db_);
-            execute("ROLLBACK");
+            run(rollback_);
             return false;
         }
     }
-    if (!execute("COMMIT")) {
+    if (run(commit_) != SQLITE_DONE) {
         *cause = sqlite3_errmsg(db_);
-        if (!sqlite3_get_autocommit(db_)) execute("ROLLBACK");
+        if (!sqlite3_get_autocommit(db_)) run(rollback_);
         return false;
     }
     return true;

@@ -77,6 +77,9 @@ private:
     std::string path_;
     std::string backupPath_;
     sqlite3* db_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     std::map<std::string, Entry> entries_;
     std::set<std::string> dirty_;

@@ -23,7 +23,7 @@ public:
     // A null entry ends the list.
     static Menu* create(std::initializer_list<MenuItem*> items);
     template <class... Items>
-    static Menu* create(MenuItem* first, Items*... rest) {
+    static Menu* create(MenuItem* first, Items... rest) {
         return create({first, static_cast<MenuItem*>(rest)...});
     }
     static Menu* createWithArray(const std::vector<MenuItem*>& items);

@@ -14,7 +14,7 @@ class MenuItemToggle : public MenuItem {
 public:
     template <class T, class U, class... Items>
     static MenuItemToggle* createWithTarget(T* target, void (U::*selector)(Ref*), MenuItem* first,
-                                            Items*... rest) {
+                                            Items... rest) {
         MenuItemToggle* item = createWithItems({first, static_cast<MenuItem*>(rest)...});
         if (item) item->setTarget(target, selector);
         return item;
