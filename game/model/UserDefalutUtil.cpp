@@ -106,9 +106,12 @@ void UserDefalutUtil::destroyInstanceForRestart() {
 
 bool UserDefalutUtil::init() {
     std::string error;
-    if (!loadLevelTable(kEvolutionTableFile, &evolutionExpDict, &error))
+    if (!loadLevelTable(kEvolutionTableFile, &evolutionExpDict, &error)) {
         engine::Log::error("%s", error.c_str());
-    if (!loadLevelTable(kSatietyTableFile, &satietyExpDict, &error)) engine::Log::error("%s", error.c_str());
+    }
+    if (!loadLevelTable(kSatietyTableFile, &satietyExpDict, &error)) {
+        engine::Log::error("%s", error.c_str());
+    }
     isDogReady = true;
     isFeedingIdle = true;
     loginBonusDialogPending = false;
