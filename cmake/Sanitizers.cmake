@@ -14,6 +14,17 @@ function(wanko_add_gtest name)
   endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY}
-    PROPERTIES ENVIRONMENT "TZ=Asia/Tokyo;WANKO_ASSETS=${WANKO_ASSET_DIR};${ARG_ENV}"
     DISCOVERY_TIMEOUT 60)
+  # gtest_discover_tests splits list-valued properties, so the environment is
+  # set by a CTest include file that runs after the discovered tests are known.
+  set(_env "TZ=Asia/Tokyo;WANKO_ASSETS=${WANKO_ASSET_DIR}")
+  if(ARG_ENV)
+    list(APPEND _env ${ARG_ENV})
+  endif()
+  set(_inc "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
+  file(WRITE ${_inc}
+    "foreach(_t IN LISTS ${name}_TESTS)\n"
+    "  set_tests_properties(\"\${_t}\" PROPERTIES ENVIRONMENT [==[${_env}]==])\n"
+    "endforeach()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_inc})
 endfunction()

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 #include "engine/base/AffineTransform.h"
@@ -69,4 +70,11 @@ TEST(LogTest, CaptureSeesMessagesAtOrAboveTheLevel) {
     Log::error("file %s is broken", "a.plist");
     EXPECT_FALSE(capture.contains("hidden"));
     EXPECT_TRUE(capture.contains("error: file a.plist is broken"));
+}
+
+TEST(TestEnvironmentTest, CTestPassesTheTimeZoneAndTheAssetFolder) {
+    // Every test runs with a fixed zone and knows where the generated assets are.
+    ASSERT_NE(std::getenv("TZ"), nullptr);
+    EXPECT_STREQ(std::getenv("TZ"), "Asia/Tokyo");
+    EXPECT_NE(std::getenv("WANKO_ASSETS"), nullptr);
 }
