@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cfloat>
 
+#include "engine/action/DelayTime.h"
+
 namespace engine {
 
 void ActionInterval::initWithDuration(float duration) {
@@ -10,6 +12,8 @@ void ActionInterval::initWithDuration(float duration) {
     elapsed_ = 0;
     firstTick_ = true;
 }
+
+FiniteTimeAction* ActionInterval::zeroDelay() { return DelayTime::create(0); }
 
 void ActionInterval::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/action/FiniteTimeAction.h"
 
 namespace engine {
@@ -20,6 +22,23 @@ public:
 
 protected:
     void initWithDuration(float duration);
+
+    // Folds a list (up to its first null) into nested pairs made by `pair`, as
+    // sequences and spawns are built; one action is paired with a zero delay.
+    // Null for an empty list.
+    template <class T>
+    static T* chain(const std::vector<FiniteTimeAction*>& actions, T* (*pair)(FiniteTimeAction*, FiniteTimeAction*)) {
+        FiniteTimeAction* folded = nullptr;
+        std::size_t count = 0;
+        for (FiniteTimeAction* action : actions) {
+            if (!action) break;
+            folded = count++ == 0 ? action : pair(folded, action);
+        }
+        if (count == 0) return nullptr;
+        if (count == 1) return pair(folded, zeroDelay());
+        return static_cast<T*>(folded);
+    }
+    static FiniteTimeAction* zeroDelay();
 
     float elapsed_ = 0;
     bool firstTick_ = true;

@@ -1,7 +1,5 @@
 #include "engine/action/Sequence.h"
 
-#include "engine/action/DelayTime.h"
-
 namespace engine {
 
 Sequence* Sequence::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
@@ -15,17 +13,7 @@ Sequence* Sequence::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction
 }
 
 Sequence* Sequence::createWithArray(const std::vector<FiniteTimeAction*>& actions) {
-    std::vector<FiniteTimeAction*> list;
-    for (FiniteTimeAction* action : actions) {
-        if (!action) break;
-        list.push_back(action);
-    }
-    if (list.empty()) return nullptr;
-    // A single action still makes a sequence: paired with a zero delay.
-    FiniteTimeAction* previous = list[0];
-    if (list.size() == 1) return createWithTwoActions(previous, DelayTime::create(0));
-    for (std::size_t i = 1; i < list.size(); ++i) previous = createWithTwoActions(previous, list[i]);
-    return static_cast<Sequence*>(previous);
+    return chain<Sequence>(actions, &Sequence::createWithTwoActions);
 }
 
 Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {

@@ -26,16 +26,7 @@ Spawn* Spawn::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two)
 }
 
 Spawn* Spawn::createWithArray(const std::vector<FiniteTimeAction*>& actions) {
-    std::vector<FiniteTimeAction*> list;
-    for (FiniteTimeAction* action : actions) {
-        if (!action) break;
-        list.push_back(action);
-    }
-    if (list.empty()) return nullptr;
-    FiniteTimeAction* previous = list[0];
-    if (list.size() == 1) return createWithTwoActions(previous, DelayTime::create(0));
-    for (std::size_t i = 1; i < list.size(); ++i) previous = createWithTwoActions(previous, list[i]);
-    return static_cast<Spawn*>(previous);
+    return chain<Spawn>(actions, &Spawn::createWithTwoActions);
 }
 
 Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions) {

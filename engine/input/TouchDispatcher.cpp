@@ -50,37 +50,26 @@ void TouchDispatcher::insert(std::vector<Handler>& list, Handler handler) {
 }
 
 void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallowsTouches) {
-    if (!delegate) return;
-    Handler handler;
-    handler.delegate = delegate;
-    handler.ref = dynamic_cast<Ref*>(delegate);
-    handler.priority = priority;
-    handler.swallows = swallowsTouches;
-    handler.targeted = true;
-    handler.arrival = ++arrivals_;
-    if (handler.ref) handler.ref->retain();
-    if (locked_) {
-        toRemove_.erase(std::remove(toRemove_.begin(), toRemove_.end(), delegate), toRemove_.end());
-        toAdd_.push_back(std::move(handler));
-        return;
-    }
-    if (isRegistered(delegate)) {
-        drop(handler);
-        return;
-    }
-    insert(targeted_, std::move(handler));
+    add(delegate, priority, swallowsTouches, true);
 }
 
 void TouchDispatcher::addStandardDelegate(TouchDelegate* delegate, int priority) {
+    add(delegate, priority, false, false);
+}
+
+void TouchDispatcher::add(TouchDelegate* delegate, int priority, bool swallows, bool targeted) {
     if (!delegate) return;
     Handler handler;
     handler.delegate = delegate;
     handler.ref = dynamic_cast<Ref*>(delegate);
     handler.priority = priority;
+    handler.swallows = swallows;
+    handler.targeted = targeted;
     handler.arrival = ++arrivals_;
     if (handler.ref) handler.ref->retain();
     if (locked_) {
-        toRemove_.erase(std::remove(toRemove_.begin(), toRemove_.end(), delegate), toRemove_.end());
+        // Applied after the removals asked for in the same dispatch, so that a
+        // remove-and-add (a priority change) takes effect.
         toAdd_.push_back(std::move(handler));
         return;
     }
@@ -88,7 +77,7 @@ void TouchDispatcher::addStandardDelegate(TouchDelegate* delegate, int priority)
         drop(handler);
         return;
     }
-    insert(standard_, std::move(handler));
+    insert(targeted ? targeted_ : standard_, std::move(handler));
 }
 
 void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {

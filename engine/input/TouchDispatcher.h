@@ -51,6 +51,7 @@ public:
 
 private:
     struct Handler;
+    void add(TouchDelegate* delegate, int priority, bool swallows, bool targeted);
     void dispatch(TouchPhase phase, const std::vector<Touch*>& touches);
     void applyPending();
     static void sortHandlers(std::vector<Handler>& handlers);

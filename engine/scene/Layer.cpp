@@ -57,19 +57,19 @@ void Layer::setTouchEnabled(bool enabled) {
 void Layer::setTouchMode(TouchMode mode) {
     if (touchMode_ == mode) return;
     touchMode_ = mode;
-    if (touchEnabled_ && running_) {
-        unregisterTouches();
-        registerWithTouchDispatcher();
-    }
+    reregisterTouches();
 }
 
 void Layer::setTouchPriority(int priority) {
     if (touchPriority_ == priority) return;
     touchPriority_ = priority;
-    if (touchEnabled_ && running_) {
-        unregisterTouches();
-        registerWithTouchDispatcher();
-    }
+    reregisterTouches();
+}
+
+void Layer::reregisterTouches() {
+    if (!touchEnabled_ || !running_) return;
+    unregisterTouches();
+    registerWithTouchDispatcher();
 }
 
 void Layer::setKeypadEnabled(bool enabled) {

@@ -39,6 +39,7 @@ public:
 
 private:
     void unregisterTouches();
+    void reregisterTouches();
 
     bool touchEnabled_ = false;
     bool touchRegistered_ = false;

@@ -35,11 +35,15 @@ std::string Node::formatNumber(float value) {
 namespace {
 
 // Runs `call` on a snapshot of the children, each kept alive for its call, so
-// that a child that changes the tree from a hook does not disturb the walk.
+// that a child that changes the tree from a hook does not disturb the walk; a
+// child taken away meanwhile is skipped.
 template <class F>
-void forEachChild(const std::vector<Node*>& children, F&& call) {
+void forEachChild(const Node* parent, F&& call) {
+    const auto& children = parent->getChildren();
     std::vector<RefPtr<Node>> snapshot(children.begin(), children.end());
-    for (auto& child : snapshot) call(child.get());
+    for (auto& child : snapshot) {
+        if (child->getParent() == parent) call(child.get());
+    }
 }
 
 }  // namespace
@@ -222,7 +226,7 @@ void Node::reorderChild(Node* child, int zOrder) {
 }
 
 void Node::onEnter() {
-    forEachChild(children_, [](Node* child) {
+    forEachChild(this, [](Node* child) {
         if (!child->running_) child->onEnter();
     });
     resumeSchedulerAndActions();
@@ -230,17 +234,17 @@ void Node::onEnter() {
 }
 
 void Node::onEnterTransitionDidFinish() {
-    forEachChild(children_, [](Node* child) { child->onEnterTransitionDidFinish(); });
+    forEachChild(this, [](Node* child) { child->onEnterTransitionDidFinish(); });
 }
 
 void Node::onExitTransitionDidStart() {
-    forEachChild(children_, [](Node* child) { child->onExitTransitionDidStart(); });
+    forEachChild(this, [](Node* child) { child->onExitTransitionDidStart(); });
 }
 
 void Node::onExit() {
     pauseSchedulerAndActions();
     running_ = false;
-    forEachChild(children_, [](Node* child) {
+    forEachChild(this, [](Node* child) {
         if (child->running_) child->onExit();
     });
 }
@@ -248,7 +252,7 @@ void Node::onExit() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllSelectors();
-    forEachChild(children_, [](Node* child) { child->cleanup(); });
+    forEachChild(this, [](Node* child) { child->cleanup(); });
 }
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentTransform) {

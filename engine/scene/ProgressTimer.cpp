@@ -45,22 +45,18 @@ Rect ProgressTimer::visibleFraction() const {
     Vec2 min = midpoint_ - half;
     Vec2 max = midpoint_ + half;
     // Pushed back inside the box, keeping its length.
-    if (min.x < 0) {
-        max.x -= min.x;
-        min.x = 0;
-    }
-    if (max.x > 1) {
-        min.x -= max.x - 1;
-        max.x = 1;
-    }
-    if (min.y < 0) {
-        max.y -= min.y;
-        min.y = 0;
-    }
-    if (max.y > 1) {
-        min.y -= max.y - 1;
-        max.y = 1;
-    }
+    const auto fit = [](float& lo, float& hi) {
+        if (lo < 0) {
+            hi -= lo;
+            lo = 0;
+        }
+        if (hi > 1) {
+            lo -= hi - 1;
+            hi = 1;
+        }
+    };
+    fit(min.x, max.x);
+    fit(min.y, max.y);
     return Rect(min.x, min.y, max.x - min.x, max.y - min.y);
 }
 

@@ -131,6 +131,9 @@ TEST_F(TouchTest, HandlersAddedOrRemovedDuringADispatchCountFromTheNextTouch) {
     first.onBegan = [&] {
         dispatcher->addTargetedDelegate(&early, -50, true);
         dispatcher->removeDelegate(&gone);
+        // A priority change is a removal and an addition.
+        dispatcher->removeDelegate(&first);
+        dispatcher->addTargetedDelegate(&first, -100, false);
     };
     dispatcher->addTargetedDelegate(&first, 0, false);
     dispatcher->addTargetedDelegate(&gone, 10, false);
@@ -139,7 +142,7 @@ TEST_F(TouchTest, HandlersAddedOrRemovedDuringADispatchCountFromTheNextTouch) {
     log.clear();
     first.onBegan = nullptr;
     tap(1, 1);
-    EXPECT_EQ(log, (std::vector<std::string>{"early.began", "first.began"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"first.began", "early.began"}));
     dispatcher->removeAllDelegates();
 }
 
