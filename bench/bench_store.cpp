@@ -4,7 +4,6 @@
 // file and, to be as durable, fsyncs it. Both hold the same 120 keys.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -17,6 +16,7 @@
 #include <string>
 
 #include "engine/storage/KeyValueStore.h"
+#include "tests/host/TempDirectory.h"
 
 namespace {
 
@@ -25,22 +25,6 @@ constexpr int kKeys = 120;
 std::string keyName(int i) {
     return "Key" + std::to_string(i);
 }
-
-class ScratchDirectory {
-public:
-    ScratchDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wanko-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~ScratchDirectory() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 std::unique_ptr<engine::KeyValueStore> filledStore(const std::string& directory) {
     std::string error;
@@ -82,7 +66,7 @@ private:
 };
 
 void BM_StoreSetAndFlushOneInt(benchmark::State& state) {
-    ScratchDirectory dir;
+    TempDirectory dir;
     auto store = filledStore(dir.path());
     if (!store) {
         state.SkipWithError("the store did not open");
@@ -97,7 +81,7 @@ void BM_StoreSetAndFlushOneInt(benchmark::State& state) {
 BENCHMARK(BM_StoreSetAndFlushOneInt);
 
 void BM_XmlRewriteWithFsync(benchmark::State& state) {
-    ScratchDirectory dir;
+    TempDirectory dir;
     XmlPreferences xml(dir.path() + "/UserDefault.xml");
     int value = 0;
     for (auto _ : state) {
@@ -110,7 +94,7 @@ BENCHMARK(BM_XmlRewriteWithFsync);
 // Both in one run, alternating, so that the ratio compares like with like.
 void BM_FlushCostRatio(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    ScratchDirectory dir;
+    TempDirectory dir;
     auto store = filledStore(dir.path());
     XmlPreferences xml(dir.path() + "/UserDefault.xml");
     if (!store) {

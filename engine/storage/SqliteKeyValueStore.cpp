@@ -161,8 +161,8 @@ SqliteKeyValueStore::Outcome SqliteKeyValueStore::connect(std::string* cause) {
     }
 
     if (!execute("PRAGMA journal_mode=WAL") || !execute("PRAGMA synchronous=NORMAL") ||
-        !execute(
-            "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID")) {
+        !execute("CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) "
+                 "WITHOUT ROWID")) {
         return failed(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
     }
     const std::pair<sqlite3_stmt**, const char*> statements[] = {

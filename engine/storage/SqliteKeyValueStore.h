@@ -22,7 +22,7 @@ namespace engine {
 // flush is one small append to the log with no fsync: it survives the
 // process being killed at any moment, and power loss can only take the most
 // recent flushes since the last checkpoint or `sync`, never the file's
-// consistency. Only bound parameters reach SQL.
+// consistency. Only bound parameters reach SQL. Main thread only.
 class SqliteKeyValueStore final : public KeyValueStore {
 public:
     // How long a write waits for another connection's lock before it fails.

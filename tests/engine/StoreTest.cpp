@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +58,37 @@ private:
     sqlite3* db_ = nullptr;
 };
 
+// Holds the database's write lock from a second connection while alive.
+class LockHolder {
+public:
+    explicit LockHolder(const std::string& path) : connection_(path) { connection_.exec("BEGIN IMMEDIATE"); }
+    ~LockHolder() { connection_.exec("ROLLBACK"); }
+
+private:
+    Connection connection_;
+};
+
+// While alive no write of this process may reach past the start of a file,
+// which fails the way a full disk does.
+class NoFileGrowth {
+public:
+    NoFileGrowth() {
+        previousHandler_ = signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        struct rlimit none = previous_;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoFileGrowth() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    struct rlimit previous_ {};
+    sighandler_t previousHandler_ = nullptr;
+};
+
 class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -71,6 +104,11 @@ protected:
         auto store = KeyValueStore::open(dir.path(), error ? error : &ignored);
         EXPECT_NE(store, nullptr) << (error ? *error : ignored);
         return store;
+    }
+    // Each case of a table starts from nothing.
+    void emptyDirectory() {
+        fs::remove_all(dir.path());
+        fs::create_directory(dir.path());
     }
     std::string dbPath() const { return dir.file(KeyValueStore::kFileName); }
     std::string backupPath() const { return dir.file(KeyValueStore::kBackupName); }
@@ -177,6 +215,21 @@ TEST_F(StoreTest, MissingDirectoryIsCreated) {
     EXPECT_TRUE(fs::is_regular_file(dir.file("a/b/wanko/wanko.sqlite")));
 }
 
+TEST_F(StoreTest, StoreLockedByAnotherProcessIsLeftAlone) {
+    { open()->setIntegerForKey("Currency", 900); }
+    Connection other(dbPath());
+    ASSERT_TRUE(other.exec("PRAGMA locking_mode=EXCLUSIVE"));
+    ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE"));
+    LogCapture log;
+    std::string error;
+    EXPECT_EQ(KeyValueStore::open(dir.path(), &error), nullptr);
+    EXPECT_TRUE(error.find(dbPath() + ": cannot open the store: database is locked") != std::string::npos)
+        << error;
+    EXPECT_FALSE(fs::exists(brokenPath()));
+    other.exec("ROLLBACK");
+    other.exec("PRAGMA locking_mode=NORMAL");
+}
+
 TEST_F(StoreTest, DamagedFileIsMovedAsideAndTheLastGoodStateRestored) {
     struct Case {
         const char* what;
@@ -209,8 +262,7 @@ TEST_F(StoreTest, DamagedFileIsMovedAsideAndTheLastGoodStateRestored) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        fs::remove_all(dir.path());
-        fs::create_directory(dir.path());
+        emptyDirectory();
         {
             auto store = open();
             ASSERT_TRUE(store);
@@ -285,42 +337,60 @@ TEST_F(StoreTest, DamagedBackupToo) {
 }
 
 TEST_F(StoreTest, FailedWriteIsLoggedOnceKeptInMemoryAndRetried) {
-    auto store = open();
-    ASSERT_TRUE(store);
-    store->setIntegerForKey("Currency", 10);
-    ASSERT_TRUE(store->flush());
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<void>(const std::string& db)> block;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"another process holds the write lock",
+         [](const std::string& db) {
+             return std::static_pointer_cast<void>(std::make_shared<LockHolder>(db));
+         },
+         "database is locked"},
+        {"no file may grow (as on a full disk)",
+         [](const std::string&) { return std::static_pointer_cast<void>(std::make_shared<NoFileGrowth>()); },
+         "disk I/O error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        emptyDirectory();
+        auto store = open();
+        ASSERT_TRUE(store);
+        store->setIntegerForKey("Currency", 10);
+        ASSERT_TRUE(store->flush());
 
-    LogCapture log;
-    {
-        // Another connection holding the write lock makes every write fail.
-        Connection other(dbPath());
-        ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));
-        store->setIntegerForKey("Currency", 20);
-        EXPECT_FALSE(store->flush());
-        store->setBoolForKey("bonus", true);
-        EXPECT_FALSE(store->flush());
+        LogCapture log;
+        {
+            const auto blocked = c.block(dbPath());
+            store->setIntegerForKey("Currency", 20);
+            EXPECT_FALSE(store->flush());
+            store->setBoolForKey("bonus", true);
+            EXPECT_FALSE(store->flush());
+        }
         EXPECT_EQ(store->getIntegerForKey("Currency", 0), 20);
         EXPECT_TRUE(store->getBoolForKey("bonus", false));
-        ASSERT_TRUE(other.exec("ROLLBACK"));
+        EXPECT_EQ(lineCount(log.text()), 1) << log.text();
+        EXPECT_TRUE(log.contains("error: " + dbPath() + ": cannot save 1 changed value(s): " + c.cause))
+            << log.text();
+
+        log.clear();
+        EXPECT_TRUE(store->flush());
+        EXPECT_TRUE(log.contains("info: " + dbPath() + ": saving works again")) << log.text();
+        EXPECT_EQ(Connection(dbPath()).text("SELECT value FROM kv WHERE key = 'Currency'"), "20");
+        EXPECT_EQ(Connection(dbPath()).text("SELECT value FROM kv WHERE key = 'bonus'"), "1");
+
+        // After a success, a new failure is reported again.
+        log.clear();
+        {
+            const auto blocked = c.block(dbPath());
+            store->setIntegerForKey("Currency", 30);
+            EXPECT_FALSE(store->flush());
+        }
+        EXPECT_TRUE(log.contains("cannot save 1 changed value(s)")) << log.text();
+        store.reset();
+        EXPECT_EQ(open()->getIntegerForKey("Currency", 0), 30);
     }
-    EXPECT_EQ(lineCount(log.text()), 1) << log.text();
-    EXPECT_TRUE(log.contains("error: " + dbPath() + ": cannot save")) << log.text();
-    EXPECT_TRUE(log.contains("database is locked")) << log.text();
-
-    log.clear();
-    EXPECT_TRUE(store->flush());
-    EXPECT_TRUE(log.contains("info: " + dbPath() + ": saving works again")) << log.text();
-    EXPECT_EQ(Connection(dbPath()).text("SELECT value FROM kv WHERE key = 'Currency'"), "20");
-    EXPECT_EQ(Connection(dbPath()).text("SELECT value FROM kv WHERE key = 'bonus'"), "1");
-
-    // After a success, a new failure is reported again.
-    log.clear();
-    Connection other(dbPath());
-    ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));
-    store->setIntegerForKey("Currency", 30);
-    EXPECT_FALSE(store->flush());
-    EXPECT_TRUE(log.contains("cannot save 1 changed value(s)")) << log.text();
-    ASSERT_TRUE(other.exec("ROLLBACK"));
 }
 
 TEST_F(StoreTest, FlushedValueSurvivesTheProcessBeingKilled) {
