@@ -15,7 +15,7 @@
 namespace {
 
 class Walker : public engine::Node {
-public:
+  public:
     static Walker* create() { return engine::createNode<Walker>(); }
     void tick(float) { ++ticks; }
     void arrived() { ++arrivals; }

@@ -9,7 +9,7 @@ class Node;
 // Something a node does over time. The action manager steps it every frame
 // with the frame's dt until isDone().
 class Action : public Ref {
-public:
+  public:
     static constexpr int kInvalidTag = -1;
 
     virtual bool isDone() const { return true; }
@@ -26,7 +26,7 @@ public:
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
-protected:
+  protected:
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
     int tag_ = kInvalidTag;

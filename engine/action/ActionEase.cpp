@@ -17,6 +17,8 @@ void ActionEase::stop() {
     ActionInterval::stop();
 }
 
-void ActionEase::update(float time) { inner_->update(ease(time)); }
+void ActionEase::update(float time) {
+    inner_->update(ease(time));
+}
 
 }  // namespace engine

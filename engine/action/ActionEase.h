@@ -7,7 +7,7 @@ namespace engine {
 
 // Runs an inner action on a curve: update(t) shows the inner action at ease(t).
 class ActionEase : public ActionInterval {
-public:
+  public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float time) override;
@@ -15,7 +15,7 @@ public:
     // The curve: 0 → 0 and 1 → 1 (some overshoot in between).
     virtual float ease(float time) const = 0;
 
-protected:
+  protected:
     void initWithAction(ActionInterval* action);
 
     RefPtr<ActionInterval> inner_;

@@ -2,6 +2,8 @@
 
 namespace engine {
 
-void ActionInstant::step(float) { update(1); }
+void ActionInstant::step(float) {
+    update(1);
+}
 
 }  // namespace engine

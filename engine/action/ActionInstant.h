@@ -6,7 +6,7 @@ namespace engine {
 
 // An action that happens at once: its first step is its end.
 class ActionInstant : public FiniteTimeAction {
-public:
+  public:
     bool isDone() const override { return true; }
     void step(float dt) override;
 };

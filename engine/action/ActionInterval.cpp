@@ -13,7 +13,9 @@ void ActionInterval::initWithDuration(float duration) {
     firstTick_ = true;
 }
 
-FiniteTimeAction* ActionInterval::zeroDelay() { return DelayTime::create(0); }
+FiniteTimeAction* ActionInterval::zeroDelay() {
+    return DelayTime::create(0);
+}
 
 void ActionInterval::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);

@@ -10,7 +10,7 @@ namespace engine {
 // 0 and does not count its dt, as the engine always did; then time is elapsed /
 // duration, capped at 1. A zero duration is treated as the smallest float.
 class ActionInterval : public FiniteTimeAction {
-public:
+  public:
     bool isDone() const override { return elapsed_ >= duration_; }
     void startWithTarget(Node* target) override;
     void step(float dt) override;
@@ -20,14 +20,15 @@ public:
     virtual void setAmplitudeRate(float rate) { amplitudeRate_ = rate; }
     virtual float getAmplitudeRate() const { return amplitudeRate_; }
 
-protected:
+  protected:
     void initWithDuration(float duration);
 
     // Folds a list (up to its first null) into nested pairs made by `pair`, as
     // sequences and spawns are built; one action is paired with a zero delay.
     // Null for an empty list.
     template <class T>
-    static T* chain(const std::vector<FiniteTimeAction*>& actions, T* (*pair)(FiniteTimeAction*, FiniteTimeAction*)) {
+    static T* chain(const std::vector<FiniteTimeAction*>& actions,
+                    T* (*pair)(FiniteTimeAction*, FiniteTimeAction*)) {
         FiniteTimeAction* folded = nullptr;
         std::size_t count = 0;
         for (FiniteTimeAction* action : actions) {

@@ -91,7 +91,8 @@ void ActionManager::removeAction(Action* action) {
     Element* element = find(action->getOriginalTarget());
     if (!element) return;
     auto it = std::find(element->actions.begin(), element->actions.end(), action);
-    if (it != element->actions.end()) removeAt(*element, static_cast<std::size_t>(it - element->actions.begin()));
+    if (it != element->actions.end())
+        removeAt(*element, static_cast<std::size_t>(it - element->actions.begin()));
     if (!updating_) compact();
 }
 
@@ -119,8 +120,8 @@ Action* ActionManager::getActionByTag(int tag, Node* target) const {
 unsigned ActionManager::numberOfRunningActionsInTarget(Node* target) const {
     Element* element = find(target);
     if (!element) return 0;
-    return static_cast<unsigned>(
-        std::count_if(element->actions.begin(), element->actions.end(), [](Action* a) { return a != nullptr; }));
+    return static_cast<unsigned>(std::count_if(element->actions.begin(), element->actions.end(),
+                                               [](Action* a) { return a != nullptr; }));
 }
 
 void ActionManager::pauseTarget(Node* target) {

@@ -19,7 +19,7 @@ class Node;
 // and is then dropped. (A Ref so that the scheduler can hold it like any other
 // target of a per-frame update.)
 class ActionManager : public Ref {
-public:
+  public:
     ActionManager();
     ~ActionManager();
     ActionManager(const ActionManager&) = delete;
@@ -39,7 +39,7 @@ public:
 
     void update(float dt);
 
-private:
+  private:
     struct Element;
     Element* find(Node* target) const;
     void removeAt(Element& element, std::size_t index);

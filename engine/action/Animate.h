@@ -10,14 +10,14 @@ namespace engine {
 
 // Plays an animation on a sprite: its duration is one loop × loops.
 class Animate : public ActionInterval {
-public:
+  public:
     static Animate* create(Animation* animation);
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float time) override;
     Animation* getAnimation() const { return animation_.get(); }
 
-private:
+  private:
     RefPtr<Animation> animation_;
     std::vector<float> splitTimes_;
     RefPtr<SpriteFrame> originalFrame_;

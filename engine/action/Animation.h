@@ -11,7 +11,7 @@ class SpriteFrame;
 
 // Frames shown one after the other, each for `delayUnits` × delayPerUnit seconds.
 class Animation : public Ref {
-public:
+  public:
     struct Frame {
         RefPtr<SpriteFrame> spriteFrame;
         float delayUnits = 1;
@@ -33,7 +33,7 @@ public:
     // One loop.
     float getDuration() const { return getTotalDelayUnits() * delayPerUnit_; }
 
-private:
+  private:
     std::vector<Frame> frames_;
     float delayPerUnit_ = 0;
     unsigned loops_ = 1;

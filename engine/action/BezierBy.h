@@ -13,14 +13,14 @@ struct BezierConfig {
 
 // Moves along a cubic Bézier curve whose points are relative to the start.
 class BezierBy : public ActionInterval {
-public:
+  public:
     static BezierBy* create(float duration, const BezierConfig& config);
     void startWithTarget(Node* target) override;
     void update(float time) override;
 
     static float bezierAt(float a, float b, float c, float d, float t);
 
-protected:
+  protected:
     BezierConfig config_;
     Vec2 startPosition_;
     Vec2 previousPosition_;

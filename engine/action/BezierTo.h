@@ -6,11 +6,11 @@ namespace engine {
 
 // Moves along a cubic Bézier curve given in the parent's space.
 class BezierTo : public BezierBy {
-public:
+  public:
     static BezierTo* create(float duration, const BezierConfig& config);
     void startWithTarget(Node* target) override;
 
-private:
+  private:
     BezierConfig toConfig_;
 };
 

@@ -10,7 +10,7 @@ namespace engine {
 
 // Calls a member function (the selector target is retained) or a function.
 class CallFunc : public ActionInstant {
-public:
+  public:
     template <class T, class U>
     static CallFunc* create(T* target, void (U::*selector)()) {
         return create(static_cast<Ref*>(target), static_cast<SEL_CallFunc>(selector));
@@ -19,7 +19,7 @@ public:
     static CallFunc* create(std::function<void()> function);
     void update(float time) override;
 
-private:
+  private:
     RefPtr<Ref> selectorTarget_;
     SEL_CallFunc selector_ = nullptr;
     std::function<void()> function_;

@@ -10,7 +10,7 @@ namespace engine {
 
 // Calls a member function or a function with the action's target node.
 class CallFuncN : public ActionInstant {
-public:
+  public:
     template <class T, class U>
     static CallFuncN* create(T* target, void (U::*selector)(Node*)) {
         return create(static_cast<Ref*>(target), static_cast<SEL_CallFuncN>(selector));
@@ -19,7 +19,7 @@ public:
     static CallFuncN* create(std::function<void(Node*)> function);
     void update(float time) override;
 
-private:
+  private:
     RefPtr<Ref> selectorTarget_;
     SEL_CallFuncN selector_ = nullptr;
     std::function<void(Node*)> function_;

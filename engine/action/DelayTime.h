@@ -6,7 +6,7 @@ namespace engine {
 
 // Waits.
 class DelayTime : public ActionInterval {
-public:
+  public:
     static DelayTime* create(float duration);
     void update(float time) override;
 };

@@ -6,7 +6,7 @@ namespace engine {
 
 // Pulls back a little before it goes (overshoot 1.70158).
 class EaseBackIn : public ActionEase {
-public:
+  public:
     static EaseBackIn* create(ActionInterval* action);
     float ease(float time) const override;
 };

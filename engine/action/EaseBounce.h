@@ -4,7 +4,7 @@ namespace engine {
 
 // The engine's bounce curve, shared by the bounce easings.
 class EaseBounce {
-public:
+  public:
     static float bounceTime(float time);
 };
 

@@ -12,6 +12,8 @@ EaseBounceIn* EaseBounceIn::create(ActionInterval* action) {
     return ease;
 }
 
-float EaseBounceIn::ease(float time) const { return 1 - EaseBounce::bounceTime(1 - time); }
+float EaseBounceIn::ease(float time) const {
+    return 1 - EaseBounce::bounceTime(1 - time);
+}
 
 }  // namespace engine

@@ -6,7 +6,7 @@ namespace engine {
 
 // Bounces at the start (the bounce curve played backwards).
 class EaseBounceIn : public ActionEase {
-public:
+  public:
     static EaseBounceIn* create(ActionInterval* action);
     float ease(float time) const override;
 };

@@ -12,6 +12,8 @@ EaseBounceOut* EaseBounceOut::create(ActionInterval* action) {
     return ease;
 }
 
-float EaseBounceOut::ease(float time) const { return EaseBounce::bounceTime(time); }
+float EaseBounceOut::ease(float time) const {
+    return EaseBounce::bounceTime(time);
+}
 
 }  // namespace engine

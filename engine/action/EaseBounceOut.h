@@ -6,7 +6,7 @@ namespace engine {
 
 // Bounces at the end like a dropped ball.
 class EaseBounceOut : public ActionEase {
-public:
+  public:
     static EaseBounceOut* create(ActionInterval* action);
     float ease(float time) const override;
 };

@@ -12,6 +12,8 @@ EaseIn* EaseIn::create(ActionInterval* action, float rate) {
     return ease;
 }
 
-float EaseIn::ease(float time) const { return std::pow(time, rate_); }
+float EaseIn::ease(float time) const {
+    return std::pow(time, rate_);
+}
 
 }  // namespace engine

@@ -6,7 +6,7 @@ namespace engine {
 
 // Starts slowly: t^rate.
 class EaseIn : public EaseRateAction {
-public:
+  public:
     static EaseIn* create(ActionInterval* action, float rate);
     float ease(float time) const override;
 };

@@ -6,7 +6,7 @@ namespace engine {
 
 // Slow at both ends: each half a power curve of the rate.
 class EaseInOut : public EaseRateAction {
-public:
+  public:
     static EaseInOut* create(ActionInterval* action, float rate);
     float ease(float time) const override;
 };

@@ -12,6 +12,8 @@ EaseOut* EaseOut::create(ActionInterval* action, float rate) {
     return ease;
 }
 
-float EaseOut::ease(float time) const { return std::pow(time, 1 / rate_); }
+float EaseOut::ease(float time) const {
+    return std::pow(time, 1 / rate_);
+}
 
 }  // namespace engine

@@ -6,7 +6,7 @@ namespace engine {
 
 // Ends slowly: t^(1/rate).
 class EaseOut : public EaseRateAction {
-public:
+  public:
     static EaseOut* create(ActionInterval* action, float rate);
     float ease(float time) const override;
 };

@@ -6,11 +6,11 @@ namespace engine {
 
 // An easing with a rate (the power of the curve).
 class EaseRateAction : public ActionEase {
-public:
+  public:
     float getRate() const { return rate_; }
     void setRate(float rate) { rate_ = rate; }
 
-protected:
+  protected:
     void initWithAction(ActionInterval* action, float rate);
 
     float rate_ = 1;

@@ -13,6 +13,8 @@ EaseSineInOut* EaseSineInOut::create(ActionInterval* action) {
     return ease;
 }
 
-float EaseSineInOut::ease(float time) const { return -0.5f * (std::cos(std::numbers::pi_v<float> * time) - 1); }
+float EaseSineInOut::ease(float time) const {
+    return -0.5f * (std::cos(std::numbers::pi_v<float> * time) - 1);
+}
 
 }  // namespace engine

@@ -6,7 +6,7 @@ namespace engine {
 
 // A half cosine wave.
 class EaseSineInOut : public ActionEase {
-public:
+  public:
     static EaseSineInOut* create(ActionInterval* action);
     float ease(float time) const override;
 };

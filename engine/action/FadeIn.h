@@ -6,7 +6,7 @@ namespace engine {
 
 // Opacity from 0 to 255, whatever it was.
 class FadeIn : public ActionInterval {
-public:
+  public:
     static FadeIn* create(float duration);
     void update(float time) override;
 };

@@ -6,7 +6,7 @@ namespace engine {
 
 // Opacity from 255 to 0, whatever it was.
 class FadeOut : public ActionInterval {
-public:
+  public:
     static FadeOut* create(float duration);
     void update(float time) override;
 };

@@ -19,7 +19,8 @@ void FadeTo::startWithTarget(Node* target) {
 
 void FadeTo::update(float time) {
     if (!target_) return;
-    const float value = static_cast<float>(from_) + (static_cast<float>(to_) - static_cast<float>(from_)) * time;
+    const float value =
+        static_cast<float>(from_) + (static_cast<float>(to_) - static_cast<float>(from_)) * time;
     target_->setOpacity(static_cast<std::uint8_t>(value));
 }
 

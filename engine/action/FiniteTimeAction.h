@@ -6,11 +6,11 @@ namespace engine {
 
 // An action with a duration in seconds.
 class FiniteTimeAction : public Action {
-public:
+  public:
     float getDuration() const { return duration_; }
     void setDuration(float duration) { duration_ = duration; }
 
-protected:
+  protected:
     float duration_ = 0;
 };
 

@@ -24,6 +24,8 @@ void GridAction::stop() {
     ActionInterval::stop();
 }
 
-LayerComposite* GridAction::grid() const { return target_ ? target_->getGrid() : nullptr; }
+LayerComposite* GridAction::grid() const {
+    return target_ ? target_->getGrid() : nullptr;
+}
 
 }  // namespace engine

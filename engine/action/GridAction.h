@@ -12,14 +12,14 @@ struct LayerComposite;
 // warped or hidden; the grid goes when the action stops. The warp handed to the
 // renderer is sampled on at most kMaxMeshCells cells per axis.
 class GridAction : public ActionInterval {
-public:
+  public:
     static constexpr int kMaxMeshCells = 32;
 
     void startWithTarget(Node* target) override;
     void stop() override;
     const Size& getGridSize() const { return gridSize_; }
 
-protected:
+  protected:
     void initWithDuration(float duration, const Size& gridSize);
     // The target's grid (created on start).
     LayerComposite* grid() const;

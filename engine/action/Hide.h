@@ -6,7 +6,7 @@ namespace engine {
 
 // Makes the target invisible.
 class Hide : public ActionInstant {
-public:
+  public:
     static Hide* create();
     void update(float time) override;
 };

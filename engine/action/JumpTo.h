@@ -6,11 +6,11 @@ namespace engine {
 
 // Jumps to a position.
 class JumpTo : public JumpBy {
-public:
+  public:
     static JumpTo* create(float duration, const Vec2& position, float height, unsigned jumps);
     void startWithTarget(Node* target) override;
 
-private:
+  private:
     Vec2 endPosition_;
 };
 

@@ -8,12 +8,12 @@ namespace engine {
 // Moves the target by a delta. Moves stack: a position change made by another
 // action meanwhile is kept.
 class MoveBy : public ActionInterval {
-public:
+  public:
     static MoveBy* create(float duration, const Vec2& delta);
     void startWithTarget(Node* target) override;
     void update(float time) override;
 
-protected:
+  protected:
     Vec2 delta_;
     Vec2 startPosition_;
     Vec2 previousPosition_;

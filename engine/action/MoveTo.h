@@ -6,11 +6,11 @@ namespace engine {
 
 // Moves the target to a position in its parent's space.
 class MoveTo : public MoveBy {
-public:
+  public:
     static MoveTo* create(float duration, const Vec2& position);
     void startWithTarget(Node* target) override;
 
-private:
+  private:
     Vec2 endPosition_;
 };
 

@@ -7,11 +7,11 @@ namespace engine {
 
 // Puts the target at a position.
 class Place : public ActionInstant {
-public:
+  public:
     static Place* create(const Vec2& position);
     void update(float time) override;
 
-private:
+  private:
     Vec2 position_;
 };
 

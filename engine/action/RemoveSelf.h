@@ -6,11 +6,11 @@ namespace engine {
 
 // Removes the target from its parent (with clean-up by default).
 class RemoveSelf : public ActionInstant {
-public:
+  public:
     static RemoveSelf* create(bool cleanup = true);
     void update(float time) override;
 
-private:
+  private:
     bool cleanup_ = true;
 };
 

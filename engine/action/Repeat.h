@@ -7,14 +7,14 @@ namespace engine {
 
 // Runs an action a number of times.
 class Repeat : public ActionInterval {
-public:
+  public:
     static Repeat* create(FiniteTimeAction* action, unsigned times);
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float time) override;
     bool isDone() const override { return total_ == times_; }
 
-private:
+  private:
     RefPtr<FiniteTimeAction> inner_;
     unsigned times_ = 1;
     unsigned total_ = 0;

@@ -7,14 +7,14 @@ namespace engine {
 
 // Runs an action again and again, carrying over the time past each end.
 class RepeatForever : public ActionInterval {
-public:
+  public:
     static RepeatForever* create(ActionInterval* action);
     void startWithTarget(Node* target) override;
     void stop() override;
     void step(float dt) override;
     bool isDone() const override { return false; }
 
-private:
+  private:
     RefPtr<ActionInterval> inner_;
 };
 

@@ -6,7 +6,7 @@ namespace engine {
 
 // Multiplies the target's scale by the given factors.
 class ScaleBy : public ScaleTo {
-public:
+  public:
     static ScaleBy* create(float duration, float scale);
     static ScaleBy* create(float duration, float scaleX, float scaleY);
     void startWithTarget(Node* target) override;

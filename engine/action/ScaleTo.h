@@ -6,13 +6,13 @@ namespace engine {
 
 // Scales the target to the given factors.
 class ScaleTo : public ActionInterval {
-public:
+  public:
     static ScaleTo* create(float duration, float scale);
     static ScaleTo* create(float duration, float scaleX, float scaleY);
     void startWithTarget(Node* target) override;
     void update(float time) override;
 
-protected:
+  protected:
     float endScaleX_ = 1, endScaleY_ = 1;
     float startScaleX_ = 1, startScaleY_ = 1;
     float deltaX_ = 0, deltaY_ = 0;

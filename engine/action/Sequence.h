@@ -12,7 +12,7 @@ namespace engine {
 // did: when one frame carries the time past several instant actions, all of
 // them run in that frame, in order.
 class Sequence : public ActionInterval {
-public:
+  public:
     // A null entry ends the list (the engine's variadic convention); an empty
     // list yields null.
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
@@ -27,7 +27,7 @@ public:
     void stop() override;
     void update(float time) override;
 
-private:
+  private:
     RefPtr<FiniteTimeAction> actions_[2];
     float split_ = 0;
     int last_ = -1;

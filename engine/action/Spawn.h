@@ -10,7 +10,7 @@ namespace engine {
 
 // Runs actions together; it lasts as long as the longest.
 class Spawn : public ActionInterval {
-public:
+  public:
     // A null entry ends the list; an empty list yields null.
     static Spawn* create(std::initializer_list<FiniteTimeAction*> actions);
     template <class... A>
@@ -24,7 +24,7 @@ public:
     void stop() override;
     void update(float time) override;
 
-private:
+  private:
     RefPtr<FiniteTimeAction> one_;
     RefPtr<FiniteTimeAction> two_;
 };

@@ -8,7 +8,7 @@ namespace engine {
 // Twists the picture around a centre (design coordinates): `twirls` turns of a
 // wave whose strength grows with the distance from the centre in grid cells.
 class Twirl : public GridAction {
-public:
+  public:
     static Twirl* create(float duration, const Size& gridSize, const Vec2& position, unsigned twirls,
                          float amplitude);
     void startWithTarget(Node* target) override;
@@ -17,7 +17,7 @@ public:
     // Where the grid vertex (i, j) (fractional indices allowed) lands at `time`.
     Vec2 warp(float i, float j, float time) const;
 
-private:
+  private:
     Vec2 position_;
     unsigned twirls_ = 0;
     float amplitude_ = 0;

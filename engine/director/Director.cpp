@@ -146,8 +146,12 @@ Vec2 Director::convertToFrame(const Vec2& designPoint) const {
     return Vec2{left + designPoint.x * scaleX_, top + (designSize_.height - designPoint.y) * scaleY_};
 }
 
-void Director::pause() { paused_ = true; }
-void Director::resume() { paused_ = false; }
+void Director::pause() {
+    paused_ = true;
+}
+void Director::resume() {
+    paused_ = false;
+}
 
 void Director::step(float dt) {
     if (purgeNextLoop_) {
@@ -244,7 +248,9 @@ void Director::popToRootScene() {
     nextScene_->retain();
 }
 
-void Director::end() { purgeNextLoop_ = true; }
+void Director::end() {
+    purgeNextLoop_ = true;
+}
 
 void Director::setNextScene() {
     Scene* next = nextScene_;
@@ -267,6 +273,8 @@ void Director::setNextScene() {
     }
 }
 
-void Director::dispatchBackKey() { keypadDispatcher_->dispatchBackClicked(); }
+void Director::dispatchBackKey() {
+    keypadDispatcher_->dispatchBackClicked();
+}
 
 }  // namespace engine

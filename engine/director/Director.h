@@ -29,7 +29,7 @@ class TouchDispatcher;
 // stack), new onEnter, new onEnterTransitionDidFinish. Transitions (a
 // TransitionScene given to replaceScene/pushScene) have their own order.
 class Director {
-public:
+  public:
     static Director* getInstance();
     // Back to a clean state: every scene exited and released, timers, actions,
     // touch and key handlers dropped, the animation running, the frame and the
@@ -101,7 +101,7 @@ public:
 
     ~Director();
 
-private:
+  private:
     Director();
     void reset();
     void setNextScene();

@@ -34,8 +34,9 @@ void TransitionFade::onEnter() {
     inScene_->setVisible(false);
     addChild(veil, 2, kFadeTag);
     // Into the colour, swap the scenes, out of the colour, done.
-    veil->runAction(Sequence::create(FadeIn::create(duration_ / 2), CallFunc::create(this, &TransitionScene::hideOutShowIn),
-                                     FadeOut::create(duration_ / 2), CallFunc::create(this, &TransitionScene::finish)));
+    veil->runAction(Sequence::create(
+        FadeIn::create(duration_ / 2), CallFunc::create(this, &TransitionScene::hideOutShowIn),
+        FadeOut::create(duration_ / 2), CallFunc::create(this, &TransitionScene::finish)));
 }
 
 void TransitionFade::onExit() {

@@ -8,7 +8,7 @@ namespace engine {
 // The old scene fades out into a colour (black by default) over half the
 // duration, then the new one fades in from it.
 class TransitionFade : public TransitionScene {
-public:
+  public:
     static TransitionFade* create(float duration, Scene* scene);
     static TransitionFade* create(float duration, Scene* scene, const Color3B& color);
     bool initWithDuration(float duration, Scene* scene, const Color3B& color);
@@ -17,7 +17,7 @@ public:
     void onEnter() override;
     void onExit() override;
 
-private:
+  private:
     static constexpr int kFadeTag = 0x0FADE;
     Color4B color_;
 };

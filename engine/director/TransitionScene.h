@@ -10,7 +10,7 @@ namespace engine {
 // while it runs. When it finishes the director replaces it with the incoming
 // scene.
 class TransitionScene : public Scene {
-public:
+  public:
     bool initWithDuration(float duration, Scene* scene);
     const char* typeName() const override { return "TransitionScene"; }
     ~TransitionScene() override;
@@ -29,7 +29,7 @@ public:
     Scene* getOutScene() const { return outScene_; }
     float getDuration() const { return duration_; }
 
-protected:
+  protected:
     // Which scene is drawn on top.
     virtual bool isInSceneOnTop() const { return true; }
 
@@ -37,7 +37,7 @@ protected:
     Scene* outScene_ = nullptr;
     float duration_ = 0;
 
-private:
+  private:
     void setNewScene(float dt);
 
     bool cleanupOutScene_ = false;

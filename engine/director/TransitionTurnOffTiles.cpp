@@ -22,8 +22,8 @@ void TransitionTurnOffTiles::onEnter() {
     const Size area = Director::getInstance()->getWinSize();
     const float aspect = area.width / area.height;
     const Size grid(static_cast<float>(static_cast<int>(12 * aspect)), 12);
-    outScene_->runAction(
-        Sequence::create(TurnOffTiles::create(duration_, grid), CallFunc::create(this, &TransitionScene::finish)));
+    outScene_->runAction(Sequence::create(TurnOffTiles::create(duration_, grid),
+                                          CallFunc::create(this, &TransitionScene::finish)));
 }
 
 }  // namespace engine

@@ -8,12 +8,12 @@ namespace engine {
 // proportion to the design area) turn off in random order, uncovering the new
 // one.
 class TransitionTurnOffTiles : public TransitionScene {
-public:
+  public:
     static TransitionTurnOffTiles* create(float duration, Scene* scene);
     const char* typeName() const override { return "TransitionTurnOffTiles"; }
     void onEnter() override;
 
-protected:
+  protected:
     bool isInSceneOnTop() const override { return false; }
 };
 

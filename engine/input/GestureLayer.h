@@ -14,7 +14,7 @@ enum class SwipeDirection { Right = 0, Left = 1, Up = 2, Down = 3 };
 // horizontally (or of the visible height vertically) along its main axis; a tap
 // is one that ends within kTapSlop of where it began.
 class GestureLayer : public Layer {
-public:
+  public:
     static constexpr float kMinSwipeFraction = 0.1f;
     static constexpr float kMaxSwipeSeconds = 1.0f;
     static constexpr float kTapSlop = 20.0f;
@@ -31,7 +31,7 @@ public:
     virtual void didSwipe(SwipeDirection direction, float distanceX, float distanceY);
     virtual void didTap(const Vec2& location);
 
-private:
+  private:
     int trackedId_ = -1;
     Vec2 start_;
     double startTime_ = 0;

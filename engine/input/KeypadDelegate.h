@@ -4,7 +4,7 @@ namespace engine {
 
 // Receives the Back key (Escape on a keyboard) and the menu key.
 class KeypadDelegate {
-public:
+  public:
     virtual ~KeypadDelegate();
     virtual void keyBackClicked() {}
     virtual void keyMenuClicked() {}

@@ -9,7 +9,7 @@ class KeypadDelegate;
 // Delivers key presses to every registered delegate in registration order.
 // Changes made while a key is being delivered take effect with the next key.
 class KeypadDispatcher {
-public:
+  public:
     void addDelegate(KeypadDelegate* delegate);
     void removeDelegate(KeypadDelegate* delegate);
     void removeAllDelegates();
@@ -18,7 +18,7 @@ public:
     void dispatchBackClicked();
     void dispatchMenuClicked();
 
-private:
+  private:
     template <class F>
     void deliver(F&& call);
 

@@ -7,8 +7,9 @@ namespace engine {
 
 // One finger on the screen, in design coordinates.
 class Touch : public Ref {
-public:
-    Touch(int id, const Vec2& location) : id_(id), start_(location), previous_(location), location_(location) {}
+  public:
+    Touch(int id, const Vec2& location)
+        : id_(id), start_(location), previous_(location), location_(location) {}
 
     int getID() const { return id_; }
     const Vec2& getLocation() const { return location_; }
@@ -21,7 +22,7 @@ public:
         location_ = location;
     }
 
-private:
+  private:
     int id_;
     Vec2 start_;
     Vec2 previous_;

@@ -4,7 +4,9 @@ namespace engine {
 
 TouchDelegate::~TouchDelegate() = default;
 
-bool TouchDelegate::ccTouchBegan(Touch*, Event*) { return false; }
+bool TouchDelegate::ccTouchBegan(Touch*, Event*) {
+    return false;
+}
 void TouchDelegate::ccTouchMoved(Touch*, Event*) {}
 void TouchDelegate::ccTouchEnded(Touch*, Event*) {}
 void TouchDelegate::ccTouchCancelled(Touch*, Event*) {}

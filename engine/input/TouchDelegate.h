@@ -11,7 +11,7 @@ class Touch;
 // by returning true from ccTouchBegan; standard (all-at-once) handlers get every
 // touch that no targeted handler swallowed.
 class TouchDelegate {
-public:
+  public:
     virtual ~TouchDelegate();
 
     virtual bool ccTouchBegan(Touch* touch, Event* event);

@@ -198,7 +198,8 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Touch*>& touc
                         handler.delegate->ccTouchMoved(touch, &event);
                     } else {
                         // Looked up again: the call-back cannot change the list, but be exact.
-                        handler.claimed.erase(std::find(handler.claimed.begin(), handler.claimed.end(), touch));
+                        handler.claimed.erase(
+                            std::find(handler.claimed.begin(), handler.claimed.end(), touch));
                         if (phase == TouchPhase::Ended) {
                             handler.delegate->ccTouchEnded(touch, &event);
                         } else {

@@ -25,7 +25,7 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 // a touch, Moved updates it, Ended/Cancelled finish it. Director converts frame
 // pixels to design coordinates (Director::convertToDesign).
 class TouchDispatcher {
-public:
+  public:
     TouchDispatcher();
     ~TouchDispatcher();
     TouchDispatcher(const TouchDispatcher&) = delete;
@@ -49,7 +49,7 @@ public:
     void setDispatchEvents(bool enabled) { dispatchEvents_ = enabled; }
     bool isDispatchEvents() const { return dispatchEvents_; }
 
-private:
+  private:
     struct Handler;
     void add(TouchDelegate* delegate, int priority, bool swallows, bool targeted);
     void dispatch(TouchPhase phase, const std::vector<Touch*>& touches);

@@ -7,7 +7,9 @@ FontMap& FontMap::getInstance() {
     return map;
 }
 
-void FontMap::set(const std::string& name, const std::string& file) { files_[name] = file; }
+void FontMap::set(const std::string& name, const std::string& file) {
+    files_[name] = file;
+}
 
 std::string FontMap::resolve(const std::string& name) const {
     auto it = files_.find(name);

@@ -9,14 +9,14 @@ namespace engine {
 // without an entry resolves to itself plus ".ttf" (or itself when it already
 // names a .ttf/.otf file).
 class FontMap {
-public:
+  public:
     static FontMap& getInstance();
 
     void set(const std::string& name, const std::string& file);
     void clear() { files_.clear(); }
     std::string resolve(const std::string& name) const;
 
-private:
+  private:
     FontMap() = default;
     std::map<std::string, std::string> files_;
 };

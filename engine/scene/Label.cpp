@@ -5,8 +5,8 @@
 
 namespace engine {
 
-Label* Label::create(const std::string& text, const std::string& fontName, float fontSize, const Size& dimensions,
-                     TextHAlignment hAlignment, TextVAlignment vAlignment) {
+Label* Label::create(const std::string& text, const std::string& fontName, float fontSize,
+                     const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
     auto* label = new Label();
     if (!label->initWithString(text, fontName, fontSize, dimensions, hAlignment, vAlignment)) {
         delete label;
@@ -64,14 +64,19 @@ void Label::setDimensions(const Size& dimensions) {
     updateSize();
 }
 
-void Label::setFontMap(const std::string& name, const std::string& file) { FontMap::getInstance().set(name, file); }
+void Label::setFontMap(const std::string& name, const std::string& file) {
+    FontMap::getInstance().set(name, file);
+}
 
-std::string Label::resolveFont(const std::string& name) { return FontMap::getInstance().resolve(name); }
+std::string Label::resolveFont(const std::string& name) {
+    return FontMap::getInstance().resolve(name);
+}
 
 void Label::updateSize() {
     const Size measured = TextMeasurer::getInstance().measure(text_, fontFile_, fontSize_, dimensions_);
     if (dimensions_.width > 0) {
-        setContentSize(Size(dimensions_.width, dimensions_.height > 0 ? dimensions_.height : measured.height));
+        setContentSize(
+            Size(dimensions_.width, dimensions_.height > 0 ? dimensions_.height : measured.height));
     } else {
         setContentSize(measured);
     }

@@ -11,12 +11,13 @@ namespace engine {
 // the box is the dimensions (a zero height takes the measured height) and the
 // text is wrapped and aligned inside. Anchored at the centre.
 class Label : public Node {
-public:
+  public:
     static Label* create(const std::string& text, const std::string& fontName, float fontSize,
-                         const Size& dimensions = Size(0, 0), TextHAlignment hAlignment = TextHAlignment::Left,
+                         const Size& dimensions = Size(0, 0),
+                         TextHAlignment hAlignment = TextHAlignment::Left,
                          TextVAlignment vAlignment = TextVAlignment::Top);
-    bool initWithString(const std::string& text, const std::string& fontName, float fontSize, const Size& dimensions,
-                        TextHAlignment hAlignment, TextVAlignment vAlignment);
+    bool initWithString(const std::string& text, const std::string& fontName, float fontSize,
+                        const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment);
     const char* typeName() const override { return "Label"; }
     std::string describeExtras() const override;
 
@@ -40,7 +41,7 @@ public:
 
     void draw(Renderer& renderer, const AffineTransform& transform) override;
 
-private:
+  private:
     void updateSize();
 
     std::string text_;

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Layer* Layer::create() { return createNode<Layer>(); }
+Layer* Layer::create() {
+    return createNode<Layer>();
+}
 
 bool Layer::init() {
     ignoreAnchorPointForPosition(true);
@@ -84,6 +86,8 @@ void Layer::setKeypadEnabled(bool enabled) {
     }
 }
 
-bool Layer::ccTouchBegan(Touch*, Event*) { return true; }
+bool Layer::ccTouchBegan(Touch*, Event*) {
+    return true;
+}
 
 }  // namespace engine

@@ -12,7 +12,7 @@ enum class TouchMode { AllAtOnce, OneByOne };
 // enabled it registers when it enters the stage and unregisters when it leaves:
 // all at once by default, or one by one at its touch priority, swallowing.
 class Layer : public Node, public TouchDelegate, public KeypadDelegate {
-public:
+  public:
     static Layer* create();
     bool init() override;
     const char* typeName() const override { return "Layer"; }
@@ -37,7 +37,7 @@ public:
     // One-by-one layers that do not override this claim every touch.
     bool ccTouchBegan(Touch* touch, Event* event) override;
 
-private:
+  private:
     void unregisterTouches();
     void reregisterTouches();
 

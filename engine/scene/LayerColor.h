@@ -6,7 +6,7 @@ namespace engine {
 
 // A layer filled with one colour; covers the design area unless sized.
 class LayerColor : public Layer {
-public:
+  public:
     static LayerColor* create();
     static LayerColor* create(const Color4B& color);
     static LayerColor* create(const Color4B& color, float width, float height);

@@ -62,9 +62,13 @@ Node::~Node() {
     scheduler_->unscheduleAllForTarget(this);
 }
 
-Node* Node::create() { return createNode<Node>(); }
+Node* Node::create() {
+    return createNode<Node>();
+}
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
 std::string Node::describe() const {
     std::string line = std::to_string(tag_) + " " + typeName() + " pos=(" + formatNumber(position_.x) + "," +
@@ -74,17 +78,33 @@ std::string Node::describe() const {
     return line + describeExtras();
 }
 
-void Node::setPosition(const Vec2& position) { position_ = position; }
-void Node::setAnchorPoint(const Vec2& anchor) { anchorPoint_ = anchor; }
+void Node::setPosition(const Vec2& position) {
+    position_ = position;
+}
+void Node::setAnchorPoint(const Vec2& anchor) {
+    anchorPoint_ = anchor;
+}
 Vec2 Node::getAnchorPointInPoints() const {
     return {anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height};
 }
-void Node::ignoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
-void Node::setContentSize(const Size& size) { contentSize_ = size; }
-void Node::setScale(float scale) { scaleX_ = scaleY_ = scale; }
-void Node::setScaleX(float scale) { scaleX_ = scale; }
-void Node::setScaleY(float scale) { scaleY_ = scale; }
-void Node::setRotation(float degrees) { rotation_ = degrees; }
+void Node::ignoreAnchorPointForPosition(bool ignore) {
+    ignoreAnchor_ = ignore;
+}
+void Node::setContentSize(const Size& size) {
+    contentSize_ = size;
+}
+void Node::setScale(float scale) {
+    scaleX_ = scaleY_ = scale;
+}
+void Node::setScaleX(float scale) {
+    scaleX_ = scale;
+}
+void Node::setScaleY(float scale) {
+    scaleY_ = scale;
+}
+void Node::setRotation(float degrees) {
+    rotation_ = degrees;
+}
 
 AffineTransform Node::nodeToParentTransform() const {
     const Vec2 anchor = getAnchorPointInPoints();
@@ -114,9 +134,15 @@ AffineTransform Node::nodeToWorldTransform() const {
     return t;
 }
 
-AffineTransform Node::worldToNodeTransform() const { return nodeToWorldTransform().invert(); }
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return worldToNodeTransform().apply(worldPoint); }
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return nodeToWorldTransform().apply(nodePoint); }
+AffineTransform Node::worldToNodeTransform() const {
+    return nodeToWorldTransform().invert();
+}
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+    return worldToNodeTransform().apply(worldPoint);
+}
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+    return nodeToWorldTransform().apply(nodePoint);
+}
 
 Rect Node::boundingBox() const {
     return nodeToParentTransform().apply(Rect(0, 0, contentSize_.width, contentSize_.height));
@@ -130,9 +156,15 @@ void Node::setZOrder(int z) {
     }
 }
 
-void Node::addChild(Node* child) { addChild(child, child ? child->zOrder_ : 0, child ? child->tag_ : -1); }
-void Node::addChild(Node* child, int zOrder) { addChild(child, zOrder, child ? child->tag_ : -1); }
-void Node::addChild(Node* child, int zOrder, int tag) { insertChild(child, zOrder, tag); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->zOrder_ : 0, child ? child->tag_ : -1);
+}
+void Node::addChild(Node* child, int zOrder) {
+    addChild(child, zOrder, child ? child->tag_ : -1);
+}
+void Node::addChild(Node* child, int zOrder, int tag) {
+    insertChild(child, zOrder, tag);
+}
 
 void Node::insertChild(Node* child, int zOrder, int tag) {
     if (!child) {
@@ -268,7 +300,9 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform) {
 
 void Node::draw(Renderer&, const AffineTransform&) {}
 
-void Node::setGrid(std::unique_ptr<LayerComposite> grid) { grid_ = std::move(grid); }
+void Node::setGrid(std::unique_ptr<LayerComposite> grid) {
+    grid_ = std::move(grid);
+}
 
 Action* Node::runAction(Action* action) {
     if (!action) {
@@ -279,10 +313,18 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { actionManager_->removeAllActionsFromTarget(this); }
-void Node::stopAction(Action* action) { actionManager_->removeAction(action); }
-void Node::stopActionByTag(int tag) { actionManager_->removeActionByTag(tag, this); }
-Action* Node::getActionByTag(int tag) const { return actionManager_->getActionByTag(tag, const_cast<Node*>(this)); }
+void Node::stopAllActions() {
+    actionManager_->removeAllActionsFromTarget(this);
+}
+void Node::stopAction(Action* action) {
+    actionManager_->removeAction(action);
+}
+void Node::stopActionByTag(int tag) {
+    actionManager_->removeActionByTag(tag, this);
+}
+Action* Node::getActionByTag(int tag) const {
+    return actionManager_->getActionByTag(tag, const_cast<Node*>(this));
+}
 unsigned Node::numberOfRunningActions() const {
     return actionManager_->numberOfRunningActionsInTarget(const_cast<Node*>(this));
 }
@@ -290,25 +332,35 @@ unsigned Node::numberOfRunningActions() const {
 void Node::scheduleSelector(SEL_SCHEDULE selector, float interval, unsigned repeat, float delay) {
     scheduler_->scheduleSelector(selector, this, interval, repeat, delay, !running_);
 }
-void Node::unscheduleSelector(SEL_SCHEDULE selector) { scheduler_->unscheduleSelector(selector, this); }
+void Node::unscheduleSelector(SEL_SCHEDULE selector) {
+    scheduler_->unscheduleSelector(selector, this);
+}
 bool Node::isSelectorScheduled(SEL_SCHEDULE selector) const {
     return scheduler_->isScheduled(selector, const_cast<Node*>(this));
 }
-void Node::schedule(std::function<void(float)> callback, const std::string& key, float interval, unsigned repeat,
-                    float delay) {
+void Node::schedule(std::function<void(float)> callback, const std::string& key, float interval,
+                    unsigned repeat, float delay) {
     scheduler_->schedule(std::move(callback), this, key, interval, repeat, delay, !running_);
 }
 void Node::scheduleOnce(std::function<void(float)> callback, const std::string& key, float delay) {
     schedule(std::move(callback), key, 0, 0, delay);
 }
-void Node::unschedule(const std::string& key) { scheduler_->unschedule(key, this); }
-void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
+void Node::unschedule(const std::string& key) {
+    scheduler_->unschedule(key, this);
+}
+void Node::scheduleUpdate() {
+    scheduleUpdateWithPriority(0);
+}
 void Node::scheduleUpdateWithPriority(int priority) {
     scheduler_->scheduleUpdate(this, priority, !running_, [this](float dt) { update(dt); });
 }
-void Node::unscheduleUpdate() { scheduler_->unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    scheduler_->unscheduleUpdate(this);
+}
 void Node::update(float) {}
-void Node::unscheduleAllSelectors() { scheduler_->unscheduleAllForTarget(this); }
+void Node::unscheduleAllSelectors() {
+    scheduler_->unscheduleAllForTarget(this);
+}
 
 void Node::pauseSchedulerAndActions() {
     scheduler_->pauseTarget(this);

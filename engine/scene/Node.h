@@ -13,8 +13,8 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
-#include "engine/sched/Scheduler.h"
 #include "engine/scene/Renderer.h"
+#include "engine/sched/Scheduler.h"
 
 namespace engine {
 
@@ -31,7 +31,7 @@ using GLubyte = std::uint8_t;
 // paused; they resume when it enters again. Removal with clean-up stops them for
 // good.
 class Node : public Ref {
-public:
+  public:
     Node();
     static Node* create();
     ~Node() override;
@@ -180,7 +180,7 @@ public:
     Scheduler* getScheduler() const { return scheduler_; }
     ActionManager* getActionManager() const { return actionManager_; }
 
-protected:
+  protected:
     // The transform without the parent, for subclasses that draw.
     AffineTransform localTransform() const { return nodeToParentTransform(); }
 
@@ -204,7 +204,7 @@ protected:
     Scheduler* scheduler_;
     ActionManager* actionManager_;
 
-private:
+  private:
     void insertChild(Node* child, int zOrder, int tag);
     void detachChild(Node* child, bool cleanup);
 };

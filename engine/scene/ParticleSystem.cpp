@@ -25,7 +25,9 @@ float number(const ValueMap& dict, const char* key, float fallback = 0) {
 
 }  // namespace
 
-void ParticleSystem::seedRandom(std::uint32_t seed) { generator().seed(seed); }
+void ParticleSystem::seedRandom(std::uint32_t seed) {
+    generator().seed(seed);
+}
 
 float ParticleSystem::random11() {
     std::uniform_real_distribution<float> distribution(-1.0f, 1.0f);
@@ -52,7 +54,8 @@ bool ParticleSystem::initWithFile(const std::string& plist) {
     const Value root = Plist::readFile(path);
     if (root.isNull()) return false;
     if (root.getType() != Value::Type::Dictionary) {
-        Log::error("ParticleSystem: \"%s\" is not a particle file (its root is not a dictionary)", plist.c_str());
+        Log::error("ParticleSystem: \"%s\" is not a particle file (its root is not a dictionary)",
+                   plist.c_str());
         return false;
     }
     ValueMap dict = root.asValueMap();
@@ -74,9 +77,11 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string&
     }
     auto textureIt = dict.find("textureFileName");
     texture_ = textureIt == dict.end() ? std::string() : textureIt->second.asString();
-    const std::optional<Size> size = texture_.empty() ? std::nullopt : TextureInfo::getInstance().imageSize(texture_);
+    const std::optional<Size> size =
+        texture_.empty() ? std::nullopt : TextureInfo::getInstance().imageSize(texture_);
     if (!size) {
-        Log::error("ParticleSystem: \"%s\": the texture \"%s\" cannot be loaded", name.c_str(), texture_.c_str());
+        Log::error("ParticleSystem: \"%s\": the texture \"%s\" cannot be loaded", name.c_str(),
+                   texture_.c_str());
         return false;
     }
     textureSize_ = *size;
@@ -121,11 +126,14 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string&
     endRadiusVar_ = 0;
     rotatePerSecond_ = number(dict, "rotatePerSecond");
     rotatePerSecondVar_ = number(dict, "rotatePerSecondVariance");
-    emissionRate_ = life_ > 0 ? static_cast<float>(totalParticles_) / life_ : static_cast<float>(totalParticles_);
+    emissionRate_ =
+        life_ > 0 ? static_cast<float>(totalParticles_) / life_ : static_cast<float>(totalParticles_);
     return true;
 }
 
-std::string ParticleSystem::describeExtras() const { return " image=\"" + texture_ + "\""; }
+std::string ParticleSystem::describeExtras() const {
+    return " image=\"" + texture_ + "\"";
+}
 
 void ParticleSystem::setTotalParticles(unsigned total) {
     totalParticles_ = total;
@@ -263,7 +271,9 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform) 
         quad.texture = texture_;
         quad.source = Rect(0, 0, textureSize_.width, textureSize_.height);
         quad.vertices = {corner(-half, -half), corner(half, -half), corner(-half, half), corner(half, half)};
-        const auto byte = [&](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * toByte); };
+        const auto byte = [&](float v) {
+            return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * toByte);
+        };
         quad.color = Color3B(byte(p.r), byte(p.g), byte(p.b));
         quad.opacity = static_cast<std::uint8_t>(byte(p.a) * opacity_ / 255);
         renderer.drawTexture(quad);

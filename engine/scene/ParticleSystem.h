@@ -17,7 +17,7 @@ namespace engine {
 // passed and the last particle has died. Randomness comes from the engine's
 // own generator (seedRandom), never the C library's.
 class ParticleSystem : public Node {
-public:
+  public:
     enum class Mode { Gravity = 0, Radius = 1 };
     static constexpr float kDurationInfinity = -1;
 
@@ -55,7 +55,7 @@ public:
 
     static void seedRandom(std::uint32_t seed);
 
-private:
+  private:
     struct Particle {
         Vec2 pos;
         float r, g, b, a;

@@ -6,7 +6,7 @@ namespace engine {
 
 // The particle system drawn as one textured quad per particle.
 class ParticleSystemQuad : public ParticleSystem {
-public:
+  public:
     static ParticleSystemQuad* create(const std::string& plist);
     const char* typeName() const override { return "ParticleSystemQuad"; }
 };

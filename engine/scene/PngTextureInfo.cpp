@@ -9,7 +9,8 @@ namespace engine {
 std::optional<Size> PngTextureInfo::parseHeader(const std::string& bytes) {
     static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     // Signature, then the IHDR chunk: length, "IHDR", width, height (big-endian).
-    if (bytes.size() < 24 || std::memcmp(bytes.data(), signature, 8) != 0 || bytes.compare(12, 4, "IHDR") != 0) {
+    if (bytes.size() < 24 || std::memcmp(bytes.data(), signature, 8) != 0 ||
+        bytes.compare(12, 4, "IHDR") != 0) {
         return std::nullopt;
     }
     auto be32 = [&](std::size_t at) {

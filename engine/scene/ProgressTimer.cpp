@@ -33,9 +33,13 @@ void ProgressTimer::setMidpoint(const Vec2& midpoint) {
     midpoint_ = Vec2{std::clamp(midpoint.x, 0.0f, 1.0f), std::clamp(midpoint.y, 0.0f, 1.0f)};
 }
 
-void ProgressTimer::setBarChangeRate(const Vec2& rate) { barChangeRate_ = rate; }
+void ProgressTimer::setBarChangeRate(const Vec2& rate) {
+    barChangeRate_ = rate;
+}
 
-void ProgressTimer::setPercentage(float percentage) { percentage_ = std::clamp(percentage, 0.0f, 100.0f); }
+void ProgressTimer::setPercentage(float percentage) {
+    percentage_ = std::clamp(percentage, 0.0f, 100.0f);
+}
 
 Rect ProgressTimer::visibleFraction() const {
     const float alpha = percentage_ / 100.0f;
@@ -64,7 +68,8 @@ void ProgressTimer::draw(Renderer& renderer, const AffineTransform& transform) {
     if (!sprite_ || percentage_ <= 0) return;
     const Rect part = visibleFraction();
     TextureQuad quad;
-    if (!sprite_->makeQuad(transform, part.getMinX(), part.getMinY(), part.getMaxX(), part.getMaxY(), &quad)) return;
+    if (!sprite_->makeQuad(transform, part.getMinX(), part.getMinY(), part.getMaxX(), part.getMaxY(), &quad))
+        return;
     quad.opacity = static_cast<GLubyte>(sprite_->getOpacity() * opacity_ / 255);
     renderer.drawTexture(quad);
 }

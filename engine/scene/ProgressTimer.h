@@ -13,7 +13,7 @@ enum class ProgressTimerType { Radial, Bar };
 // axes it grows ((1, 0): horizontally only). Radial timers are drawn as bars
 // growing from the midpoint on both axes.
 class ProgressTimer : public Node {
-public:
+  public:
     static ProgressTimer* create(Sprite* sprite);
     bool initWithSprite(Sprite* sprite);
     const char* typeName() const override { return "ProgressTimer"; }
@@ -36,7 +36,7 @@ public:
 
     void draw(Renderer& renderer, const AffineTransform& transform) override;
 
-private:
+  private:
     RefPtr<Sprite> sprite_;
     ProgressTimerType type_ = ProgressTimerType::Radial;
     Vec2 midpoint_{0.5f, 0.5f};

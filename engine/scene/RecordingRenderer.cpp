@@ -13,8 +13,8 @@ std::string point(const Vec2& p) {
 }  // namespace
 
 void RecordingRenderer::drawTexture(const TextureQuad& quad) {
-    lines_.push_back("texture " + quad.texture + " " + point(quad.vertices[0]) + " " + point(quad.vertices[3]) +
-                     " opacity=" + std::to_string(quad.opacity));
+    lines_.push_back("texture " + quad.texture + " " + point(quad.vertices[0]) + " " +
+                     point(quad.vertices[3]) + " opacity=" + std::to_string(quad.opacity));
     textures_.push_back(quad);
 }
 
@@ -24,19 +24,25 @@ void RecordingRenderer::drawSolid(const SolidQuad& quad) {
 }
 
 void RecordingRenderer::drawLabel(const LabelDraw& label) {
-    lines_.push_back("label " + label.text + " " + label.fontFile + " " + point(label.transform.apply(Vec2{})));
+    lines_.push_back("label " + label.text + " " + label.fontFile + " " +
+                     point(label.transform.apply(Vec2{})));
 }
 
 void RecordingRenderer::pushClip(const Rect& rect) {
     lines_.push_back("clip " + point(rect.origin) + " " + point(Vec2{rect.getMaxX(), rect.getMaxY()}));
 }
 
-void RecordingRenderer::popClip() { lines_.push_back("unclip"); }
+void RecordingRenderer::popClip() {
+    lines_.push_back("unclip");
+}
 
-void RecordingRenderer::beginLayer() { lines_.push_back("layer"); }
+void RecordingRenderer::beginLayer() {
+    lines_.push_back("layer");
+}
 
 void RecordingRenderer::endLayer(const LayerComposite& composite) {
-    lines_.push_back("composite opacity=" + std::to_string(composite.opacity) + " offset=" + point(composite.offset));
+    lines_.push_back("composite opacity=" + std::to_string(composite.opacity) +
+                     " offset=" + point(composite.offset));
     composites_.push_back(composite);
 }
 

@@ -10,7 +10,7 @@ namespace engine {
 // A renderer that draws nothing and writes one line per call, for tests and for
 // runs without a screen.
 class RecordingRenderer : public Renderer {
-public:
+  public:
     void drawTexture(const TextureQuad& quad) override;
     void drawSolid(const SolidQuad& quad) override;
     void drawLabel(const LabelDraw& label) override;
@@ -24,7 +24,7 @@ public:
     const std::vector<LayerComposite>& composites() const { return composites_; }
     void clear();
 
-private:
+  private:
     std::vector<std::string> lines_;
     std::vector<TextureQuad> textures_;
     std::vector<LayerComposite> composites_;

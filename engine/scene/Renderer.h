@@ -73,7 +73,7 @@ struct LayerComposite {
 // RecordingRenderer. Every coordinate is a design coordinate (origin bottom-left,
 // y up); the backend maps the design area onto its frame.
 class Renderer {
-public:
+  public:
     virtual ~Renderer();
 
     virtual void drawTexture(const TextureQuad& quad) = 0;

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-Sprite* Sprite::create() { return createNode<Sprite>(); }
+Sprite* Sprite::create() {
+    return createNode<Sprite>();
+}
 Sprite* Sprite::create(const std::string& file) {
     auto* sprite = new Sprite();
     sprite->initWithFile(file);
@@ -96,7 +98,9 @@ bool Sprite::initWithSpriteFrameName(const std::string& name) {
     return true;
 }
 
-std::string Sprite::describeExtras() const { return " image=\"" + imageName_ + "\""; }
+std::string Sprite::describeExtras() const {
+    return " image=\"" + imageName_ + "\"";
+}
 
 void Sprite::setDisplayFrame(SpriteFrame* frame) {
     if (!frame) return;

@@ -12,7 +12,7 @@ namespace engine {
 // centre. A sprite whose image or frame is missing is still made: it logs one
 // error line naming it, keeps a zero size and draws nothing.
 class Sprite : public Node {
-public:
+  public:
     static Sprite* create();
     static Sprite* create(const std::string& file);
     static Sprite* create(const std::string& file, const Rect& rect);
@@ -48,7 +48,7 @@ public:
     bool makeQuad(const AffineTransform& transform, float u0, float v0, float u1, float v1,
                   TextureQuad* quad) const;
 
-private:
+  private:
     RefPtr<SpriteFrame> frame_;
     std::string imageName_;
     bool flipX_ = false;

@@ -13,7 +13,7 @@ namespace engine {
 // (y up), and the name it is known by ("dog1s.png", or the file name for a
 // whole image).
 class SpriteFrame : public Ref {
-public:
+  public:
     static SpriteFrame* create(const std::string& texture, const Rect& rect);
     static SpriteFrame* create(const std::string& texture, const Rect& rect, bool rotated, const Vec2& offset,
                                const Size& originalSize);
@@ -26,8 +26,9 @@ public:
     const std::string& getName() const { return name_; }
     void setName(const std::string& name) { name_ = name; }
 
-private:
-    SpriteFrame(std::string texture, const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize);
+  private:
+    SpriteFrame(std::string texture, const Rect& rect, bool rotated, const Vec2& offset,
+                const Size& originalSize);
 
     std::string texture_;
     Rect rect_;

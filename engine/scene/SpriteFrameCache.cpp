@@ -49,7 +49,9 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
     return &cache;
 }
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) { return addSpriteFramesWithFile(plist, ""); }
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+    return addSpriteFramesWithFile(plist, "");
+}
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {
     if (loadedFiles_.count(plist)) return true;
@@ -62,7 +64,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
     const Value root = Plist::readFile(path);
     if (root.isNull()) return false;
     if (root.getType() != Value::Type::Dictionary) {
-        Log::error("SpriteFrameCache: \"%s\" is not a sprite sheet (its root is not a dictionary)", plist.c_str());
+        Log::error("SpriteFrameCache: \"%s\" is not a sprite sheet (its root is not a dictionary)",
+                   plist.c_str());
         return false;
     }
     const ValueMap& dict = root.asValueMap();
@@ -114,21 +117,22 @@ bool SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dict, const
                         parseNumbers(frameText->asString(), r, 4) &&
                         (!offsetText || parseNumbers(offsetText->asString(), o, 2));
         if (!ok || r[2] < 0 || r[3] < 0) {
-            Log::error("SpriteFrameCache: \"%s\": the frame \"%s\" is malformed", name.c_str(), frameName.c_str());
+            Log::error("SpriteFrameCache: \"%s\": the frame \"%s\" is malformed", name.c_str(),
+                       frameName.c_str());
             return false;
         }
         Size original(r[2], r[3]);
         if (sourceText) {
             if (!parseNumbers(sourceText->asString(), s, 2)) {
-                Log::error("SpriteFrameCache: \"%s\": the frame \"%s\" has a malformed source size", name.c_str(),
-                           frameName.c_str());
+                Log::error("SpriteFrameCache: \"%s\": the frame \"%s\" has a malformed source size",
+                           name.c_str(), frameName.c_str());
                 return false;
             }
             original = Size(s[0], s[1]);
         }
         const bool rotated = rotatedValue && rotatedValue->asBool();
-        RefPtr<SpriteFrame> frame =
-            SpriteFrame::create(textureFile, Rect(r[0], r[1], r[2], r[3]), rotated, Vec2{o[0], o[1]}, original);
+        RefPtr<SpriteFrame> frame = SpriteFrame::create(textureFile, Rect(r[0], r[1], r[2], r[3]), rotated,
+                                                        Vec2{o[0], o[1]}, original);
         frame->setName(frameName);
         parsed.emplace_back(frameName, frame);
     }
@@ -151,7 +155,9 @@ SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const 
     return it->second.get();
 }
 
-void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { frames_.erase(name); }
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
+    frames_.erase(name);
+}
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
     bool removed = false;

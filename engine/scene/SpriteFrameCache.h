@@ -16,7 +16,7 @@ namespace engine {
 // "textureFileName"). A missing or malformed sheet logs one error line naming
 // the file and adds nothing.
 class SpriteFrameCache {
-public:
+  public:
     static SpriteFrameCache* getInstance();
 
     // True when the sheet was read (loading the same sheet again is a no-op).
@@ -38,7 +38,7 @@ public:
     void removeUnusedSpriteFrames();
     void removeSpriteFrames();
 
-private:
+  private:
     SpriteFrameCache() = default;
 
     std::map<std::string, RefPtr<SpriteFrame>> frames_;

@@ -36,7 +36,9 @@ bool TableView::initWithViewSize(TableViewDataSource* dataSource, const Size& vi
     return true;
 }
 
-void TableView::setDirection(ScrollViewDirection direction) { direction_ = direction; }
+void TableView::setDirection(ScrollViewDirection direction) {
+    direction_ = direction;
+}
 
 void TableView::setVerticalFillOrder(TableViewVerticalFillOrder order) {
     if (fillOrder_ == order) return;
@@ -54,9 +56,13 @@ Vec2 TableView::minContainerOffset() const {
                 std::min(0.0f, viewSize_.height - containerSize_.height)};
 }
 
-Vec2 TableView::maxContainerOffset() const { return Vec2{0, 0}; }
+Vec2 TableView::maxContainerOffset() const {
+    return Vec2{0, 0};
+}
 
-Vec2 TableView::getContentOffset() const { return container_->getPosition(); }
+Vec2 TableView::getContentOffset() const {
+    return container_->getPosition();
+}
 
 void TableView::setContentOffset(const Vec2& offset, bool) {
     const Vec2 lo = minContainerOffset(), hi = maxContainerOffset();
@@ -91,7 +97,8 @@ void TableView::updateContentSize() {
 Vec2 TableView::offsetFromIndex(unsigned idx) const {
     if (direction_ == ScrollViewDirection::Horizontal) return Vec2{positions_[idx], 0};
     float y = positions_[idx];
-    if (fillOrder_ == TableViewVerticalFillOrder::TopDown) y = containerSize_.height - y - sizeOfCell(idx).height;
+    if (fillOrder_ == TableViewVerticalFillOrder::TopDown)
+        y = containerSize_.height - y - sizeOfCell(idx).height;
     return Vec2{0, y};
 }
 
@@ -242,7 +249,8 @@ void TableView::ccTouchMoved(Touch* touch, Event*) {
         touchedCell_ = nullptr;
     }
     // The drag in the view's own space.
-    const Vec2 delta = convertToNodeSpace(touch->getLocation()) - convertToNodeSpace(touch->getPreviousLocation());
+    const Vec2 delta =
+        convertToNodeSpace(touch->getLocation()) - convertToNodeSpace(touch->getPreviousLocation());
     setContentOffset(getContentOffset() + delta);
 }
 

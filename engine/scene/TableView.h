@@ -20,7 +20,7 @@ enum class TableViewVerticalFillOrder { TopDown, BottomUp };
 // at priority 0: a drag scrolls within bounds, a touch that ends where it began
 // on a cell reports tableCellTouched.
 class TableView : public Layer {
-public:
+  public:
     static TableView* create(TableViewDataSource* dataSource, const Size& viewSize);
     bool initWithViewSize(TableViewDataSource* dataSource, const Size& viewSize);
     const char* typeName() const override { return "TableView"; }
@@ -66,7 +66,7 @@ public:
 
     void visit(Renderer& renderer, const AffineTransform& parentTransform) override;
 
-private:
+  private:
     Size sizeOfCell(unsigned idx) const;
     Vec2 offsetFromIndex(unsigned idx) const;
     void updateContentSize();

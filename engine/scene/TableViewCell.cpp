@@ -2,6 +2,8 @@
 
 namespace engine {
 
-TableViewCell* TableViewCell::create() { return createNode<TableViewCell>(); }
+TableViewCell* TableViewCell::create() {
+    return createNode<TableViewCell>();
+}
 
 }  // namespace engine

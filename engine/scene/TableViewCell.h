@@ -6,7 +6,7 @@ namespace engine {
 
 // One row of a table view; the data source fills it with children.
 class TableViewCell : public Node {
-public:
+  public:
     static TableViewCell* create();
     const char* typeName() const override { return "TableViewCell"; }
 
@@ -15,7 +15,7 @@ public:
     void setIdx(int idx) { idx_ = idx; }
     void reset() { idx_ = -1; }
 
-private:
+  private:
     int idx_ = -1;
 };
 

@@ -4,8 +4,12 @@ namespace engine {
 
 TableViewDataSource::~TableViewDataSource() = default;
 
-Size TableViewDataSource::cellSizeForTable(TableView*) { return Size(); }
+Size TableViewDataSource::cellSizeForTable(TableView*) {
+    return Size();
+}
 
-Size TableViewDataSource::tableCellSizeForIndex(TableView* table, unsigned) { return cellSizeForTable(table); }
+Size TableViewDataSource::tableCellSizeForIndex(TableView* table, unsigned) {
+    return cellSizeForTable(table);
+}
 
 }  // namespace engine

@@ -9,7 +9,7 @@ class TableViewCell;
 
 // What a table view asks for its rows.
 class TableViewDataSource {
-public:
+  public:
     virtual ~TableViewDataSource();
 
     virtual unsigned numberOfCellsInTableView(TableView* table) = 0;

@@ -7,7 +7,7 @@ class TableViewCell;
 
 // What a table view reports.
 class TableViewDelegate {
-public:
+  public:
     virtual ~TableViewDelegate();
 
     // A touch that began and ended on the cell without scrolling.

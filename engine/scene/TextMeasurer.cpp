@@ -13,7 +13,9 @@ std::unique_ptr<TextMeasurer>& installed() {
 
 TextMeasurer::~TextMeasurer() = default;
 
-TextMeasurer& TextMeasurer::getInstance() { return *installed(); }
+TextMeasurer& TextMeasurer::getInstance() {
+    return *installed();
+}
 
 void TextMeasurer::setInstance(std::unique_ptr<TextMeasurer> measurer) {
     installed() = measurer ? std::move(measurer) : std::make_unique<FixedTextMeasurer>();

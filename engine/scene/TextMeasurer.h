@@ -11,7 +11,7 @@ namespace engine {
 // font. The SDL backend installs one built on its font engine; until then a
 // fixed-metrics measurer answers (FixedTextMeasurer).
 class TextMeasurer {
-public:
+  public:
     virtual ~TextMeasurer();
 
     // The size of `text` in `fontFile` at `fontSize`, wrapped at

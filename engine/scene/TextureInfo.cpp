@@ -13,7 +13,9 @@ std::unique_ptr<TextureInfo>& installed() {
 
 TextureInfo::~TextureInfo() = default;
 
-TextureInfo& TextureInfo::getInstance() { return *installed(); }
+TextureInfo& TextureInfo::getInstance() {
+    return *installed();
+}
 
 void TextureInfo::setInstance(std::unique_ptr<TextureInfo> info) {
     installed() = info ? std::move(info) : std::make_unique<PngTextureInfo>();

@@ -12,7 +12,7 @@ namespace engine {
 // a file gets its content size from the real picture. The default reads PNG
 // headers through FileUtils (PngTextureInfo); a backend may install its own.
 class TextureInfo {
-public:
+  public:
     virtual ~TextureInfo();
 
     // Nothing when the image is missing or unreadable.

@@ -23,7 +23,7 @@ namespace engine {
 // Targets are not retained, except for the duration of their own call-back; an
 // owner must unschedule everything before it dies (Node does).
 class Scheduler {
-public:
+  public:
     // Updates run in ascending priority before the timers; the action manager
     // runs at the lowest priority of all.
     static constexpr int kPrioritySystem = INT_MIN;
@@ -62,7 +62,7 @@ public:
     void setTimeScale(float scale) { timeScale_ = scale; }
     float getTimeScale() const { return timeScale_; }
 
-private:
+  private:
     struct Timer;
     struct TargetTimers;
     struct UpdateEntry;

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Menu* Menu::create() { return createWithArray({}); }
+Menu* Menu::create() {
+    return createWithArray({});
+}
 
 Menu* Menu::create(std::initializer_list<MenuItem*> items) {
     std::vector<MenuItem*> list;
@@ -27,7 +29,9 @@ Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
     return menu;
 }
 
-bool Menu::init() { return initWithArray({}); }
+bool Menu::init() {
+    return initWithArray({});
+}
 
 bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
     if (!Layer::init()) return false;
@@ -41,7 +45,9 @@ bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
     return true;
 }
 
-std::string Menu::describeExtras() const { return std::string(" enabled=") + (enabled_ ? "1" : "0"); }
+std::string Menu::describeExtras() const {
+    return std::string(" enabled=") + (enabled_ ? "1" : "0");
+}
 
 void Menu::removeChild(Node* child, bool cleanup) {
     if (child == selectedItem_) {
@@ -60,10 +66,16 @@ void Menu::onExit() {
     Layer::onExit();
 }
 
-void Menu::setHandlerPriority(int priority) { setTouchPriority(priority); }
+void Menu::setHandlerPriority(int priority) {
+    setTouchPriority(priority);
+}
 
-void Menu::alignItemsHorizontally() { alignItemsHorizontallyWithPadding(kDefaultPadding); }
-void Menu::alignItemsVertically() { alignItemsVerticallyWithPadding(kDefaultPadding); }
+void Menu::alignItemsHorizontally() {
+    alignItemsHorizontallyWithPadding(kDefaultPadding);
+}
+void Menu::alignItemsVertically() {
+    alignItemsVerticallyWithPadding(kDefaultPadding);
+}
 
 void Menu::alignItemsHorizontallyWithPadding(float padding) {
     float width = -padding;

@@ -18,7 +18,7 @@ inline constexpr int kMenuHandlerPriority = -128;
 // is activated when the touch ends on it. Placed at the centre of the design
 // area, anchored at (0, 0) and ignoring the anchor.
 class Menu : public Layer {
-public:
+  public:
     static Menu* create();
     // A null entry ends the list.
     static Menu* create(std::initializer_list<MenuItem*> items);
@@ -58,7 +58,7 @@ public:
     // The item at a point in design coordinates, or null.
     MenuItem* itemForTouch(const Vec2& worldPoint) const;
 
-private:
+  private:
     static constexpr float kDefaultPadding = 5;
 
     bool enabled_ = true;

@@ -2,14 +2,18 @@
 
 namespace engine {
 
-MenuItem* MenuItem::create() { return createNode<MenuItem>(); }
+MenuItem* MenuItem::create() {
+    return createNode<MenuItem>();
+}
 
 bool MenuItem::init() {
     setAnchorPoint(Vec2{0.5f, 0.5f});
     return true;
 }
 
-std::string MenuItem::describeExtras() const { return std::string(" enabled=") + (enabled_ ? "1" : "0"); }
+std::string MenuItem::describeExtras() const {
+    return std::string(" enabled=") + (enabled_ ? "1" : "0");
+}
 
 void MenuItem::setTarget(Ref* target, SEL_MenuHandler selector) {
     listener_ = target;

@@ -12,7 +12,7 @@ namespace engine {
 // calls the action (a member function of a retained target, or a function)
 // with the item as sender, when the item is enabled.
 class MenuItem : public Node {
-public:
+  public:
     using Callback = std::function<void(Ref*)>;
 
     static MenuItem* create();
@@ -42,7 +42,7 @@ public:
     void setTarget(Ref* target, SEL_MenuHandler selector);
     void setCallback(Callback callback);
 
-protected:
+  protected:
     RefPtr<Ref> listener_;
     SEL_MenuHandler selector_ = nullptr;
     Callback callback_;

@@ -10,7 +10,7 @@ namespace engine {
 // A MenuItemSprite made from image files; an empty name leaves that image out.
 // A missing image file is logged by its sprite, which then shows nothing.
 class MenuItemImage : public MenuItemSprite {
-public:
+  public:
     static MenuItemImage* create(const std::string& normal, const std::string& selected,
                                  const std::string& disabled = "");
     template <class T, class U>
@@ -30,11 +30,12 @@ public:
     static MenuItemImage* create(const std::string& normal, const std::string& selected, Callback callback) {
         return create(normal, selected, "", std::move(callback));
     }
-    bool initWithNormalImage(const std::string& normal, const std::string& selected, const std::string& disabled);
+    bool initWithNormalImage(const std::string& normal, const std::string& selected,
+                             const std::string& disabled);
     const char* typeName() const override { return "MenuItemImage"; }
     std::string describeExtras() const override;
 
-private:
+  private:
     std::string normalName_;
 };
 

@@ -7,7 +7,7 @@ namespace engine {
 // An item showing a label (or any node); its size is the label's. Disabled it
 // shows the label in the disabled colour; pressed it grows to 1.2.
 class MenuItemLabel : public MenuItem {
-public:
+  public:
     static MenuItemLabel* create(Node* label);
     template <class T, class U>
     static MenuItemLabel* create(Node* label, T* target, void (U::*selector)(Ref*)) {
@@ -29,7 +29,7 @@ public:
     void setLabel(Node* label);
     void setDisabledColor(const Color3B& color) { disabledColor_ = color; }
 
-private:
+  private:
     Node* label_ = nullptr;
     Color3B colorBackup_;
     Color3B disabledColor_{126, 126, 126};

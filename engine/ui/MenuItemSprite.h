@@ -8,7 +8,7 @@ namespace engine {
 // disabled; an image that is missing falls back to the normal one. Its size is
 // the normal image's.
 class MenuItemSprite : public MenuItem {
-public:
+  public:
     static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled = nullptr);
     template <class T, class U>
     static MenuItemSprite* create(Node* normal, Node* selected, T* target, void (U::*selector)(Ref*)) {
@@ -36,7 +36,7 @@ public:
     Node* getSelectedImage() const { return selectedImage_; }
     Node* getDisabledImage() const { return disabled_; }
 
-private:
+  private:
     void replaceImage(Node*& slot, Node* image, int tag);
     void updateImagesVisibility();
 

@@ -16,13 +16,16 @@ MenuItemToggle* MenuItemToggle::createWithItems(std::initializer_list<MenuItem*>
     return toggle;
 }
 
-MenuItemToggle* MenuItemToggle::createWithCallback(Callback callback, std::initializer_list<MenuItem*> items) {
+MenuItemToggle* MenuItemToggle::createWithCallback(Callback callback,
+                                                   std::initializer_list<MenuItem*> items) {
     MenuItemToggle* toggle = createWithItems(items);
     if (toggle) toggle->setCallback(std::move(callback));
     return toggle;
 }
 
-MenuItemToggle* MenuItemToggle::create(MenuItem* item) { return createWithItems({item}); }
+MenuItemToggle* MenuItemToggle::create(MenuItem* item) {
+    return createWithItems({item});
+}
 
 MenuItemToggle::~MenuItemToggle() {
     for (MenuItem* item : subItems_) item->release();

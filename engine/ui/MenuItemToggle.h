@@ -11,7 +11,7 @@ namespace engine {
 // the selected index (wrapping) and then calls the action, so the action reads
 // the new index.
 class MenuItemToggle : public MenuItem {
-public:
+  public:
     template <class T, class U, class... Items>
     static MenuItemToggle* createWithTarget(T* target, void (U::*selector)(Ref*), MenuItem* first,
                                             Items... rest) {
@@ -41,7 +41,7 @@ public:
 
     ~MenuItemToggle() override;
 
-private:
+  private:
     std::vector<MenuItem*> subItems_;
     unsigned selectedIndex_ = 0;
     bool shown_ = false;

@@ -18,7 +18,7 @@ using enginetest::EngineFixture;
 namespace {
 
 class ActionTest : public EngineFixture {
-protected:
+  protected:
     Node* node() {
         Node* n = Node::create();
         scene_->addChild(n);
@@ -46,32 +46,50 @@ TEST_F(ActionTest, IntervalActionsReachTheirEndValues) {
         std::function<void(Node*)> check;
     };
     const Case cases[] = {
-        {"MoveTo", [] { return MoveTo::create(1, Vec2{100, 50}); },
+        {"MoveTo",
+         [] {
+             return MoveTo::create(1, Vec2{100, 50});
+         },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(100, 50)); }},
-        {"MoveBy", [] { return MoveBy::create(1, Vec2{-10, 5}); },
+        {"MoveBy",
+         [] {
+             return MoveBy::create(1, Vec2{-10, 5});
+         },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(-10, 5)); }},
-        {"JumpTo", [] { return JumpTo::create(1, Vec2{30, 0}, 80, 3); },
+        {"JumpTo",
+         [] {
+             return JumpTo::create(1, Vec2{30, 0}, 80, 3);
+         },
          [](Node* n) {
              EXPECT_NEAR(n->getPositionX(), 30, 1e-4);
              EXPECT_NEAR(n->getPositionY(), 0, 1e-3);
          }},
         {"BezierTo",
-         [] { return BezierTo::create(1, BezierConfig{Vec2{140, -390}, Vec2{0, 0}, Vec2{200, 0}}); },
+         [] {
+             return BezierTo::create(1, BezierConfig{Vec2{140, -390}, Vec2{0, 0}, Vec2{200, 0}});
+         },
          [](Node* n) {
              EXPECT_NEAR(n->getPositionX(), 140, 1e-3);
              EXPECT_NEAR(n->getPositionY(), -390, 1e-3);
          }},
-        {"ScaleTo", [] { return ScaleTo::create(1, 1.8f); }, [](Node* n) { EXPECT_FLOAT_EQ(n->getScale(), 1.8f); }},
-        {"ScaleBy", [] { return ScaleBy::create(1, 3); }, [](Node* n) { EXPECT_FLOAT_EQ(n->getScaleY(), 3); }},
-        {"RotateBy", [] { return RotateBy::create(1, 450); }, [](Node* n) { EXPECT_FLOAT_EQ(n->getRotation(), 450); }},
+        {"ScaleTo", [] { return ScaleTo::create(1, 1.8f); },
+         [](Node* n) { EXPECT_FLOAT_EQ(n->getScale(), 1.8f); }},
+        {"ScaleBy", [] { return ScaleBy::create(1, 3); },
+         [](Node* n) { EXPECT_FLOAT_EQ(n->getScaleY(), 3); }},
+        {"RotateBy", [] { return RotateBy::create(1, 450); },
+         [](Node* n) { EXPECT_FLOAT_EQ(n->getRotation(), 450); }},
         {"RotateTo", [] { return RotateTo::create(1, 270); },
          [](Node* n) { EXPECT_FLOAT_EQ(n->getRotation(), -90); }},  // the short way round
         {"FadeOut", [] { return FadeOut::create(1); }, [](Node* n) { EXPECT_EQ(n->getOpacity(), 0); }},
         {"FadeTo", [] { return FadeTo::create(1, 128); }, [](Node* n) { EXPECT_EQ(n->getOpacity(), 128); }},
         {"FadeIn", [] { return FadeIn::create(1); }, [](Node* n) { EXPECT_EQ(n->getOpacity(), 255); }},
-        {"Repeat", [] { return Repeat::create(Sequence::create(FadeIn::create(0.25f), FadeOut::create(0.25f)), 2); },
+        {"Repeat",
+         [] { return Repeat::create(Sequence::create(FadeIn::create(0.25f), FadeOut::create(0.25f)), 2); },
          [](Node* n) { EXPECT_EQ(n->getOpacity(), 0); }},
-        {"Twirl", [] { return Twirl::create(1, Size(150, 150), Vec2{320, 568}, 4, 1); },
+        {"Twirl",
+         [] {
+             return Twirl::create(1, Size(150, 150), Vec2{320, 568}, 4, 1);
+         },
          [](Node* n) { EXPECT_EQ(n->getGrid(), nullptr); }},
     };
     for (const Case& c : cases) {
@@ -102,7 +120,8 @@ TEST_F(ActionTest, EasingsStartAtZeroAndEndAtOne) {
         {"EaseOut 2", [](ActionInterval* a) { return EaseOut::create(a, 2); }, std::sqrt(0.5f)},
         {"EaseInOut 1", [](ActionInterval* a) { return EaseInOut::create(a, 1); }, 0.5f},
         {"EaseInOut 3", [](ActionInterval* a) { return EaseInOut::create(a, 3); }, 0.5f},
-        {"EaseBackIn", [](ActionInterval* a) { return EaseBackIn::create(a); }, 0.25f * (2.70158f * 0.5f - 1.70158f)},
+        {"EaseBackIn", [](ActionInterval* a) { return EaseBackIn::create(a); },
+         0.25f * (2.70158f * 0.5f - 1.70158f)},
         {"EaseBounceIn", [](ActionInterval* a) { return EaseBounceIn::create(a); }, 1 - bounceAtHalf},
         {"EaseBounceOut", [](ActionInterval* a) { return EaseBounceOut::create(a); }, bounceAtHalf},
         {"EaseSineInOut", [](ActionInterval* a) { return EaseSineInOut::create(a); }, 0.5f},
@@ -144,7 +163,8 @@ TEST_F(ActionTest, SequenceRunsStepsInOrderAndSpawnLastsAsLongAsItsLongest) {
 
 TEST_F(ActionTest, CallbacksThatOneFrameSkipsOverAllRunInOrder) {
     Node* n = node();
-    n->runAction(Sequence::create(DelayTime::create(0.1f), mark("a"), mark("b"), DelayTime::create(0.1f), mark("c")));
+    n->runAction(
+        Sequence::create(DelayTime::create(0.1f), mark("a"), mark("b"), DelayTime::create(0.1f), mark("c")));
     run(1);
     run(1, 1.0f);
     EXPECT_EQ(log, (std::vector<std::string>{"a@2", "b@2", "c@2"}));
@@ -154,8 +174,9 @@ TEST_F(ActionTest, StoppingAllActionsInsideASequenceLetsItFinishItsCurrentStep) 
     Node* n = node();
     n->runAction(RepeatForever::create(RotateBy::create(1, 90)));
     // Both call-backs fall in the same step; the one after the stop still runs.
-    n->runAction(Sequence::create(MoveTo::create(0.5f, Vec2{5, 5}), CallFunc::create([n] { n->stopAllActions(); }),
-                                  mark("after"), DelayTime::create(1), mark("never")));
+    n->runAction(Sequence::create(MoveTo::create(0.5f, Vec2{5, 5}),
+                                  CallFunc::create([n] { n->stopAllActions(); }), mark("after"),
+                                  DelayTime::create(1), mark("never")));
     run(3);
     EXPECT_EQ(log, (std::vector<std::string>{"after@3"}));
     EXPECT_EQ(n->numberOfRunningActions(), 0u);

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/base/RefPtr.h"
 #include "engine/director/TransitionFade.h"
 #include "engine/director/TransitionSlideInL.h"
 #include "engine/director/TransitionTurnOffTiles.h"
-#include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/RecordingRenderer.h"
 
@@ -22,7 +22,7 @@ std::vector<std::string>* gLog = nullptr;
 
 // A scene's only layer, writing its hooks, Back keys, touches and ticks.
 class Screen : public Layer {
-public:
+  public:
     static Scene* sceneNamed(const std::string& name, Screen** out = nullptr) {
         Scene* scene = Scene::create();
         auto* screen = new Screen();
@@ -61,12 +61,12 @@ public:
     void tick(float) { ++ticks; }
     int ticks = 0;
 
-private:
+  private:
     std::string name_;
 };
 
 class DirectorTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         gLog = &log;
@@ -92,9 +92,9 @@ TEST_F(DirectorTest, VisibleAreaForCommonFrameShapes) {
         float originX, originY;
     };
     const Case cases[] = {
-        {900, 1600, 639.0f, 1136, 0.5f, 0},           // 9:16, a hair wider than the design area
-        {1536, 2048, 640, 853.333f, 0, 141.333f},     // 3:4, top and bottom cut
-        {1080, 2340, 524.308f, 1136, 57.846f, 0},     // 9:19.5, the sides cut
+        {900, 1600, 639.0f, 1136, 0.5f, 0},        // 9:16, a hair wider than the design area
+        {1536, 2048, 640, 853.333f, 0, 141.333f},  // 3:4, top and bottom cut
+        {1080, 2340, 524.308f, 1136, 57.846f, 0},  // 9:19.5, the sides cut
         {640, 1136, 640, 1136, 0, 0},
     };
     for (const Case& c : cases) {
@@ -126,13 +126,15 @@ TEST_F(DirectorTest, PushKeepsTheOldSceneOffTheStageAndPopBringsItBack) {
     log.clear();
     director()->popScene();
     frames(3);
-    EXPECT_EQ(log, (std::vector<std::string>{"B.exitStart", "B.exit", "B.cleanup", "A.enter", "A.enterDone"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"B.exitStart", "B.exit", "B.cleanup", "A.enter", "A.enterDone"}));
     EXPECT_GT(a->ticks, ticks);
 
     log.clear();
     director()->replaceScene(Screen::sceneNamed("C"));
     frames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"A.exitStart", "A.exit", "A.cleanup", "C.enter", "C.enterDone"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"A.exitStart", "A.exit", "A.cleanup", "C.enter", "C.enterDone"}));
     EXPECT_EQ(director()->getSceneCount(), 1u);
 }
 
@@ -144,7 +146,8 @@ TEST_F(DirectorTest, TransitionsRunTheHooksInTheEngineOrderAndBlockInput) {
     };
     const Case cases[] = {
         {"fade", [](Scene* s) { return TransitionFade::create(1.0f, s); }, false},
-        {"fade white, pushed", [](Scene* s) { return TransitionFade::create(1.0f, s, Color3B::WHITE); }, true},
+        {"fade white, pushed", [](Scene* s) { return TransitionFade::create(1.0f, s, Color3B::WHITE); },
+         true},
         {"slide in from the left", [](Scene* s) { return TransitionSlideInL::create(1.0f, s); }, false},
         {"turn off tiles", [](Scene* s) { return TransitionTurnOffTiles::create(1.0f, s); }, false},
     };

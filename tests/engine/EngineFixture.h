@@ -20,7 +20,7 @@ namespace enginetest {
 // A clean director per test, a running scene to put nodes on, helpers to step
 // frames and touch the screen, and a scratch folder on the search path.
 class EngineFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Director::purge();
         engine::TextureInfo::setInstance(nullptr);
@@ -81,7 +81,8 @@ protected:
 // How many error lines a log capture holds.
 inline int errorLines(const std::string& text) {
     int count = 0;
-    for (std::size_t at = text.find("error:"); at != std::string::npos; at = text.find("error:", at + 1)) ++count;
+    for (std::size_t at = text.find("error:"); at != std::string::npos; at = text.find("error:", at + 1))
+        ++count;
     return count;
 }
 

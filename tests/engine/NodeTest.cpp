@@ -16,7 +16,7 @@ namespace {
 
 // Writes its hooks into a shared log.
 class HookNode : public Node {
-public:
+  public:
     static HookNode* create(std::string name, std::vector<std::string>* log) {
         auto* node = new HookNode();
         node->name_ = std::move(name);
@@ -43,7 +43,7 @@ public:
     void tick(float) { ++ticks; }
     int ticks = 0;
 
-private:
+  private:
     std::string name_;
     std::vector<std::string>* log_ = nullptr;
 };
@@ -122,8 +122,9 @@ TEST_F(NodeTest, EnterAndExitHooksReachTheWholeSubtree) {
     EXPECT_TRUE(parent->isRunning());
     EXPECT_TRUE(parent->getChildren()[0]->isRunning());
     parent->removeFromParent();
-    EXPECT_EQ(log, (std::vector<std::string>{"child.enter", "parent.enter", "child.enterDone", "parent.enterDone",
-                                             "child.exitStart", "parent.exitStart", "child.exit", "parent.exit"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"child.enter", "parent.enter", "child.enterDone", "parent.enterDone",
+                                        "child.exitStart", "parent.exitStart", "child.exit", "parent.exit"}));
 }
 
 TEST_F(NodeTest, TransformsFollowAnchorScaleAndClockwiseRotation) {
@@ -180,7 +181,8 @@ TEST_F(NodeTest, DescribePrintsTheTreeLine) {
     node->setOpacity(128);
     EXPECT_EQ(node->describe(), "255 Node pos=(12.5,0) size=(100,33.33) z=3 visible=0 opacity=128");
     Sprite* missing = Sprite::create("nowhere.png");
-    EXPECT_EQ(missing->describe(), "-1 Sprite pos=(0,0) size=(0,0) z=0 visible=1 opacity=255 image=\"nowhere.png\"");
+    EXPECT_EQ(missing->describe(),
+              "-1 Sprite pos=(0,0) size=(0,0) z=0 visible=1 opacity=255 image=\"nowhere.png\"");
 }
 
 TEST_F(NodeTest, ChildRemovedFromItsOwnExitHookDoesNotUpsetTheWalk) {

@@ -13,7 +13,7 @@ namespace {
 
 // Records the frame on which each selector fired.
 class Ticker : public Node {
-public:
+  public:
     static Ticker* create() { return createNode<Ticker>(); }
     void a(float) { fired.push_back(*frame); }
     void b(float) { firedB.push_back(*frame); }
@@ -29,7 +29,7 @@ public:
 };
 
 class SchedulerTest : public EngineFixture {
-protected:
+  protected:
     Ticker* ticker() {
         Ticker* t = Ticker::create();
         t->frame = &frame_;
@@ -76,7 +76,7 @@ TEST_F(SchedulerTest, IntervalRepeatAndDelayCountFromTheFrameAfterScheduling) {
 TEST_F(SchedulerTest, SchedulingAgainOnlyChangesTheInterval) {
     Ticker* t = ticker();
     t->schedule(&Ticker::a, 1.0f);
-    run(3);  // 0.5 s counted
+    run(3);                                   // 0.5 s counted
     t->schedule(&Ticker::a, 0.5f, 0, 10.0f);  // repeat and delay are ignored
     run(1);
     EXPECT_EQ(t->fired, (std::vector<int>{4}));

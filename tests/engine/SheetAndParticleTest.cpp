@@ -20,8 +20,8 @@ std::string plist(const std::string& body) {
 
 std::string frameEntry(const std::string& name, const std::string& frame, bool rotated) {
     return "<key>" + name + "</key><dict><key>frame</key><string>" + frame +
-           "</string><key>offset</key><string>{2,-1}</string><key>rotated</key>" + (rotated ? "<true/>" : "<false/>") +
-           "<key>sourceSize</key><string>{64,48}</string></dict>";
+           "</string><key>offset</key><string>{2,-1}</string><key>rotated</key>" +
+           (rotated ? "<true/>" : "<false/>") + "<key>sourceSize</key><string>{64,48}</string></dict>";
 }
 
 std::string sheet(const std::string& frames, const std::string& texture = "Dogs.png") {
@@ -135,7 +135,8 @@ TEST_F(SheetAndParticleTest, ABadParticleFileLogsOneErrorNamingItAndYieldsNothin
         {"ZeroCount.plist", emitter(texture + "<key>maxParticles</key><integer>0</integer>")},
         {"NoImage.plist", emitter("<key>maxParticles</key><integer>5</integer>")},
         {"LostImage.plist",
-         emitter("<key>maxParticles</key><integer>5</integer><key>textureFileName</key><string>x.png</string>")},
+         emitter(
+             "<key>maxParticles</key><integer>5</integer><key>textureFileName</key><string>x.png</string>")},
     };
     for (const auto& [file, contents] : cases) {
         SCOPED_TRACE(file);

@@ -12,7 +12,7 @@ namespace {
 
 // Rows 100 wide and 50 high; every request makes a fresh cell tagged with its row.
 class Rows : public TableViewDataSource, public TableViewDelegate {
-public:
+  public:
     unsigned numberOfCellsInTableView(TableView*) override { return count; }
     Size cellSizeForTable(TableView*) override { return Size(100, 50); }
     TableViewCell* tableCellAtIndex(TableView*, unsigned idx) override {
@@ -31,7 +31,7 @@ public:
 };
 
 class TableViewTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         table = TableView::create(&rows, Size(100, 120));
@@ -92,7 +92,7 @@ TEST_F(TableViewTest, DragScrollsWithinBoundsAndATapReportsTheCell) {
     touch(TouchPhase::Moved, 250, 450);
     touch(TouchPhase::Ended, 250, 450);
     EXPECT_EQ(table->getContentOffset(), Vec2(0, 0));  // clamped at the last row
-    EXPECT_EQ(rows.touched.size(), 1u);                    // a drag is not a tap
+    EXPECT_EQ(rows.touched.size(), 1u);                // a drag is not a tap
     EXPECT_GT(rows.scrolls, 0);
     EXPECT_NE(table->cellAtIndex(4), nullptr);
 

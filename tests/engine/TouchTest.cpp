@@ -20,8 +20,9 @@ namespace {
 
 // A touch handler that records what it is told, claims by choice.
 class Probe : public TouchDelegate {
-public:
-    Probe(std::string name, std::vector<std::string>* log, bool claims) : name_(std::move(name)), log_(log), claims_(claims) {}
+  public:
+    Probe(std::string name, std::vector<std::string>* log, bool claims)
+        : name_(std::move(name)), log_(log), claims_(claims) {}
     bool ccTouchBegan(Touch*, Event*) override {
         log_->push_back(name_ + ".began");
         if (onBegan) onBegan();
@@ -33,7 +34,7 @@ public:
     }
     std::function<void()> onBegan;
 
-private:
+  private:
     std::string name_;
     std::vector<std::string>* log_;
     bool claims_;
@@ -42,7 +43,7 @@ private:
 // The full-screen blocker a modal dialog puts under itself: one by one at −129,
 // claiming every touch.
 class Blocker : public Layer {
-public:
+  public:
     static Blocker* create() { return createNode<Blocker>(); }
     bool init() override {
         if (!Layer::init()) return false;
@@ -59,16 +60,18 @@ public:
 };
 
 class Presser : public Node {
-public:
+  public:
     static Presser* create() { return createNode<Presser>(); }
     void pressed(Ref* sender) { log.push_back(static_cast<Node*>(sender)->getTag()); }
-    void toggled(Ref* sender) { toggleIndex.push_back(static_cast<MenuItemToggle*>(sender)->getSelectedIndex()); }
+    void toggled(Ref* sender) {
+        toggleIndex.push_back(static_cast<MenuItemToggle*>(sender)->getSelectedIndex());
+    }
     std::vector<int> log;
     std::vector<unsigned> toggleIndex;
 };
 
 class TouchTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         writePng("button.png", 100, 50);
@@ -104,8 +107,8 @@ TEST_F(TouchTest, TargetedHandlersAreAskedInAscendingPriorityThenAllAtOnceOnes) 
     dispatcher->addTargetedDelegate(&dialog, -130, true);
     dispatcher->addTargetedDelegate(&top, -133, true);
     touch(TouchPhase::Began, 10, 10);
-    EXPECT_EQ(log, (std::vector<std::string>{"-133.began", "-130.began", "-129.began", "-128.began", "0.began",
-                                             "all.all1"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"-133.began", "-130.began", "-129.began", "-128.began",
+                                             "0.began", "all.all1"}));
     touch(TouchPhase::Ended, 10, 10);
     dispatcher->removeAllDelegates();
 }
@@ -120,7 +123,8 @@ TEST_F(TouchTest, AClaimingSwallowerGetsTheRestOfTheTouchAndNobodyBelowSeesIt) {
     dispatcher->addTargetedDelegate(&below, 5, true);
     dispatcher->addStandardDelegate(&all, 0);
     tap(1, 1);
-    EXPECT_EQ(log, (std::vector<std::string>{"watcher.began", "claimer.began", "watcher.ended", "claimer.ended"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"watcher.began", "claimer.began", "watcher.ended", "claimer.ended"}));
     dispatcher->removeAllDelegates();
 }
 
@@ -215,7 +219,8 @@ TEST_F(TouchTest, AMenuClaimsOnlyOnAnEnabledVisibleItemOfAnEnabledVisibleMenuOnT
 TEST_F(TouchTest, ToggleAdvancesItsIndexBeforeCallingItsAction) {
     MenuItemToggle* toggle = MenuItemToggle::createWithTarget(
         presser_, &Presser::toggled, MenuItemImage::create("button.png", "button.png"),
-        MenuItemImage::create("button.png", "button.png"), MenuItemImage::create("button.png", "button.png"), nullptr);
+        MenuItemImage::create("button.png", "button.png"), MenuItemImage::create("button.png", "button.png"),
+        nullptr);
     Menu* menu = Menu::create(toggle, nullptr);
     menu->setPosition(320, 568);
     scene_->addChild(menu);
@@ -247,8 +252,8 @@ TEST_F(TouchTest, GestureLayerReportsSwipesByDirectionAndTaps) {
     struct Gestures : GestureLayer {
         std::vector<std::string> seen;
         void didSwipe(SwipeDirection d, float dx, float dy) override {
-            seen.push_back("swipe" + std::to_string(static_cast<int>(d)) + " " + std::to_string(static_cast<int>(dx)) +
-                           "," + std::to_string(static_cast<int>(dy)));
+            seen.push_back("swipe" + std::to_string(static_cast<int>(d)) + " " +
+                           std::to_string(static_cast<int>(dx)) + "," + std::to_string(static_cast<int>(dy)));
         }
         void didTap(const Vec2& at) override {
             seen.push_back("tap " + std::to_string(static_cast<int>(at.x)));

@@ -22,19 +22,19 @@ namespace {
 
 // Every text measures 10 per byte and 20 per line; remembers the font asked for.
 class FakeMeasurer : public TextMeasurer {
-public:
+  public:
     explicit FakeMeasurer(std::string* lastFont) : lastFont_(lastFont) {}
     Size measure(const std::string& text, const std::string& font, float, const Size&) override {
         *lastFont_ = font;
         return Size(10.0f * static_cast<float>(text.size()), 20);
     }
 
-private:
+  private:
     std::string* lastFont_;
 };
 
 class WidgetTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         FontMap::getInstance().clear();
@@ -116,7 +116,8 @@ TEST_F(WidgetTest, ProgressTimerClampsAndShowsThePartOfItsBar) {
 
 TEST_F(WidgetTest, SpriteQuadsFollowTrimmingRotationAndMirroring) {
     // A 40x30 picture trimmed to 20x10, 5 right of the centre, stored rotated.
-    SpriteFrame* frame = SpriteFrame::create("sheet.png", Rect(100, 200, 20, 10), true, Vec2{5, 0}, Size(40, 30));
+    SpriteFrame* frame =
+        SpriteFrame::create("sheet.png", Rect(100, 200, 20, 10), true, Vec2{5, 0}, Size(40, 30));
     Sprite* sprite = Sprite::createWithSpriteFrame(frame);
     EXPECT_EQ(sprite->getContentSize(), Size(40, 30));
     sprite->setPosition(20, 15);  // its box at (0, 0)
@@ -169,7 +170,7 @@ TEST_F(WidgetTest, ColourLayerFillsItsBoxAndChildrenDrawAfterNegativeZ) {
     dim->addChild(behind, -1);
     RecordingRenderer renderer;
     dim->visit(renderer, AffineTransform::identity());
-    EXPECT_EQ(renderer.lines(),
-              (std::vector<std::string>{"solid (0.0,0.0) (10.0,10.0) alpha=255", "solid (0.0,0.0) (640.0,1136.0) alpha=128",
-                                        "solid (0.0,0.0) (20.0,20.0) alpha=255"}));
+    EXPECT_EQ(renderer.lines(), (std::vector<std::string>{"solid (0.0,0.0) (10.0,10.0) alpha=255",
+                                                          "solid (0.0,0.0) (640.0,1136.0) alpha=128",
+                                                          "solid (0.0,0.0) (20.0,20.0) alpha=255"}));
 }
