@@ -131,10 +131,6 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string&
     return true;
 }
 
-std::string ParticleSystem::describeExtras() const {
-    return " image=\"" + texture_ + "\"";
-}
-
 void ParticleSystem::setTotalParticles(unsigned total) {
     totalParticles_ = total;
     particles_.reserve(total);

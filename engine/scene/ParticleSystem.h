@@ -27,7 +27,6 @@ class ParticleSystem : public Node {
     bool initWithFile(const std::string& plist);
     bool initWithDictionary(const ValueMap& dict, const std::string& name);
     const char* typeName() const override { return "ParticleSystem"; }
-    std::string describeExtras() const override;
 
     void onEnter() override;
     void onExit() override;

@@ -24,15 +24,10 @@ MenuItemImage* MenuItemImage::create(const std::string& normal, const std::strin
 
 bool MenuItemImage::initWithNormalImage(const std::string& normal, const std::string& selected,
                                         const std::string& disabled) {
-    normalName_ = normal;
     Node* normalSprite = Sprite::create(normal);
     Node* selectedSprite = selected.empty() ? nullptr : Sprite::create(selected);
     Node* disabledSprite = disabled.empty() ? nullptr : Sprite::create(disabled);
     return initWithNormalSprite(normalSprite, selectedSprite, disabledSprite);
-}
-
-std::string MenuItemImage::describeExtras() const {
-    return " image=\"" + normalName_ + "\"" + MenuItem::describeExtras();
 }
 
 }  // namespace engine

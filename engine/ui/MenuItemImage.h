@@ -33,10 +33,6 @@ class MenuItemImage : public MenuItemSprite {
     bool initWithNormalImage(const std::string& normal, const std::string& selected,
                              const std::string& disabled);
     const char* typeName() const override { return "MenuItemImage"; }
-    std::string describeExtras() const override;
-
-  private:
-    std::string normalName_;
 };
 
 }  // namespace engine
