@@ -9,12 +9,7 @@ ScaleBy* ScaleBy::create(float duration, float scale) {
 }
 
 ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY) {
-    auto* action = new ScaleBy();
-    action->initWithDuration(duration);
-    action->endScaleX_ = scaleX;
-    action->endScaleY_ = scaleY;
-    action->autorelease();
-    return action;
+    return make<ScaleBy>(duration, scaleX, scaleY);
 }
 
 void ScaleBy::startWithTarget(Node* target) {

@@ -13,6 +13,17 @@ class ScaleTo : public ActionInterval {
     void update(float time) override;
 
   protected:
+    // ScaleTo and ScaleBy are made the same way; they differ in their start.
+    template <class T>
+    static T* make(float duration, float scaleX, float scaleY) {
+        auto* action = new T();
+        action->initWithDuration(duration);
+        action->endScaleX_ = scaleX;
+        action->endScaleY_ = scaleY;
+        action->autorelease();
+        return action;
+    }
+
     float endScaleX_ = 1, endScaleY_ = 1;
     float startScaleX_ = 1, startScaleY_ = 1;
     float deltaX_ = 0, deltaY_ = 0;
