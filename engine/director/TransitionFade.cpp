@@ -41,7 +41,7 @@ void TransitionFade::onEnter() {
 
 void TransitionFade::onExit() {
     TransitionScene::onExit();
-    removeChildByTag(kFadeTag, false);
+    removeChildByTag(kFadeTag, true);
 }
 
 }  // namespace engine
