@@ -7,6 +7,7 @@
 
 #include "EngineFixture.h"
 #include "engine/base/RefPtr.h"
+#include "engine/director/TransitionCrossFade.h"
 #include "engine/director/TransitionFade.h"
 #include "engine/director/TransitionSlideInL.h"
 #include "engine/director/TransitionTurnOffTiles.h"
@@ -148,6 +149,7 @@ TEST_F(DirectorTest, TransitionsRunTheHooksInTheEngineOrderAndBlockInput) {
         {"fade", [](Scene* s) { return TransitionFade::create(1.0f, s); }, false},
         {"fade white, pushed", [](Scene* s) { return TransitionFade::create(1.0f, s, Color3B::WHITE); },
          true},
+        {"cross-fade, pushed", [](Scene* s) { return TransitionCrossFade::create(1.0f, s); }, true},
         {"slide in from the left", [](Scene* s) { return TransitionSlideInL::create(1.0f, s); }, false},
         {"turn off tiles", [](Scene* s) { return TransitionTurnOffTiles::create(1.0f, s); }, false},
     };
@@ -201,6 +203,22 @@ TEST_F(DirectorTest, TransitionsDrawBothScenesWithTheirEffect) {
     renderer.clear();
     frames(1);
     EXPECT_TRUE(renderer.composites().empty());
+}
+
+TEST_F(DirectorTest, CrossFadeDrawsTheOldSceneFadingOverTheNewOne) {
+    RecordingRenderer renderer;
+    director()->setRenderer(&renderer);
+    director()->replaceScene(TransitionCrossFade::create(1.0f, Screen::sceneNamed("B")));
+    frames(3);
+    ASSERT_FALSE(renderer.composites().empty());
+    const std::uint8_t midway = renderer.composites().back().opacity;
+    EXPECT_GT(midway, 64);
+    EXPECT_LT(midway, 224);
+    frames(8);
+    renderer.clear();
+    frames(1);
+    EXPECT_TRUE(renderer.composites().empty());
+    EXPECT_EQ(director()->getRunningScene()->getGrid(), nullptr);
 }
 
 TEST_F(DirectorTest, StoppedAnimationRunsNothingButStillDrainsThePool) {
