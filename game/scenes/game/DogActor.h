@@ -48,6 +48,17 @@ class DogActor : public engine::Sprite {
 
     // Shows the stand frame (entry 1) of the slot's stored names.
     bool initWithStandFrame();
+    // New, initialised and autoreleased; null when initialising fails.
+    template <class Actor>
+    static Actor* createActor() {
+        auto* actor = new Actor();
+        if (!actor->initWithStandFrame()) {
+            delete actor;
+            return nullptr;
+        }
+        actor->autorelease();
+        return actor;
+    }
     // The slot's stored frame names {1: stand, 2: walk, 3: eat}.
     std::map<int, std::string> storedFrameNames() const;
 
