@@ -23,11 +23,10 @@ void BM_HeadlessStep50AnimatedNodes(benchmark::State& state) {
     for (int i = 0; i < 50; ++i) {
         LayerColor* node = LayerColor::create(Color4B(200, 100, 50, 255), 40, 40);
         node->setPosition(static_cast<float>(20 + (i % 10) * 60), static_cast<float>(100 + (i / 10) * 150));
+        // One endless walk each, as the game's actors have: move, turn, fade, come back.
         node->runAction(RepeatForever::create(Sequence::create(
             {MoveBy::create(0.7f, Vec2(30, 12)), RotateBy::create(0.3f, 45), FadeTo::create(0.4f, 80),
              EaseSineInOut::create(MoveBy::create(0.7f, Vec2(-30, -12))), FadeTo::create(0.2f, 255)})));
-        node->runAction(RepeatForever::create(
-            Sequence::create({ScaleTo::create(0.5f, 1.3f), ScaleTo::create(0.5f, 1.0f)})));
         scene->addChild(node, i % 3, i);
     }
     Director::getInstance()->runWithScene(scene);

@@ -62,7 +62,8 @@ Node* NodePath::resolve(Node* root, std::string* error) const {
         return nullptr;
     }
     for (const Step& step : steps_) {
-        const std::string name = step.byIndex ? "#" + std::to_string(step.value) : std::to_string(step.value);
+        std::string name = std::to_string(step.value);
+        if (step.byIndex) name.insert(name.begin(), '#');
         Node* next = nullptr;
         if (step.byIndex) {
             const auto& children = node->getChildren();
@@ -72,15 +73,20 @@ Node* NodePath::resolve(Node* root, std::string* error) const {
         }
         if (!next) {
             if (error) {
-                const std::string where = walked.empty() ? "the scene" : walked;
-                *error = "no node at " + text_ + ": " + where + " has no child " +
-                         (step.byIndex ? name + " (it has " + std::to_string(node->getChildrenCount()) +
-                                             (node->getChildrenCount() == 1 ? " child)" : " children)")
-                                       : "with tag " + name);
+                std::string what = "no node at " + text_ + ": " + (walked.empty() ? "the scene" : walked);
+                if (step.byIndex) {
+                    const std::size_t count = node->getChildrenCount();
+                    what += " has no child " + name + " (it has " + std::to_string(count) +
+                            (count == 1 ? " child)" : " children)");
+                } else {
+                    what += " has no child with tag " + name;
+                }
+                *error = what;
             }
             return nullptr;
         }
-        walked += (walked.empty() ? "" : "/") + name;
+        if (!walked.empty()) walked += '/';
+        walked += name;
         node = next;
     }
     return node;

@@ -25,6 +25,14 @@ std::string noDisplay(const char* reason) {
 
 std::unique_ptr<SdlWindow> SdlWindow::create(int width, int height, std::shared_ptr<SdlFontCache> fonts,
                                              std::string* error) {
+    // Left to itself SDL falls back to an invisible off-screen window when there
+    // is no display; a player would see nothing. Only the drivers that show
+    // something are tried, unless SDL_VIDEODRIVER names one (as tests do). Wayland
+    // is skipped when it cannot be there, so its library prints no complaint.
+    if (const char* requested = SDL_getenv("SDL_VIDEODRIVER"); !requested || !*requested) {
+        const bool wayland = SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("XDG_RUNTIME_DIR");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (error) *error = noDisplay(SDL_GetError());
         return nullptr;

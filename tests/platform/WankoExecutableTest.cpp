@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
+struct Outcome {
     int status = -1;
     std::string out;
     std::string err;
@@ -38,7 +38,7 @@ class WankoExecutableTest : public ::testing::Test {
     void TearDown() override { fs::remove_all(dir); }
 
     // `env` goes before the command (VAR=value ...), `args` after it.
-    Run wanko(const std::string& args, const std::string& env = "", const std::string& input = "") {
+    Outcome wanko(const std::string& args, const std::string& env = "", const std::string& input = "") {
         std::string command =
             "cd '" + dir.string() + "' && " + env + " '" WANKO_EXECUTABLE "' " + args + " >out.txt 2>err.txt";
         if (!input.empty()) {
@@ -46,13 +46,13 @@ class WankoExecutableTest : public ::testing::Test {
             command += " <stdin.txt";
         }
         const int raw = std::system(command.c_str());
-        Run run;
+        Outcome run;
         run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
         run.out = slurp(dir / "out.txt");
         run.err = slurp(dir / "err.txt");
         return run;
     }
-    Run script(const std::string& text, const std::string& extra = "", const std::string& env = "") {
+    Outcome script(const std::string& text, const std::string& extra = "", const std::string& env = "") {
         std::ofstream(dir / "script.txt") << text;
         return wanko("--script script.txt --save-dir save " + extra, env);
     }
@@ -63,7 +63,7 @@ class WankoExecutableTest : public ::testing::Test {
 constexpr const char* kEmptyScene = "-1 Scene pos=(0,0) size=(640,1136) z=0 visible=1 opacity=255\n";
 
 TEST_F(WankoExecutableTest, AScriptRunsToItsEndAndPrintsTheDocumentedLines) {
-    const Run run = script(
+    const Outcome run = script(
         "# comment\necho hello  world\ntree\nstore\nhost\naudio\nwait 0.5\nclock +60\nquit\necho never\n",
         "--clock \"2024-03-04 05:06:07\" --seed 7");
     EXPECT_EQ(run.status, 0) << run.err;
@@ -73,7 +73,7 @@ TEST_F(WankoExecutableTest, AScriptRunsToItsEndAndPrintsTheDocumentedLines) {
 }
 
 TEST_F(WankoExecutableTest, TheScriptCanComeFromStandardInput) {
-    const Run run = wanko("--script - --save-dir save", "", "echo from stdin\n");
+    const Outcome run = wanko("--script - --save-dir save", "", "echo from stdin\n");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "from stdin\n");
 }
@@ -92,7 +92,7 @@ TEST_F(WankoExecutableTest, ScriptErrorsExitTwoWithOneLineAndRunNothingBeforeASy
         {"screenshot nowhere/at/all.png\n", "", nullptr},
     };
     for (const Case& c : cases) {
-        const Run run = script(c.script);
+        const Outcome run = script(c.script);
         EXPECT_EQ(run.status, 2) << c.script;
         EXPECT_EQ(run.out, c.out) << c.script;
         if (c.err) {
@@ -106,7 +106,7 @@ TEST_F(WankoExecutableTest, ScriptErrorsExitTwoWithOneLineAndRunNothingBeforeASy
 
 TEST_F(WankoExecutableTest, BadCommandLinesExitTwo) {
     for (const char* args : {"--bogus", "--window 3", "--seed x", "--script missing.txt"}) {
-        const Run run = wanko(args);
+        const Outcome run = wanko(args);
         EXPECT_EQ(run.status, 2) << args;
         EXPECT_TRUE(run.err.starts_with("wanko: ")) << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
@@ -115,10 +115,10 @@ TEST_F(WankoExecutableTest, BadCommandLinesExitTwo) {
 }
 
 TEST_F(WankoExecutableTest, HelpAndVersion) {
-    const Run help = wanko("--help");
+    const Outcome help = wanko("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.starts_with("usage: wanko [--headless]")) << help.out;
-    const Run version = wanko("--version");
+    const Outcome version = wanko("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.starts_with("wanko ")) << version.out;
 }
@@ -126,7 +126,7 @@ TEST_F(WankoExecutableTest, HelpAndVersion) {
 TEST_F(WankoExecutableTest, AnUnusableSaveDirectoryIsAFailureOfTheGame) {
     std::ofstream(dir / "plainfile") << "x";
     std::ofstream(dir / "script.txt") << "echo never\n";
-    const Run run = wanko("--script script.txt --save-dir plainfile/sub");
+    const Outcome run = wanko("--script script.txt --save-dir plainfile/sub");
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.starts_with("wanko: cannot use save directory plainfile/sub: ")) << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
@@ -134,23 +134,33 @@ TEST_F(WankoExecutableTest, AnUnusableSaveDirectoryIsAFailureOfTheGame) {
 }
 
 TEST_F(WankoExecutableTest, AWindowWithoutADisplayExitsOneAndSuggestsHeadless) {
-    const Run run =
-        wanko("--save-dir save --window 450x800", "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(run.err.starts_with("wanko: no display available (SDL: ")) << run.err;
-    EXPECT_TRUE(run.err.ends_with("); use --headless\n")) << run.err;
+    // With no driver named SDL would open an invisible off-screen window; that is no display either.
+    for (const char* env : {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
+                            "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11"}) {
+        for (const char* args : {"--save-dir save", "--save-dir save --window 600x800 --script script.txt"}) {
+            std::ofstream(dir / "script.txt") << "echo never\n";
+            const Outcome run = wanko(args, env);
+            EXPECT_EQ(run.status, 1) << env << " " << args;
+            EXPECT_TRUE(run.err.starts_with("wanko: no display available (SDL: ")) << run.err;
+            EXPECT_TRUE(run.err.ends_with("); use --headless\n")) << run.err;
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+            EXPECT_EQ(run.out, "");
+        }
+    }
 }
 
 TEST_F(WankoExecutableTest, AScriptCanRunInAWindow) {
-    const Run run = script("wait 0.1\ntree\nscreenshot shot.png\n", "--window 600x800",
-                           "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
+    // SDL's off-screen video driver itself leaks a few kilobytes through the GL
+    // libraries it loads (a bare SDL_CreateWindow does the same), so leak checks are off here.
+    const Outcome run = script("wait 0.1\ntree\nscreenshot shot.png\n", "--window 600x800",
+                               "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, kEmptyScene);
     EXPECT_TRUE(fs::exists(dir / "shot.png"));
 }
 
 TEST_F(WankoExecutableTest, AScreenshotIsADesignSizedPng) {
-    const Run run = script("screenshot shot.png\n");
+    const Outcome run = script("screenshot shot.png\n");
     ASSERT_EQ(run.status, 0) << run.err;
     SDL_Surface* shot = IMG_Load((dir / "shot.png").string().c_str());
     ASSERT_NE(shot, nullptr) << IMG_GetError();
