@@ -248,6 +248,16 @@ void Director::popToRootScene() {
     nextScene_->retain();
 }
 
+void Director::removeScenesBelowRunning() {
+    if (scenes_.size() < 2) return;
+    std::vector<Scene*> below(scenes_.begin(), scenes_.end() - 1);
+    scenes_.erase(scenes_.begin(), scenes_.end() - 1);
+    for (Scene* scene : below) {
+        if (scene != runningScene_) scene->cleanup();
+        scene->autorelease();
+    }
+}
+
 void Director::end() {
     purgeNextLoop_ = true;
 }

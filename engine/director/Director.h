@@ -82,6 +82,11 @@ class Director {
     // Back to the scene below; with none below, the director ends.
     void popScene();
     void popToRootScene();
+    // Drops every scene stacked beneath the top one (they are off the stage):
+    // each is cleaned up and released. For a scene that comes back by
+    // replacing the screen pushed over it with a fresh copy of itself, so that
+    // such visits do not pile up copies beneath.
+    void removeScenesBelowRunning();
     Scene* getRunningScene() const { return runningScene_; }
     Scene* getNextScene() const { return nextScene_; }
     std::size_t getSceneCount() const { return scenes_.size(); }
