@@ -133,8 +133,12 @@ class ActionChangeLayer : public engine::Layer,
     // The owned count cached for a row's frame ("food0.png" ... "food7.png").
     int* cachedCountForFrame(const std::string& frame);
     FoodEntry makeEntry(const std::string& frame, int count) const;
-    // The provisional satiety of the slot on show; -1 when no slot is on show
-    // (a dog that is never full).
+    // The content size of the first entry's image, which every row shares.
+    engine::Size imageSize() const;
+    // The tray's view size from the entries.
+    engine::Size tableSize() const;
+    // The provisional satiety of the slot on show; -1 for a stored back screen
+    // that names no slot, which is never full and has nothing to empty.
     int activeProvisionalSatiety() const;
     // The counts map the store takes for the extra foods: {0: 0, 1..4: kinds 16..19}.
     std::map<int, int> extraCountsMap() const;

@@ -79,6 +79,8 @@ class GameScene : public engine::Layer,
     bool init() override;
     const char* typeName() const override { return "GameScene"; }
     void onEnter() override;
+    // Drops an older game screen left beneath on the scene stack.
+    void onEnterTransitionDidFinish() override;
     void onExit() override;
     void keyBackClicked() override;
     void update(float dt) override;
@@ -178,10 +180,24 @@ class GameScene : public engine::Layer,
     // True while the fetch tick is scheduled.
     bool isFetchTickScheduled() const;
 
+    // The slot the arrows lead to from `slot` (0 previous, 1 next; other
+    // directions stay) given which extra dogs are owned. Owning only the third
+    // dog toggles between slots 0 and 2.
+    static int nextSlot(int slot, int direction, bool second, bool third);
+
     GameScene();
     ~GameScene() override;
 
   private:
+    static engine::Vec2 visibleCentre();
+    // Slot 0, or an extra dog the shop has granted.
+    static bool ownsSlot(int slot);
+    // The level of a slot as stored; any slot but 0 and 1 reads the third dog.
+    static int levelOfSlot(int slot);
+    // The title scene a level-8 restart opens.
+    static engine::Scene* makeTitleScene();
+    template <class Actor, class Delegate>
+    void addDog(Actor* dog, Delegate* delegate, int tag);
     // A child of the screen carries a food code as its tag.
     bool hasFoodOnScreen() const;
     // (Re)schedules the fetch tick every 1.0 s, or stops it.
@@ -193,14 +209,26 @@ class GameScene : public engine::Layer,
     void placeDogForSlot(int slot);
     // The back-screen list entry of a slot.
     engine::Sprite* backScreenForSlot(int slot) const;
-    // The level of a slot as stored.
-    int levelOfSlot(int slot) const;
     // Books a meal for a slot: the three eat-finished operations.
     void bookMeal(int slot, ActionFoodMenu* food);
     // The dog actor of the selected slot, or null.
     engine::Node* dogOnShow() const;
     // Adds a black flash layer with z-order 2 that fades to 128 and out over `seconds`.
     void addFlashLayer(float seconds);
+    // Sets the working copies of parameters A and B of a slot.
+    void setWorkingParameters(int slot, int a, int b);
+    // Runs the walk step of the dog on show.
+    void walkDogOnShow();
+    // The bar layer's ticket label (tag 2, child 10) becomes " %d 枚" with the stored count.
+    void refreshTicketLabel();
+    // A bonus panel: grey layer (z 10, `layerTag`) fading to 128, the panel
+    // (`panelTag`) at scale 0 at the centre with `text` at (x - 90, y - 330)
+    // and below it the ticket picture and `ticketText` spaced by `padding`;
+    // it pops in, waits 2.0 s and calls `close`. Also refreshes the ticket label.
+    engine::Sprite* showBonusPanel(int layerTag, int panelTag, const std::string& text,
+                                   const std::string& ticketText, float padding, void (GameScene::*close)());
+    // Shrinks the panel of a bonus dialog away, then calls `done`.
+    void closeBonusPanel(int layerTag, int panelTag, void (GameScene::*done)());
 
     ExProgressLayer* progressLayer_ = nullptr;
     ActionChangeLayer* actionLayer_ = nullptr;
