@@ -2,9 +2,9 @@
 #include <iostream>
 
 #include "engine/platform/AppRunner.h"
-#include "engine/platform/EmptyGameHooks.h"
+#include "game/app/GameApplicationHooks.h"
 
 int main(int argc, char** argv) {
-    engine::EmptyGameHooks hooks;
+    GameApplicationHooks hooks;
     return engine::AppRunner::main(argc, argv, hooks, std::cout, std::cerr);
 }

@@ -1,0 +1,7 @@
+#include "engine/director/Application.h"
+
+namespace engine {
+
+Application::~Application() = default;
+
+}  // namespace engine

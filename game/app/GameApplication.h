@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/director/Application.h"
+
+// The application object: sets up the display and runs the first scene at
+// launch, schedules the local notifications that call the player back when it
+// goes to the background, and accounts for the time away and refreshes the
+// game screen when it comes back. It holds no data of its own: every value it
+// reads or writes lives in the save store. Main thread only.
+class GameApplication : public engine::Application {
+  public:
+    // The design resolution every screen is laid out in.
+    static constexpr float kDesignWidth = 640;
+    static constexpr float kDesignHeight = 1136;
+
+    // The title scene while the story has not been seen, else a game scene
+    // and the two banners.
+    bool applicationDidFinishLaunching() override;
+    // Closes the game screen's dialogs, stops the animation, stores the
+    // logout time and schedules notifications 1 to 5 as the switches say.
+    void applicationDidEnterBackground() override;
+    // Accounts for the time away, restarts the animation and has the game
+    // screen, when it is on show, re-read its timers and refresh its bars.
+    void applicationWillEnterForeground() override;
+
+    // Notification 4 (slot 1) and 5 (slot 2): renewed with the slot's hunger
+    // delay when the slot is owned and its dog is not empty.
+    virtual void checkToAccountDog2();
+    virtual void checkToAccountDog3();
+
+  private:
+    // Cancels notification `id` and schedules the hungry text again with the
+    // hunger delay of a dog of `level` with `satiety`.
+    static void renewHungerNotification(int id, int satiety, int level);
+};

@@ -1,0 +1,162 @@
+#include "game/app/GameApplicationHooks.h"
+
+#include <SDL.h>
+
+#include <utility>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/platform/bridge/StaticMethodBridge.h"
+#include "engine/scene/FontMap.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Plist.h"
+#include "game/model/StoreKeys.h"
+#include "game/model/UserDefalutUtil.h"
+#include "host/desktop/DesktopHost.h"
+
+namespace {
+
+constexpr const char* kFailurePrefix = "wanko: ";
+
+}  // namespace
+
+GameApplicationHooks::GameApplicationHooks() = default;
+
+GameApplicationHooks::~GameApplicationHooks() {
+    // The host must not outlive its installation as the bridge of a dead game.
+    if (host_ && engine::StaticMethodBridge::getInstance() == host_)
+        engine::StaticMethodBridge::setInstance(nullptr);
+}
+
+bool GameApplicationHooks::fail(const std::string& line) {
+    failure_ = kFailurePrefix + line;
+    return false;
+}
+
+bool GameApplicationHooks::launch(const std::string& saveDir, const std::string& assetsDir) {
+    return prepare(saveDir, assetsDir) && start();
+}
+
+bool GameApplicationHooks::prepare(const std::string& saveDir, const std::string& assetsDir) {
+    failure_.clear();
+    saveDir_ = saveDir;
+    assetsDir_ = assetsDir;
+
+    engine::FileUtils::getInstance().setSearchPaths({assetsDir});
+    if (!loadFontMap()) return false;
+    // The bars divide by these tables; the store's first use loads them.
+    std::string error;
+    if (!UserDefalutUtil::validateLevelTables(&error)) return fail(error);
+
+    std::unique_ptr<engine::KeyValueStore> store = engine::KeyValueStore::open(saveDir, &error);
+    if (!store) return fail(error);
+    if (!error.empty()) engine::Log::warning("%s", error.c_str());
+    engine::KeyValueStore::setInstance(std::move(store));
+
+    host_ = std::make_shared<DesktopHost>(saveDir);
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        host_->setClipboardHook([](const std::string& text) {
+            if (SDL_SetClipboardText(text.c_str()) != 0)
+                engine::Log::warning("clipboard: %s", SDL_GetError());
+        });
+    }
+    engine::StaticMethodBridge::setInstance(host_);
+    return true;
+}
+
+bool GameApplicationHooks::loadFontMap() {
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    const std::string path = files.fullPathForFilename(kFontMapFile);
+    if (path.empty()) return fail(std::string(kFontMapFile) + ": file not found in the assets " + assetsDir_);
+    const engine::Value root = engine::Plist::readFile(path);
+    if (root.getType() != engine::Value::Type::Dictionary)
+        return fail(path + ": not a property-list dictionary of font names");
+    engine::FontMap& fonts = engine::FontMap::getInstance();
+    fonts.clear();
+    for (const auto& [name, file] : root.asValueMap()) {
+        if (file.getType() != engine::Value::Type::String || file.asString().empty())
+            return fail(path + ": font \"" + name + "\" does not name a file");
+        if (files.fullPathForFilename(file.asString()).empty())
+            return fail(path + ": font \"" + name + "\": " + file.asString() + " not found in the assets");
+        fonts.set(name, file.asString());
+    }
+    return true;
+}
+
+bool GameApplicationHooks::start() {
+    if (!application_.applicationDidFinishLaunching()) return fail("the application could not start");
+    return true;
+}
+
+void GameApplicationHooks::background() {
+    application_.applicationDidEnterBackground();
+}
+
+void GameApplicationHooks::foreground() {
+    application_.applicationWillEnterForeground();
+}
+
+void GameApplicationHooks::shutDown() {
+    engine::Director* director = engine::Director::getInstance();
+    // The window outlives the game's process; keep what the frontend gave the director.
+    const engine::Size frame = director->getFrameSize();
+    engine::Renderer* renderer = director->getRenderer();
+    engine::Director::purge();
+    director->setFrameSize(frame.width, frame.height);
+    director->setRenderer(renderer);
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+
+    UserDefalutUtil::destroyInstanceForRestart();
+    engine::KeyValueStore::setInstance(nullptr);
+
+    engine::AudioEngine* audio = engine::AudioEngine::getInstance();
+    audio->stopBackgroundMusic();
+    audio->stopAllEffects();
+
+    if (host_) {
+        // Results of posts the dead game made never come back; what it asked
+        // of the host stays readable.
+        for (std::string& line : host_->takeCalls()) earlierHostLines_.push_back(std::move(line));
+        if (engine::StaticMethodBridge::getInstance() == host_) engine::StaticMethodBridge::setInstance(nullptr);
+        host_.reset();
+    }
+}
+
+bool GameApplicationHooks::restart() {
+    shutDown();
+    return launch(saveDir_, assetsDir_);
+}
+
+bool GameApplicationHooks::storeLines(const std::string& key, std::vector<std::string>* lines,
+                                      std::string* error) {
+    const engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
+    if (!store) {
+        if (error) *error = "the save store is not open";
+        return false;
+    }
+    return StoreKeys::lines(*store, key, lines, error);
+}
+
+bool GameApplicationHooks::setStoreValue(const std::string& key, const std::string& value, std::string* error) {
+    engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
+    if (!store) {
+        if (error) *error = "the save store is not open";
+        return false;
+    }
+    return StoreKeys::setFromText(*store, key, value, error);
+}
+
+std::vector<std::string> GameApplicationHooks::takeHostLines() {
+    std::vector<std::string> lines = std::exchange(earlierHostLines_, {});
+    if (host_) {
+        for (std::string& line : host_->takeCalls()) lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+void GameApplicationHooks::perFrame() {
+    if (host_) host_->deliverPending();
+}

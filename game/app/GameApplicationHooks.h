@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/GameHooks.h"
+#include "game/app/GameApplication.h"
+
+class DesktopHost;
+
+// The game behind the `wanko` runner: launch opens the save store in the save
+// directory, points the file search at the assets, loads the font map, checks
+// the level tables, installs the desktop host as the host class and then runs
+// the application's launch. Background and foreground are the application's
+// hooks; `store`, `set` and `host` go through the store's key table and the
+// desktop host. Main thread only.
+class GameApplicationHooks : public engine::GameHooks {
+  public:
+    // The font map the asset generator writes: font name -> file.
+    static constexpr const char* kFontMapFile = "fonts.plist";
+
+    GameApplicationHooks();
+    ~GameApplicationHooks() override;
+
+    // prepare, then start.
+    bool launch(const std::string& saveDir, const std::string& assetsDir) override;
+    void background() override;
+    void foreground() override;
+    // Drops the running game with no lifecycle hook (the director's scenes,
+    // timers and handlers, the sprite frames, the save store's singleton, the
+    // open store file, the music and effects, the host's pending call-backs)
+    // and launches again on the same directories. The window, if any, keeps
+    // its frame and renderer.
+    bool restart() override;
+    bool storeLines(const std::string& key, std::vector<std::string>* lines, std::string* error) override;
+    bool setStoreValue(const std::string& key, const std::string& value, std::string* error) override;
+    // The host calls since the last take, also across a restart.
+    std::vector<std::string> takeHostLines() override;
+    // Delivers the desktop host's pending call-backs (Twitter post results).
+    void perFrame() override;
+    std::string failure() const override { return failure_; }
+
+    // Everything launch does before the application's own launch: assets,
+    // fonts, level tables, store and host. False with failure() set to one
+    // line naming the file or directory and the cause.
+    bool prepare(const std::string& saveDir, const std::string& assetsDir);
+    // The application's launch (the first scene); prepare must have succeeded.
+    bool start();
+    // Drops the running game as restart does, without launching again.
+    void shutDown();
+
+    GameApplication& application() { return application_; }
+    // The host installed by prepare; null before.
+    DesktopHost* desktopHost() const { return host_.get(); }
+    const std::string& saveDir() const { return saveDir_; }
+    const std::string& assetsDir() const { return assetsDir_; }
+
+  private:
+    bool fail(const std::string& line);
+    bool loadFontMap();
+
+    GameApplication application_;
+    std::shared_ptr<DesktopHost> host_;
+    std::vector<std::string> earlierHostLines_;
+    std::string saveDir_;
+    std::string assetsDir_;
+    std::string failure_;
+};

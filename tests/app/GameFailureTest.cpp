@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "game/app/GameApplicationHooks.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string err;
+};
+
+std::string slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string lastLine(const std::string& text) {
+    std::string trimmed = text;
+    while (!trimmed.empty() && trimmed.back() == '\n') trimmed.pop_back();
+    const std::size_t cut = trimmed.rfind('\n');
+    return cut == std::string::npos ? trimmed : trimmed.substr(cut + 1);
+}
+
+const char* kGoodTable =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+    "<key>1</key><integer>10</integer><key>2</key><integer>20</integer><key>3</key><integer>30</integer>"
+    "<key>4</key><integer>40</integer><key>5</key><integer>50</integer><key>6</key><integer>60</integer>"
+    "<key>7</key><integer>70</integer><key>8</key><integer>80</integer></dict></plist>\n";
+
+// A scratch folder holding a copy of the generated assets (linked file by
+// file, so one can be replaced) and room for save directories.
+class GameFailureTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("wanko-app-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        freshCopy();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void freshCopy() {
+        fs::remove_all(dir);
+        fs::create_directories(dir / "assets");
+        const char* generated = std::getenv("WANKO_ASSETS");
+        ASSERT_TRUE(generated && fs::is_directory(generated)) << "WANKO_ASSETS";
+        for (const fs::directory_entry& entry : fs::directory_iterator(generated))
+            fs::create_symlink(fs::absolute(entry.path()), dir / "assets" / entry.path().filename());
+    }
+
+    void replaceAsset(const std::string& name, const char* content) {
+        fs::remove(dir / "assets" / name);
+        if (content) std::ofstream(dir / "assets" / name) << content;
+    }
+
+    Outcome wanko(const std::string& saveDir) {
+        std::ofstream(dir / "script.txt") << "store Story\n";
+        const std::string command = "cd '" + dir.string() + "' && '" WANKO_EXECUTABLE
+                                    "' --script script.txt --assets assets --save-dir '" +
+                                    saveDir + "' >out.txt 2>err.txt";
+        const int raw = std::system(command.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir / "err.txt")};
+    }
+
+    fs::path dir;
+};
+
+TEST_F(GameFailureTest, AnUnusableSaveDirectoryEndsTheRunWithOneLineNamingIt) {
+    std::ofstream(dir / "plain-file") << "not a folder";
+    const std::string cases[] = {(dir / "plain-file").string(), (dir / "plain-file" / "save").string()};
+    for (const std::string& saveDir : cases) {
+        const Outcome run = wanko(saveDir);
+        EXPECT_EQ(run.status, 1) << saveDir;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_NE(run.err.find(saveDir), std::string::npos) << run.err;
+
+        // The game's own check, for a launch that does not come through the runner.
+        GameApplicationHooks hooks;
+        EXPECT_FALSE(hooks.launch(saveDir, (dir / "assets").string()));
+        EXPECT_NE(hooks.failure().find(saveDir), std::string::npos) << hooks.failure();
+        EXPECT_EQ(hooks.failure().find('\n'), std::string::npos) << hooks.failure();
+    }
+}
+
+TEST_F(GameFailureTest, ABrokenLevelTableOrFontMapEndsTheRunNamingTheFileAndTheKey) {
+    struct Case {
+        const char* file;
+        const char* content;  // null: the file is missing
+        const char* named;
+    };
+    const std::string noThree = std::string(kGoodTable).replace(std::string(kGoodTable).find("<key>3</key>"),
+                                                                 std::string("<key>3</key>").size(), "<key>9</key>");
+    const std::string zeroEight =
+        std::string(kGoodTable).replace(std::string(kGoodTable).find("<integer>80</integer>"),
+                                        std::string("<integer>80</integer>").size(), "<integer>0</integer>");
+    const Case cases[] = {
+        {"EvolutionExp.plist", nullptr, "EvolutionExp.plist"},
+        {"SatietyExp.plist", noThree.c_str(), "SatietyExp.plist: level \"3\""},
+        {"EvolutionExp.plist", zeroEight.c_str(), "EvolutionExp.plist: level \"8\""},
+        {"SatietyExp.plist", "<plist version=\"1.0\"><array/></plist>", "SatietyExp.plist"},
+        {"EvolutionExp.plist", "<plist><dict><key>1</key>", "EvolutionExp.plist"},
+        {"fonts.plist", nullptr, "fonts.plist"},
+        {"fonts.plist", "<plist version=\"1.0\"><dict><key>nukamiso</key><string>gone.ttf</string></dict></plist>",
+         "gone.ttf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.content ? ": broken" : ": missing"));
+        freshCopy();
+        replaceAsset(c.file, c.content);
+        const Outcome run = wanko((dir / "save").string());
+        EXPECT_EQ(run.status, 1);
+        const std::string line = lastLine(run.err);
+        EXPECT_TRUE(line.starts_with("wanko: ")) << run.err;
+        EXPECT_NE(line.find(c.named), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(dir / "save" / "wanko.sqlite")) << "the store is not touched";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/director/Director.h"
+#include "engine/scene/Node.h"
+#include "game/app/GameNotification.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using Settings = std::vector<std::pair<std::string, std::string>>;
+
+const std::string kComeBack[] = {"cancelLocalNotification 3",
+                                 "showLocalNotification \"わんこが待ってるよ！！\" 604800 3"};
+
+std::string hungry(int delay, int id) {
+    return "showLocalNotification \"おなかがすいているよ！えさをあげてね！\" " + std::to_string(delay) + " " +
+           std::to_string(id);
+}
+
+void apply(GameHarness& game, const Settings& settings) {
+    for (const auto& [key, value] : settings) ASSERT_TRUE(game.set(key, value)) << game.lastError();
+}
+
+TEST(Launch, TheStoryFlagChoosesTheFirstScreenAndOnlyTheGameScreenAsksForBanners) {
+    struct Case {
+        const char* story;
+        const char* screen;
+        Lines host;
+    };
+    const Case cases[] = {
+        {"true", "StandInTitleScene", {}},
+        {"false", "StandInGameScene", {"showAd 0", "showAd 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.story);
+        GameHarness game;
+        ASSERT_TRUE(game.set("Story", c.story)) << game.failure() << game.lastError();
+        ASSERT_TRUE(game.launch()) << game.failure();
+        engine::Node* screen = game.node("#0");
+        ASSERT_NE(screen, nullptr) << game.lastError();
+        EXPECT_STREQ(screen->typeName(), c.screen);
+        EXPECT_EQ(game.hostLines(), c.host);
+        engine::Director* director = engine::Director::getInstance();
+        EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60);
+        EXPECT_EQ(director->getDesignResolutionSize().width, 640);
+        EXPECT_EQ(director->getDesignResolutionSize().height, 1136);
+    }
+}
+
+TEST(Launch, TheTitleStandInMarksTheStorySeenAndATapGoesToTheGame) {
+    GameHarness game;
+    ASSERT_TRUE(game.launch()) << game.failure();
+    EXPECT_EQ(game.store("Story"), "false");
+    game.tap(320, 568);
+    game.step(0.1);
+    EXPECT_STREQ(game.node("255")->typeName(), "StandInGameScene");
+}
+
+TEST(HungerDelay, SatietyOverTheStepTimesTheIntervalInSinglePrecisionTruncated) {
+    GameHarness game;
+    ASSERT_EQ(game.failure(), "");
+    struct Case {
+        int satiety;
+        int level;
+        std::optional<int> delay;
+    };
+    const Case cases[] = {
+        {50, 1, 100},
+        {50, 8, 300},
+        {33, 2, 82},  // 82.5
+        {1, 7, 5},
+        {0, 4, 0},
+        // 16777217 is not a float: single precision gives 2 x 16777216.
+        {16777217, 1, 33554432},
+        // Beyond the int range of seconds: the longest delay there is.
+        {INT_MAX, 8, INT_MAX},
+        // No decay rate: no number of seconds at all.
+        {50, 0, std::nullopt},
+        {50, 9, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GameNotification::hungerDelay(c.satiety, c.level), c.delay)
+            << "satiety " << c.satiety << " level " << c.level;
+    }
+}
+
+TEST(Background, SchedulesAndCancelsWhatTheSwitchesAndTheStoreSay) {
+    struct Case {
+        const char* name;
+        Settings settings;
+        Lines after;  // the host lines after the come-back reminder
+    };
+    const Case cases[] = {
+        {"both switches on, the mini game locked, slot 0 at 50 on level 1",
+         {{"MiniGameFlug", "false"}, {"MiniGameTime", "420"}, {"MiniGameCount", "0"}, {"SatietyExp", "50"}},
+         {"cancelLocalNotification 1", "showLocalNotification \"げいむが、できるようになったよ！！\" 420 1",
+          "cancelLocalNotification 2", hungry(100, 2)}},
+        {"the mini game available: nothing for id 1; level 8 at 50",
+         {{"SatietyExp", "50"}, {"EvolutionLevel", "8"}},
+         {"cancelLocalNotification 2", hungry(300, 2)}},
+        {"slot 0 empty: nothing for id 2; the owned slots follow their own dogs",
+         {{"accountDog2", "true"}, {"accountDog3", "true"}, {"Satiety2Exp", "30"}, {"Evolution2Level", "2"},
+          {"Satiety3Exp", "0"}},
+         {"cancelLocalNotification 4", hungry(75, 4)}},
+        {"slot 2 fed but not owned: nothing for id 5",
+         {{"SatietyExp", "10"}, {"Satiety3Exp", "40"}, {"Evolution3Level", "5"}},
+         {"cancelLocalNotification 2", hungry(20, 2)}},
+        {"slot 0 negative after a share post: nothing for id 2",
+         {{"SatietyExp", "-20"}, {"accountDog3", "true"}, {"Satiety3Exp", "40"}, {"Evolution3Level", "5"}},
+         {"cancelLocalNotification 5", hungry(160, 5)}},
+        {"both switches off, no extra dog",
+         {{"GameNotification", "0"}, {"SatietyNotification", "0"}, {"SatietyExp", "50"}},
+         {"cancelLocalNotification 1", "cancelLocalNotification 2"}},
+        {"both switches off, both extra dogs",
+         {{"GameNotification", "0"}, {"SatietyNotification", "0"}, {"MiniGameFlug", "false"},
+          {"accountDog2", "true"}, {"accountDog3", "true"}, {"Satiety2Exp", "50"}},
+         {"cancelLocalNotification 1", "cancelLocalNotification 2", "cancelLocalNotification 4",
+          "cancelLocalNotification 5"}},
+        {"a switch at 2 counts as off",
+         {{"GameNotification", "2"}, {"SatietyNotification", "2"}, {"accountDog2", "true"}},
+         {"cancelLocalNotification 1", "cancelLocalNotification 2", "cancelLocalNotification 4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameHarness game;
+        apply(game, {{"Story", "false"}});
+        apply(game, c.settings);
+        ASSERT_TRUE(game.launch()) << game.failure();
+        game.hostLines();
+        game.background();
+        Lines expected(std::begin(kComeBack), std::end(kComeBack));
+        expected.insert(expected.end(), c.after.begin(), c.after.end());
+        EXPECT_EQ(game.hostLines(), expected);
+    }
+}
+
+TEST(Background, StoresTheLogoutTimeAndTheFlagsTheReturnReads) {
+    struct Case {
+        Settings settings;
+        const char* countUpFlag;
+        const char* miniGameDialog;
+    };
+    const Case cases[] = {
+        // Plays missing: regained plays are credited on return.
+        {{{"MiniGameCount", "9"}}, "true", "true"},
+        {{{"MiniGameCount", "10"}}, "false", "true"},
+        // Locked with the switch on: the available dialog is due on return.
+        {{{"MiniGameFlug", "false"}, {"MiniGameDiarogFlug", "false"}}, "false", "true"},
+        {{{"MiniGameFlug", "false"}, {"MiniGameDiarogFlug", "false"}, {"GameNotification", "0"}}, "false",
+         "false"},
+    };
+    for (const Case& c : cases) {
+        GameHarness game(GameHarness::Options::at("2026-03-05 21:07:09"));
+        apply(game, c.settings);
+        ASSERT_TRUE(game.launch()) << game.failure();
+        game.background();
+        EXPECT_EQ(game.store("MiniGameCountupFlug"), c.countUpFlag);
+        EXPECT_EQ(game.store("MiniGameDiarogFlug"), c.miniGameDialog);
+        EXPECT_EQ(game.store("year") + "-" + game.store("month") + "-" + game.store("day") + " " +
+                      game.store("hour") + ":" + game.store("min") + ":" + game.store("sec"),
+                  "126-2-5 21:7:9");
+        EXPECT_FALSE(engine::Director::getInstance()->isAnimating());
+    }
+}
+
+TEST(Foreground, AccountsForTheTimeAwayAndRestartsTheAnimation) {
+    GameHarness game;
+    apply(game, {{"Story", "false"}, {"SatietyExp", "100"}, {"ProvisionalSatiety", "100"}});
+    ASSERT_TRUE(game.launch()) << game.failure();
+    game.away(100);
+    EXPECT_TRUE(engine::Director::getInstance()->isAnimating());
+    // Level 1 loses a point every 2 s.
+    EXPECT_EQ(game.store("SatietyExp"), "50");
+    EXPECT_EQ(game.store("ProvisionalSatiety"), "50");
+}
+
+TEST(Foreground, DueTheNextDayTheLoginBonus) {
+    GameHarness game(GameHarness::Options::at("2026-03-05 23:59:00"));
+    ASSERT_TRUE(game.launch()) << game.failure();
+    game.away(120);
+    EXPECT_EQ(game.store("bonus"), "true");
+}
+
+TEST(Restart, AColdStartReadsTheStoreAgainAndAccountsFromTheLogoutTime) {
+    GameHarness game;
+    apply(game, {{"SatietyExp", "100"}, {"ProvisionalSatiety", "100"}, {"EvolutionLevel", "3"}});
+    ASSERT_TRUE(game.launch()) << game.failure();
+    EXPECT_STREQ(game.node("#0")->typeName(), "StandInTitleScene");
+    game.background();
+    game.clockShift(90);
+    // Killed while away: the next start measures from the logout time.
+    ASSERT_TRUE(game.restart()) << game.failure();
+    EXPECT_STREQ(game.node("#0")->typeName(), "StandInGameScene") << "the story was seen";
+    EXPECT_EQ(game.store("SatietyExp"), "70");
+    EXPECT_TRUE(engine::Director::getInstance()->isAnimating());
+    const Lines host = game.hostLines();
+    ASSERT_GE(host.size(), 2u);
+    EXPECT_EQ(host.front(), kComeBack[0]) << "calls made before the restart stay readable";
+    EXPECT_EQ(Lines(host.end() - 2, host.end()), (Lines{"showAd 0", "showAd 1"}));
+}
+
+}  // namespace
