@@ -221,7 +221,10 @@ void SdlRenderer::endLayer(const LayerComposite& composite) {
             const Vec2 at =
                 (moved ? composite.vertices[static_cast<std::size_t>(j * (cols + 1) + i)] : regular) +
                 composite.offset;
-            vertices.push_back(vertex(viewport.toFrame(at),
+            // Whole pixels, so that neighbouring tiles meet without a seam on rasterisers
+            // that fill shared edges by their own rounding (the software one does).
+            const Vec2 pixel = viewport.toFrame(at);
+            vertices.push_back(vertex(Vec2(std::round(pixel.x), std::round(pixel.y)),
                                       Vec2(regular.x / kDesignWidth, 1 - regular.y / kDesignHeight), color));
         }
     }

@@ -4,11 +4,15 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/director/TransitionCrossFade.h"
+#include "engine/director/TransitionSlideInL.h"
+#include "engine/director/TransitionTurnOffTiles.h"
 #include "engine/platform/OffscreenRenderer.h"
 #include "engine/platform/SdlFontCache.h"
 #include "engine/platform/SdlTextMeasurer.h"
@@ -188,6 +192,82 @@ TEST_F(ScreenshotTest, AMissingImageOrFontIsReportedOnceAndDrawsNothing) {
         for (std::size_t i = log.text().find(name); i != std::string::npos; i = log.text().find(name, i + 1))
             ++lines;
         EXPECT_EQ(lines, 1u) << name << " in: " << log.text();
+    }
+}
+
+// Halfway through each transition both scenes show, each the way its effect has it.
+TEST_F(ScreenshotTest, TransitionsShowBothScenesHalfway) {
+    struct Case {
+        const char* name;
+        std::function<Scene*(Scene*)> make;
+        std::function<void(const OffscreenRenderer&)> check;
+    };
+    auto fraction = [&](const OffscreenRenderer& shot, auto&& isIt) {
+        int hits = 0, all = 0;
+        for (int x = 10; x < 640; x += 20) {
+            for (int y = 10; y < 1136; y += 20, ++all)
+                hits += isIt(at(shot, static_cast<float>(x), static_cast<float>(y)));
+        }
+        return static_cast<double>(hits) / all;
+    };
+    const Case cases[] = {
+        {"cross-fade", [](Scene* in) { return TransitionCrossFade::create(1, in); },
+         [&](const OffscreenRenderer& shot) {
+             const Rgb mid = at(shot, 320, 568);
+             EXPECT_GT(mid.r, 60);
+             EXPECT_GT(mid.b, 60);
+         }},
+        {"slide-in-left", [](Scene* in) { return TransitionSlideInL::create(1, in); },
+         [&](const OffscreenRenderer& shot) {
+             EXPECT_RGB_NEAR(at(shot, 40, 568), 0, 0, 255);  // the new scene comes in from the left
+             EXPECT_RGB_NEAR(at(shot, 600, 568), 255, 0, 0);
+         }},
+        {"turn-off-tiles", [](Scene* in) { return TransitionTurnOffTiles::create(1, in); },
+         [&](const OffscreenRenderer& shot) {
+             const double red = fraction(shot, [](Rgb c) { return c.r > 250 && c.b < 5; });
+             const double blue = fraction(shot, [](Rgb c) { return c.b > 250 && c.r < 5; });
+             EXPECT_GT(red, 0.2);
+             EXPECT_GT(blue, 0.2);
+             EXPECT_GT(red + blue, 0.99) << "whole tiles, no blend";
+             // Tiles are tens of pixels wide: a run of one or two pixels of the other
+             // colour inside a line of them is a seam between two tiles.
+             auto thinRuns = [&](int count, auto&& colourAt) {
+                 int found = 0, start = 0;
+                 for (int i = 1; i <= count; ++i) {
+                     if (i < count && colourAt(i) == colourAt(i - 1)) continue;
+                     found += start > 0 && i < count && i - start <= 2;  // the run [start, i)
+                     start = i;
+                 }
+                 return found;
+             };
+             int seams = 0;
+             for (int y = 3; y < 1136; y += 7)
+                 seams += thinRuns(640, [&](int x) { return shot.pixel(x, y); });
+             for (int x = 3; x < 640; x += 7)
+                 seams += thinRuns(1136, [&](int y) { return shot.pixel(x, y); });
+             EXPECT_EQ(seams, 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Director::purge();
+        Scene* out = Scene::create();
+        out->addChild(LayerColor::create(Color4B(255, 0, 0, 255)));
+        Scene* in = Scene::create();
+        in->addChild(LayerColor::create(Color4B(0, 0, 255, 255)));
+        Director* director = Director::getInstance();
+        director->runWithScene(out);  // on the stage at once
+        director->replaceScene(c.make(in));
+        for (int frame = 0; frame <= 30; ++frame) director->step(1.0f / 60);
+        OffscreenRenderer shot(fonts);
+        std::string error;
+        ASSERT_TRUE(shot.render(&error)) << error;
+        ASSERT_TRUE(shot.savePng(std::string("platform_transition_") + c.name + ".png", &error)) << error;
+        c.check(shot);
+        for (int frame = 0; frame < 40; ++frame) director->step(1.0f / 60);
+        ASSERT_TRUE(shot.render(&error)) << error;
+        EXPECT_RGB_NEAR(at(shot, 320, 568), 0, 0, 255);
+        EXPECT_RGB_NEAR(at(shot, 10, 10), 0, 0, 255);
     }
 }
 

@@ -29,10 +29,15 @@ class TouchRecorder : public TouchDelegate {
     std::vector<std::pair<int, Vec2>> seen;
 };
 
-SDL_Event mouseButton(Uint32 type, int x, int y, Uint32 which = 0) {
+SDL_Event blank(Uint32 type) {
     SDL_Event e;
     std::memset(&e, 0, sizeof e);
     e.type = type;
+    return e;
+}
+
+SDL_Event mouseButton(Uint32 type, int x, int y, Uint32 which = 0) {
+    SDL_Event e = blank(type);
     e.button.button = SDL_BUTTON_LEFT;
     e.button.which = which;
     e.button.x = x;
@@ -41,9 +46,7 @@ SDL_Event mouseButton(Uint32 type, int x, int y, Uint32 which = 0) {
 }
 
 SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof e);
-    e.type = type;
+    SDL_Event e = blank(type);
     e.tfinger.fingerId = id;
     e.tfinger.x = x;
     e.tfinger.y = y;
@@ -51,9 +54,7 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
 }
 
 SDL_Event windowEvent(Uint8 event, int w = 0, int h = 0) {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof e);
-    e.type = SDL_WINDOWEVENT;
+    SDL_Event e = blank(SDL_WINDOWEVENT);
     e.window.event = event;
     e.window.data1 = w;
     e.window.data2 = h;
@@ -61,9 +62,7 @@ SDL_Event windowEvent(Uint8 event, int w = 0, int h = 0) {
 }
 
 SDL_Event key(SDL_Scancode code) {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof e);
-    e.type = SDL_KEYDOWN;
+    SDL_Event e = blank(SDL_KEYDOWN);
     e.key.keysym.scancode = code;
     return e;
 }
@@ -137,9 +136,7 @@ TEST_F(SdlInputTest, FingersAreFractionsOfTheWindowAndEachGetsItsOwnTouch) {
 
 TEST_F(SdlInputTest, MouseMovesCountOnlyWhileTheButtonIsDown) {
     resize(640, 1136);
-    SDL_Event motion;
-    std::memset(&motion, 0, sizeof motion);
-    motion.type = SDL_MOUSEMOTION;
+    SDL_Event motion = blank(SDL_MOUSEMOTION);
     motion.motion.x = 5;
     motion.motion.y = 6;
     input.handle(motion);
@@ -175,10 +172,7 @@ TEST_F(SdlInputTest, EscapeAndTheAndroidBackKeyAreTheBackKey) {
 }
 
 TEST_F(SdlInputTest, WhatTheApplicationMustDoItselfIsReturned) {
-    SDL_Event quit;
-    std::memset(&quit, 0, sizeof quit);
-    quit.type = SDL_QUIT;
-    EXPECT_EQ(input.handle(quit), SdlInput::Result::Quit);
+    EXPECT_EQ(input.handle(blank(SDL_QUIT)), SdlInput::Result::Quit);
     EXPECT_EQ(input.handle(windowEvent(SDL_WINDOWEVENT_MINIMIZED)), SdlInput::Result::Background);
     EXPECT_EQ(input.handle(windowEvent(SDL_WINDOWEVENT_RESTORED)), SdlInput::Result::Foreground);
     resize(450, 975);

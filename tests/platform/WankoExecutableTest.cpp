@@ -4,9 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -60,16 +62,68 @@ class WankoExecutableTest : public ::testing::Test {
     fs::path dir;
 };
 
-constexpr const char* kEmptyScene = "-1 Scene pos=(0,0) size=(640,1136) z=0 visible=1 opacity=255\n";
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
 
+// The `tree` line of SCRIPTING.md after its indent.
+const std::regex kTreeLine(
+    R"(-?\d+ [A-Za-z_][A-Za-z0-9_]* pos=\(-?\d+(\.\d{1,2})?,-?\d+(\.\d{1,2})?\) )"
+    R"(size=\(-?\d+(\.\d{1,2})?,-?\d+(\.\d{1,2})?\) z=-?\d+ visible=[01] opacity=\d{1,3})"
+    R"(( image="[^"]*")?( text=".*")?( enabled=[01])?( selected=\d+)?( percent=-?\d+(\.\d+)?)?)");
+const std::regex kAudioLine(
+    R"((playBackgroundMusic \S+ loop=[01]|stopBackgroundMusic|preloadBackgroundMusic \S+|)"
+    R"(playEffect \S+ loop=[01]|stopEffect \d+|stopAllEffects|preloadEffect \S+))");
+
+// Whatever game is linked in, the lines keep the documented shapes.
 TEST_F(WankoExecutableTest, AScriptRunsToItsEndAndPrintsTheDocumentedLines) {
     const Outcome run = script(
-        "# comment\necho hello  world\ntree\nstore\nhost\naudio\nwait 0.5\nclock +60\nquit\necho never\n",
+        "# comment\necho hello  world\ntree\necho --\nstore\necho --\nhost\necho --\naudio\necho --\n"
+        "wait 0.5\nclock +60\nquit\necho never\n",
         "--clock \"2024-03-04 05:06:07\" --seed 7");
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, std::string("hello  world\n") + kEmptyScene);
     EXPECT_EQ(run.err, "");
     EXPECT_TRUE(fs::is_directory(dir / "save")) << "the save directory is made when missing";
+
+    const std::vector<std::string> out = lines(run.out);
+    ASSERT_GE(out.size(), 6u) << run.out;
+    EXPECT_EQ(out[0], "hello  world");
+    std::vector<std::vector<std::string>> sections(1);
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        if (out[i] == "--") {
+            sections.emplace_back();
+        } else {
+            sections.back().push_back(out[i]);
+        }
+    }
+    ASSERT_EQ(sections.size(), 5u) << run.out;
+    EXPECT_EQ(sections[4], std::vector<std::string>{}) << "nothing after quit";
+
+    const auto& tree = sections[0];
+    ASSERT_FALSE(tree.empty()) << "a running scene";
+    std::size_t depth = 0;
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        const std::size_t indent = tree[i].find_first_not_of(' ');
+        ASSERT_NE(indent, std::string::npos);
+        EXPECT_EQ(indent % 2, 0u) << tree[i];
+        EXPECT_TRUE(i == 0 ? indent == 0 : indent / 2 <= depth + 1)
+            << "one level deeper at most: " << tree[i];
+        depth = indent / 2;
+        EXPECT_TRUE(std::regex_match(tree[i].substr(indent), kTreeLine)) << tree[i];
+    }
+    EXPECT_TRUE(tree[0].find(" pos=(0,0) size=(640,1136) ") != std::string::npos) << tree[0];
+
+    const auto& store = sections[1];
+    for (const std::string& line : store) EXPECT_NE(line.find('='), std::string::npos) << line;
+    EXPECT_TRUE(std::is_sorted(store.begin(), store.end(), [](const std::string& a, const std::string& b) {
+        return a.substr(0, a.find('=')) < b.substr(0, b.find('='));
+    }));
+    for (const std::string& line : sections[2])
+        EXPECT_TRUE(std::regex_match(line, std::regex(R"([A-Za-z]\w*( .*)?)"))) << line;
+    for (const std::string& line : sections[3]) EXPECT_TRUE(std::regex_match(line, kAudioLine)) << line;
 }
 
 TEST_F(WankoExecutableTest, TheScriptCanComeFromStandardInput) {
@@ -78,30 +132,35 @@ TEST_F(WankoExecutableTest, TheScriptCanComeFromStandardInput) {
     EXPECT_EQ(run.out, "from stdin\n");
 }
 
-TEST_F(WankoExecutableTest, ScriptErrorsExitTwoWithOneLineAndRunNothingBeforeASyntaxError) {
+TEST_F(WankoExecutableTest, ScriptErrorsExitTwoWithOneLine) {
     struct Case {
         const char* script;
         const char* out;
-        const char* err;
+        const char* err;  // the start of the one line
     };
     const Case cases[] = {
-        {"echo first\nwait 1\njump 3\n", "", "script:3: unknown command \"jump\"\n"},
-        {"echo first\npress 255/3\necho never\n", "first\n",
-         "script:2: no node at 255/3: the scene has no child with tag 255\n"},
-        {"set BGM true\n", "", "script:1: unknown key \"BGM\"\n"},
-        {"screenshot nowhere/at/all.png\n", "", nullptr},
+        {"echo first\npress 99999/3\necho never\n", "first\n",
+         "script:2: no node at 99999/3: the scene has no child with tag 99999\n"},
+        {"set NoSuchKeyAnywhere true\necho never\n", "", "script:1: "},
+        {"store NoSuchKeyAnywhere\necho never\n", "", "script:1: "},
+        {"screenshot nowhere/at/all.png\necho never\n", "",
+         "script:1: screenshot: cannot write nowhere/at/all.png"},
     };
     for (const Case& c : cases) {
         const Outcome run = script(c.script);
         EXPECT_EQ(run.status, 2) << c.script;
         EXPECT_EQ(run.out, c.out) << c.script;
-        if (c.err) {
-            EXPECT_EQ(run.err, c.err);
-        } else {
-            EXPECT_TRUE(run.err.starts_with("script:1: screenshot: cannot write nowhere/at/all.png"))
-                << run.err;
-        }
+        EXPECT_TRUE(run.err.starts_with(c.err)) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     }
+}
+
+TEST_F(WankoExecutableTest, ASyntaxErrorStopsTheRunBeforeTheGameOrTheStoreIsTouched) {
+    const Outcome run = script("echo first\nset Currency 1\nwait 1\njump 3\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "script:4: unknown command \"jump\"\n");
+    EXPECT_FALSE(fs::exists(dir / "save")) << "nothing was written";
 }
 
 TEST_F(WankoExecutableTest, BadCommandLinesExitTwo) {
@@ -155,7 +214,7 @@ TEST_F(WankoExecutableTest, AScriptCanRunInAWindow) {
     const Outcome run = script("wait 0.1\ntree\nscreenshot shot.png\n", "--window 600x800",
                                "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0");
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, kEmptyScene);
+    EXPECT_TRUE(std::regex_match(lines(run.out).at(0), kTreeLine)) << run.out;
     EXPECT_TRUE(fs::exists(dir / "shot.png"));
 }
 
