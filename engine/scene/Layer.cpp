@@ -18,7 +18,7 @@ bool Layer::init() {
 }
 
 void Layer::onEnter() {
-    if (touchEnabled_) registerWithTouchDispatcher();
+    if (touchEnabled_) registerTouches();
     if (keypadEnabled_) Director::getInstance()->getKeypadDispatcher()->addDelegate(this);
     Node::onEnter();
 }
@@ -36,6 +36,12 @@ void Layer::registerWithTouchDispatcher() {
     } else {
         dispatcher->addTargetedDelegate(this, touchPriority_, true);
     }
+}
+
+void Layer::registerTouches() {
+    // Recorded here rather than in registerWithTouchDispatcher, which
+    // subclasses override, so that every registration is undone.
+    registerWithTouchDispatcher();
     touchRegistered_ = true;
 }
 
@@ -50,7 +56,7 @@ void Layer::setTouchEnabled(bool enabled) {
     touchEnabled_ = enabled;
     if (!running_) return;
     if (enabled) {
-        registerWithTouchDispatcher();
+        registerTouches();
     } else {
         unregisterTouches();
     }
@@ -71,7 +77,7 @@ void Layer::setTouchPriority(int priority) {
 void Layer::reregisterTouches() {
     if (!touchEnabled_ || !running_) return;
     unregisterTouches();
-    registerWithTouchDispatcher();
+    registerTouches();
 }
 
 void Layer::setKeypadEnabled(bool enabled) {

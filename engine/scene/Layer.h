@@ -38,6 +38,7 @@ class Layer : public Node, public TouchDelegate, public KeypadDelegate {
     bool ccTouchBegan(Touch* touch, Event* event) override;
 
   private:
+    void registerTouches();
     void unregisterTouches();
     void reregisterTouches();
 
