@@ -5,4 +5,5 @@ wanko_add_gtest(gameparts
     ${CMAKE_CURRENT_LIST_DIR}/gameparts/DogActorTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gameparts/ActionFoodMenuTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gameparts/NoticeDialogTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gameparts/PartsScreenshotTest.cpp
   LIBS wanko_game)
