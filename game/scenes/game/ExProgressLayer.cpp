@@ -56,6 +56,18 @@ std::string levelKey(int slot) {
     return store()->convertToStringFromInteger(levelOf(slot));
 }
 
+// Reads one of the slot's values and its level's entry of a table into the
+// fields given; the value as a percentage of the entry. Nothing for a slot
+// that does not exist.
+float readPercent(int slot, int (UserDefalutUtil::*SlotOps::*getter)(),
+                  int (UserDefalutUtil::*table)(std::string), int* value, int* scale) {
+    const SlotOps* ops = opsFor(slot);
+    if (!ops) return 0;
+    *value = (store()->*(ops->*getter))();
+    *scale = (store()->*table)(levelKey(slot));
+    return static_cast<float>(*value) / static_cast<float>(*scale) * 100.0f;
+}
+
 std::string outOf(int value, int total) {
     char text[32];
     std::snprintf(text, sizeof text, "%d/%d", value, total);
@@ -126,27 +138,18 @@ void ExProgressLayer::onEnter() {
 void ExProgressLayer::update(float) {}
 
 float ExProgressLayer::getNowEvolutionPercent(int slot) {
-    const SlotOps* ops = opsFor(slot);
-    if (!ops) return 0;
-    experience_ = (store()->*ops->experience)();
-    threshold_ = store()->getEvolutionDictObject(levelKey(slot));
-    return static_cast<float>(experience_) / static_cast<float>(threshold_) * 100.0f;
+    return readPercent(slot, &SlotOps::experience, &UserDefalutUtil::getEvolutionDictObject, &experience_,
+                       &threshold_);
 }
 
 float ExProgressLayer::getNowSatietyPercent(int slot) {
-    const SlotOps* ops = opsFor(slot);
-    if (!ops) return 0;
-    satiety_ = (store()->*ops->satiety)();
-    satietyScale_ = store()->getSatietyDictObject(levelKey(slot));
-    return static_cast<float>(satiety_) / static_cast<float>(satietyScale_) * 100.0f;
+    return readPercent(slot, &SlotOps::satiety, &UserDefalutUtil::getSatietyDictObject, &satiety_,
+                       &satietyScale_);
 }
 
 float ExProgressLayer::getNowProvisionalSatietyPercent(int slot) {
-    const SlotOps* ops = opsFor(slot);
-    if (!ops) return 0;
-    provisional_ = (store()->*ops->provisional)();
-    satietyScale_ = store()->getSatietyDictObject(levelKey(slot));
-    return static_cast<float>(provisional_) / static_cast<float>(satietyScale_) * 100.0f;
+    return readPercent(slot, &SlotOps::provisional, &UserDefalutUtil::getSatietyDictObject, &provisional_,
+                       &satietyScale_);
 }
 
 void ExProgressLayer::createEvolutionBarWithSatietyBarToTitle(int slot) {

@@ -28,6 +28,12 @@ class Recorder : public DogPlayerDelegate, public DogPlayer2Delegate, public Dog
     }
 };
 
+template <class Dog>
+DogActor* withDelegate(Dog* dog, Recorder* recorder) {
+    dog->setDelegate(recorder);
+    return dog;
+}
+
 // A seed whose first walk target satisfies `wanted`.
 long seedFor(const std::function<bool(const engine::Vec2&)>& wanted) {
     for (long seed = 1; seed < 100000; ++seed) {
@@ -196,30 +202,15 @@ TEST_F(DogActorTest, EatingShowsTheEatFrameTellsAtOnceAndWalksASecondLater) {
         const char* call;
     };
     const Case cases[] = {
-        {"DogPlayer",
-         [&] {
-             DogPlayer* dog = DogPlayer::createDogPlayer(1, true);
-             dog->setDelegate(&recorder);
-             return dog;
-         },
+        {"DogPlayer", [&] { return withDelegate(DogPlayer::createDogPlayer(1, true), &recorder); },
          [](DogActor* dog, ActionFoodMenu* food) { static_cast<DogPlayer*>(dog)->eatActionAnimation(food); },
          "dog1s.png", "dog1e.png", "1"},
-        {"DogPlayer2",
-         [&] {
-             DogPlayer2* dog = DogPlayer2::createDogPlayer2(1, true);
-             dog->setDelegate(&recorder);
-             return dog;
-         },
+        {"DogPlayer2", [&] { return withDelegate(DogPlayer2::createDogPlayer2(1, true), &recorder); },
          [](DogActor* dog, ActionFoodMenu* food) {
              static_cast<DogPlayer2*>(dog)->eatActionAnimation2(food);
          },
          "dog2s.png", "dog2e.png", "2"},
-        {"DogPlayer3",
-         [&] {
-             DogPlayer3* dog = DogPlayer3::createDogPlayer3(1, true);
-             dog->setDelegate(&recorder);
-             return dog;
-         },
+        {"DogPlayer3", [&] { return withDelegate(DogPlayer3::createDogPlayer3(1, true), &recorder); },
          [](DogActor* dog, ActionFoodMenu* food) {
              static_cast<DogPlayer3*>(dog)->eatActionAnimation3(food);
          },
