@@ -13,15 +13,7 @@
 #include "engine/action/Spawn.h"
 #include "engine/director/Director.h"
 #include "game/model/UserDefalutUtil.h"
-
-namespace {
-
-// lrand48 scaled to n and truncated.
-int scaled(long r, int n) {
-    return static_cast<int>(static_cast<double>(r) / 2147483648.0 * n);
-}
-
-}  // namespace
+#include "game/scenes/game/ScaledDraw.h"
 
 ActionFoodMenu* ActionFoodMenu::createFood(engine::SpriteFrame* frame, int) {
     auto* food = new ActionFoodMenu();
@@ -47,21 +39,22 @@ void ActionFoodMenu::doFoodAnimation() {
     const long spinDown = lrand48();
 
     // Up to the top of the throw, spinning and growing.
-    FiniteTimeAction* rise = Spawn::create(EaseIn::create(MoveTo::create(1.0f, Vec2{400, 700}), 1.0f),
-                                           RotateBy::create(1.0f, static_cast<float>(scaled(spinUp, 360))),
-                                           ScaleTo::create(1.0f, 1.8f));
+    FiniteTimeAction* rise = Spawn::create(
+        EaseIn::create(MoveTo::create(1.0f, Vec2{400, 700}), 1.0f),
+        RotateBy::create(1.0f, static_cast<float>(scaledDraw(spinUp, 360))), ScaleTo::create(1.0f, 1.8f));
 
     // The landing spot, away from the left edge and from the bottom.
-    int x = scaled(lrand48(), 600);
-    int y = scaled(lrand48(), 1000);
-    if (x <= 200) x = scaled(lrand48(), 390) + 210;
-    if (y <= 500) y = scaled(lrand48(), 490) + 510;
+    int x = scaledDraw(lrand48(), 600);
+    int y = scaledDraw(lrand48(), 1000);
+    if (x <= 200) x = scaledDraw(lrand48(), 390) + 210;
+    if (y <= 500) y = scaledDraw(lrand48(), 490) + 510;
 
     // Two moves at once: moves stack, so the food ends at (x, y - 200).
-    FiniteTimeAction* fall = Spawn::create(MoveTo::create(0.8f, Vec2{400, static_cast<float>(y)}),
-                                           RotateBy::create(1.0f, static_cast<float>(scaled(spinDown, 180))),
-                                           MoveTo::create(1.0f, Vec2{static_cast<float>(x), 500}),
-                                           EaseBounceOut::create(ScaleTo::create(1.0f, 1.0f)));
+    FiniteTimeAction* fall =
+        Spawn::create(MoveTo::create(0.8f, Vec2{400, static_cast<float>(y)}),
+                      RotateBy::create(1.0f, static_cast<float>(scaledDraw(spinDown, 180))),
+                      MoveTo::create(1.0f, Vec2{static_cast<float>(x), 500}),
+                      EaseBounceOut::create(ScaleTo::create(1.0f, 1.0f)));
     FiniteTimeAction* settle = EaseSineInOut::create(ScaleTo::create(0.8f, 0.8f));
 
     runAction(Sequence::create(rise, fall, settle, CallFunc::create([this] { responsToSelector(); })));

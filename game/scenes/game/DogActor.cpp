@@ -13,16 +13,9 @@
 #include "engine/director/Director.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "game/model/UserDefalutUtil.h"
+#include "game/scenes/game/ScaledDraw.h"
 
 namespace {
-
-// lrand48 scaled to n and truncated.
-int scaledDraw(int n) {
-    return static_cast<int>(static_cast<double>(lrand48()) / 2147483648.0 * n);
-}
-int scaledValue(long r, int n) {
-    return static_cast<int>(static_cast<double>(r) / 2147483648.0 * n);
-}
 
 // The frames of the cache with these names; a name the cache lacks is left out.
 engine::Animate* frameAnimation(const std::vector<std::string>& names, float delay, unsigned loops) {
@@ -51,13 +44,14 @@ void DogActor::update(float) {}
 engine::Vec2 DogActor::pickWalkTarget() {
     const long r1 = lrand48();
     const long r2 = lrand48();
-    const int y = scaledValue(r2, 800);
+    const int y = scaledDraw(r2, 800);
     if (y > 240) {
-        const int x = scaledValue(r1, 630);
+        const int x = scaledDraw(r1, 630);
         if (x > 150) return engine::Vec2{static_cast<float>(x), static_cast<float>(y)};
     }
-    const int x = scaledDraw(450) + 150;
-    return engine::Vec2{static_cast<float>(x), static_cast<float>(scaledDraw(550) + 240)};
+    // Re-pick inside the area, x first.
+    const int x = scaledDraw(lrand48(), 450) + 150;
+    return engine::Vec2{static_cast<float>(x), static_cast<float>(scaledDraw(lrand48(), 550) + 240)};
 }
 
 bool DogActor::initWithStandFrame() {
