@@ -100,25 +100,29 @@ void ActionChangeLayer::onEnter() {
 
 // ---- Bottom strip -----------------------------------------------------------
 
+engine::MenuItemImage* ActionChangeLayer::button(const std::string& image, int tag,
+                                                 void (ActionChangeLayer::*handler)(engine::Ref*)) {
+    // The layer owns its menus, so the items call it without holding it.
+    engine::MenuItemImage* item = engine::MenuItemImage::create(
+        image, image, [this, handler](engine::Ref* sender) { (this->*handler)(sender); });
+    if (item) item->setTag(tag);
+    return item;
+}
+
 void ActionChangeLayer::createActionLayerMenu(bool miniGameOpen) {
-    engine::MenuItemToggle* food = engine::MenuItemToggle::createWithTarget(
-        this, &ActionChangeLayer::openFoodItems,
-        engine::MenuItemImage::create("food_icon.png", "food_icon.png"),
-        engine::MenuItemImage::create("food_icon.png", "food_icon.png"));
+    engine::MenuItemToggle* food = engine::MenuItemToggle::createWithCallback(
+        [this](engine::Ref* sender) { openFoodItems(sender); },
+        {engine::MenuItemImage::create("food_icon.png", "food_icon.png"),
+         engine::MenuItemImage::create("food_icon.png", "food_icon.png")});
     food->setTag(kItemFood);
-    const char* gameImage = miniGameOpen ? "game_icon.png" : "game_iconOff.png";
-    engine::MenuItemImage* game = engine::MenuItemImage::create(gameImage, gameImage, this,
-                                                                &ActionChangeLayer::doChangeSceneWithAction);
-    game->setTag(kItemGame);
-    engine::MenuItemImage* shop = engine::MenuItemImage::create("shop_icon.png", "shop_icon.png", this,
-                                                                &ActionChangeLayer::doChangeSceneWithAction);
-    shop->setTag(kItemShop);
-    engine::MenuItemImage* zukan = engine::MenuItemImage::create("zukan_icon.png", "zukan_icon.png", this,
-                                                                 &ActionChangeLayer::doChangeSceneWithAction);
-    zukan->setTag(kItemZukan);
-    engine::MenuItemImage* other = engine::MenuItemImage::create("other_icon.png", "other_icon.png", this,
-                                                                 &ActionChangeLayer::doChangeSceneWithAction);
-    other->setTag(kItemSetting);
+    engine::MenuItemImage* game = button(miniGameOpen ? "game_icon.png" : "game_iconOff.png", kItemGame,
+                                         &ActionChangeLayer::doChangeSceneWithAction);
+    engine::MenuItemImage* shop =
+        button("shop_icon.png", kItemShop, &ActionChangeLayer::doChangeSceneWithAction);
+    engine::MenuItemImage* zukan =
+        button("zukan_icon.png", kItemZukan, &ActionChangeLayer::doChangeSceneWithAction);
+    engine::MenuItemImage* other =
+        button("other_icon.png", kItemSetting, &ActionChangeLayer::doChangeSceneWithAction);
 
     engine::Director* director = engine::Director::getInstance();
     engine::Menu* menu = engine::Menu::create(food, game, shop, zukan, other);
@@ -397,13 +401,10 @@ void ActionChangeLayer::createGimTicketInnerView() {
     text->setPosition(panel->getPositionX() - 60, panel->getPositionY() - 410);
     panel->addChild(text);
 
-    engine::MenuItemImage* use = engine::MenuItemImage::create(
-        "ac_gim_useBtn.png", "ac_gim_useBtn.png", this, &ActionChangeLayer::useGimTicketOrUnusedSelection);
-    use->setTag(kTagGimUse);
+    engine::MenuItemImage* use =
+        button("ac_gim_useBtn.png", kTagGimUse, &ActionChangeLayer::useGimTicketOrUnusedSelection);
     engine::MenuItemImage* noUse =
-        engine::MenuItemImage::create("ac_gim_noUseBtn.png", "ac_gim_noUseBtn.png", this,
-                                      &ActionChangeLayer::useGimTicketOrUnusedSelection);
-    noUse->setTag(kTagGimNoUse);
+        button("ac_gim_noUseBtn.png", kTagGimNoUse, &ActionChangeLayer::useGimTicketOrUnusedSelection);
     engine::Menu* menu = engine::Menu::create(use, noUse);
     menu->setPosition(panel->getPositionX() - 55, text->getPositionY() - 90);
     menu->setHandlerPriority(-130);

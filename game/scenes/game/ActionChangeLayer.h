@@ -11,6 +11,7 @@
 #include "engine/scene/TableView.h"
 #include "engine/scene/TableViewDataSource.h"
 #include "engine/scene/TableViewDelegate.h"
+#include "engine/ui/MenuItemImage.h"
 
 class ActionChangeDelegate;
 
@@ -130,6 +131,10 @@ class ActionChangeLayer : public engine::Layer,
     const engine::Vec2& getSavedOffset() const { return savedOffset_; }
 
   private:
+    // An image button (normal and selected image the same) with `tag` that
+    // calls `handler` on this layer without holding the layer.
+    engine::MenuItemImage* button(const std::string& image, int tag,
+                                  void (ActionChangeLayer::*handler)(engine::Ref*));
     // The owned count cached for a row's frame ("food0.png" ... "food7.png").
     int* cachedCountForFrame(const std::string& frame);
     FoodEntry makeEntry(const std::string& frame, int count) const;

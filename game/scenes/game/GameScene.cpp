@@ -19,6 +19,8 @@
 #include "game/scenes/game/DogPlayer3.h"
 #include "game/scenes/game/ExProgressLayer.h"
 #include "game/scenes/game/GameSceneSlotStore.h"
+#include "game/scenes/minigame/MiniGameScene.h"
+#include "game/scenes/zukan/ZukanScene.h"
 #include "game/sound/SoundRoutine.h"
 #include "game/ui/NoTouchLayer.h"
 
@@ -420,12 +422,14 @@ void GameScene::doSceneChange(int index) {
     engine::Scene* next = nullptr;
     bool push = true;
     switch (index) {
-        case 1:  // mini game: next = MiniGameScene::createMiniGame();
+        case 1:
+            next = MiniGameScene::createMiniGame();
             break;
         case 2:  // shop, replacing this screen: next = ShopScene::createShopScene(); push = false;
             push = false;
             break;
-        case 3:  // collection book: next = ZukanScene::createZukanScene();
+        case 3:
+            next = ZukanScene::createZukanScene();
             break;
         case 4:  // settings: next = SettingScene::createSttingScene();
             break;

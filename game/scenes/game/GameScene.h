@@ -8,6 +8,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/MenuItemImage.h"
 #include "game/scenes/game/ActionChangeDelegate.h"
 #include "game/scenes/game/ActionFoodDelegate.h"
 #include "game/scenes/game/DogPlayer2Delegate.h"
@@ -213,6 +214,10 @@ class GameScene : public engine::Layer,
     void bookMeal(int slot, ActionFoodMenu* food);
     // The dog actor of the selected slot, or null.
     engine::Node* dogOnShow() const;
+    // An image button (normal and selected image the same) with `tag` that
+    // calls `handler` on this screen without holding the screen.
+    engine::MenuItemImage* button(const std::string& image, int tag,
+                                  void (GameScene::*handler)(engine::Ref*));
     // Adds a black flash layer with z-order 2 that fades to 128 and out over `seconds`.
     void addFlashLayer(float seconds);
     // Sets the working copies of parameters A and B of a slot.

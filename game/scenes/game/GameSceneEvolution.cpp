@@ -52,6 +52,15 @@ engine::FiniteTimeAction* popIn(engine::Node* panel) {
 
 }  // namespace
 
+engine::MenuItemImage* GameScene::button(const std::string& image, int tag,
+                                         void (GameScene::*handler)(engine::Ref*)) {
+    // The screen owns its dialogs, so the items call it without holding it.
+    engine::MenuItemImage* item = engine::MenuItemImage::create(
+        image, image, [this, handler](engine::Ref* sender) { (this->*handler)(sender); });
+    if (item) item->setTag(tag);
+    return item;
+}
+
 void GameScene::addFlashLayer(float seconds) {
     engine::LayerColor* flash = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0));
     if (!flash) return;
@@ -148,8 +157,7 @@ void GameScene::showEvolutionDogImage(std::map<int, std::string> frames, int lev
     picture->runAction(engine::Sequence::createWithArray(steps));
 
     if (level == kFinalLevel) {
-        engine::MenuItemImage* close = engine::MenuItemImage::create(
-            "z_infoClose.png", "z_infoClose.png", this, &GameScene::removeFromShowEvolImage);
+        engine::MenuItemImage* close = button("z_infoClose.png", -1, &GameScene::removeFromShowEvolImage);
         if (!close) return;
         const float width = picture->getContentSize().width;
         close->setPosition(width * 0.5f + 255, 700 - close->getContentSize().height);
@@ -268,12 +276,8 @@ void GameScene::showLastEvolutionSelectImage() {
     engine::Label* label = dialogLabel("さいしょからはじめる？");
     label->setPosition(panel->getPositionX() - 90, panel->getPositionY() - 300);
     panel->addChild(label);
-    engine::MenuItemImage* yes =
-        engine::MenuItemImage::create("sh_yesBtn.png", "sh_yesBtn.png", this, &GameScene::doLastSelect);
-    engine::MenuItemImage* no =
-        engine::MenuItemImage::create("sh_BignoBtn.png", "sh_BignoBtn.png", this, &GameScene::doLastSelect);
-    yes->setTag(kTagFinalYes);
-    no->setTag(kTagFinalNo);
+    engine::MenuItemImage* yes = button("sh_yesBtn.png", kTagFinalYes, &GameScene::doLastSelect);
+    engine::MenuItemImage* no = button("sh_BignoBtn.png", kTagFinalNo, &GameScene::doLastSelect);
     engine::Menu* menu = engine::Menu::create(yes, no);
     menu->setPosition(panel->getPositionX() - 100, panel->getPositionY() - 480);
     menu->setHandlerPriority(kDialogMenuPriority);
