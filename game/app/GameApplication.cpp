@@ -4,15 +4,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/app/GameNotification.h"
-#include "game/app/StandInGameScene.h"
 #include "game/app/StandInTitleScene.h"
 #include "game/bridge/AdManager.h"
 #include "game/bridge/LocalNotification.h"
 #include "game/model/UserDefalutUtil.h"
+#include "game/scenes/game/GameScene.h"
 
 namespace {
 
-using GameScreen = StandInGameScene;
+using GameScreen = GameScene;
 
 // The game screen layer when it is the running scene's content layer (its
 // last child); null on any other screen.

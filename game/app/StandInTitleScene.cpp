@@ -1,8 +1,8 @@
 #include "game/app/StandInTitleScene.h"
 
 #include "engine/director/Director.h"
-#include "game/app/StandInGameScene.h"
 #include "game/model/UserDefalutUtil.h"
+#include "game/scenes/game/GameScene.h"
 
 StandInTitleScene* StandInTitleScene::create() {
     return engine::createNode<StandInTitleScene>();
@@ -15,7 +15,8 @@ engine::Scene* StandInTitleScene::createScene() {
 }
 
 bool StandInTitleScene::init() {
-    if (!initWithCaption(engine::Color4B(250, 232, 200, 255), "たいとる画面の代わり\n(title stand-in)\n\nタップでゲームへ"))
+    if (!initWithCaption(engine::Color4B(250, 232, 200, 255),
+                         "たいとる画面の代わり\n(title stand-in)\n\nタップでゲームへ"))
         return false;
     setTouchMode(engine::TouchMode::OneByOne);
     setTouchEnabled(true);
@@ -33,5 +34,5 @@ bool StandInTitleScene::ccTouchBegan(engine::Touch*, engine::Event*) {
 
 void StandInTitleScene::ccTouchEnded(engine::Touch*, engine::Event*) {
     setTouchEnabled(false);
-    engine::Director::getInstance()->replaceScene(StandInGameScene::createScene());
+    engine::Director::getInstance()->replaceScene(GameScene::createScene());
 }

@@ -36,7 +36,7 @@ TEST(Launch, TheStoryFlagChoosesTheFirstScreenAndOnlyTheGameScreenAsksForBanners
     };
     const Case cases[] = {
         {"true", "StandInTitleScene", {}},
-        {"false", "StandInGameScene", {"showAd 0", "showAd 1"}},
+        {"false", "GameScene", {"sendAppView \"ゲーム画面\"", "showAd 0", "showAd 1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.story);
@@ -60,7 +60,7 @@ TEST(Launch, TheTitleStandInMarksTheStorySeenAndATapGoesToTheGame) {
     EXPECT_EQ(game.store("Story"), "false");
     game.tap(320, 568);
     game.step(0.1);
-    EXPECT_STREQ(game.node("255")->typeName(), "StandInGameScene");
+    EXPECT_STREQ(game.node("255")->typeName(), "GameScene");
 }
 
 TEST(HungerDelay, SatietyOverTheStepTimesTheIntervalInSinglePrecisionTruncated) {
@@ -197,7 +197,7 @@ TEST(Restart, AColdStartReadsTheStoreAgainAndAccountsFromTheLogoutTime) {
     game.clockShift(90);
     // Killed while away: the next start measures from the logout time.
     ASSERT_TRUE(game.restart()) << game.failure();
-    EXPECT_STREQ(game.node("#0")->typeName(), "StandInGameScene") << "the story was seen";
+    EXPECT_STREQ(game.node("#0")->typeName(), "GameScene") << "the story was seen";
     EXPECT_EQ(game.store("SatietyExp"), "70");
     EXPECT_TRUE(engine::Director::getInstance()->isAnimating());
     const Lines host = game.hostLines();
