@@ -228,7 +228,7 @@ std::vector<float> DrumKit::synthesize(Drum drum, int note) const {
         case Drum::Ride:
             s = blank(5.0);
             addMetal(s, 1.45, 4500, 0.0, 0.7, 0.8);
-            addPartials(s, 3100, {{1.0, 0.35}, {1.47, 0.2}, {2.09, 0.1}}, 0.6, 1.0);
+            addPartials(s, 3100, {{1.0, 0.15}, {1.47, 0.08}, {2.09, 0.05}}, 0.35, 1.0);
             addNoise(s, rng, Svf::Mode::Band, 9000, 1.0, 0.0, 0.05, 0.25);
             normalise(s, 0.45);
             break;

@@ -47,7 +47,7 @@ Song TuneBook::tutorial() {
     s.addPart("harp", Patches::harp(), Arranger::comp(chords, all, ". . x - x -", 3, 55, 72),
               {.gain = 0.4, .pan = -0.2, .reverb = 0.3, .gate = 0.9, .humanize = 0.006});
     s.addPart("bass", Patches::uprightBass(), Arranger::bass(chords, all, "R - - - - -", 41),
-              {.gain = 0.55, .reverb = 0.12});
+              {.gain = 0.85, .reverb = 0.12});
     s.addPart("celesta", Patches::celesta(), Arranger::arpeggio(chords, {3, 6, 8, 8}, "0 1 2 3 2 1", 65),
               {.gain = 0.16, .pan = 0.4, .reverb = 0.4});
     s.setKit(DrumKit::Style::Soft, {.gain = 0.22, .reverb = 0.2});
@@ -73,11 +73,11 @@ Song TuneBook::level1() {
         4, 2);
     const Grid all{4, 8, 0, 16};
     s.setRoom({.room = 0.55, .damping = 0.5, .width = 0.9, .preDelay = 0.01, .lowCut = 250});
-    s.addPart("lead", Patches::squareLead(), tune, {.gain = 0.5, .reverb = 0.18, .gate = 0.8});
+    s.addPart("lead", Patches::squareLead(), tune, {.gain = 0.8, .reverb = 0.18, .gate = 0.8});
     s.addPart("bass", Patches::softBass(), Arranger::bass(chords, all, "R - . R 5 - . 5", 36),
-              {.gain = 0.55, .reverb = 0.05, .gate = 0.8});
+              {.gain = 0.42, .reverb = 0.05, .gate = 0.8});
     s.addPart("marimba", Patches::marimba(), Arranger::comp(chords, all, ". x . x . x . x", 3, 60, 76),
-              {.gain = 0.32, .pan = -0.25, .reverb = 0.2});
+              {.gain = 0.25, .pan = -0.25, .reverb = 0.2});
     s.setKit(DrumKit::Style::Soft, {.gain = 0.35, .reverb = 0.1});
     s.addDrums(Drum::Kick, 0, 16, 8, "x . . . x . . .");
     s.addDrums(Drum::Snap, 0, 16, 8, ". . x . . . x .");
@@ -110,9 +110,9 @@ Song TuneBook::level2() {
     s.addPart("marimba", Patches::marimba(), Arranger::arpeggio(chords, all, "0 2 1 2 3 2 1 2", 55),
               {.gain = 0.28, .pan = -0.3, .reverb = 0.18});
     s.addPart("pad", Patches::warmPad(), Arranger::comp(chords, all, "x - - - x - - -", 4, 55, 74),
-              {.gain = 0.3, .reverb = 0.3, .gate = 1.0});
+              {.gain = 0.16, .reverb = 0.3, .gate = 1.0});
     s.addPart("bass", Patches::pluckBass(), Arranger::bass(chords, all, "R - - R - - 5 -", 40),
-              {.gain = 0.55, .reverb = 0.05, .gate = 0.85});
+              {.gain = 1.0, .reverb = 0.05, .gate = 0.85});
     s.setKit(DrumKit::Style::Pop, {.gain = 0.4, .reverb = 0.12});
     s.addDrums(Drum::Kick, 0, 16, 8, phrase("x . . . x . x .", "x . . . x . . ."));
     s.addDrums(Drum::Snare, 0, 16, 8, phrase(". . x . . . x .", ". . x . x o x x"));
@@ -142,17 +142,17 @@ Song TuneBook::level3() {
     const Notes second = Arranger::between(tune, 32, 64);
     s.setRoom({.room = 0.6, .damping = 0.55, .width = 1.0, .preDelay = 0.012, .lowCut = 250});
     s.addPart("vibes", Patches::vibraphone(), tune, {.gain = 0.45, .pan = 0.15, .reverb = 0.25, .humanize = 0.008});
-    s.addPart("trumpet", Patches::mutedTrumpet(), second, {.gain = 0.32, .pan = -0.15, .reverb = 0.2, .gate = 0.85});
+    s.addPart("trumpet", Patches::mutedTrumpet(), second, {.gain = 0.9, .pan = -0.15, .reverb = 0.2, .gate = 0.85});
     s.addPart("sax", Patches::saxophone(), Arranger::harmony(second, chords, 1),
-              {.gain = 0.26, .pan = -0.4, .reverb = 0.2, .gate = 0.85});
+              {.gain = 0.6, .pan = -0.4, .reverb = 0.2, .gate = 0.85});
     s.addPart("piano", Patches::electricPiano(),
               Arranger::comp(chords, all, "x - . x - - . . | . . x - . . x -", 4, 53, 72),
-              {.gain = 0.3, .pan = -0.3, .reverb = 0.2, .gate = 0.7, .humanize = 0.01});
+              {.gain = 0.19, .pan = -0.3, .reverb = 0.2, .gate = 0.7, .humanize = 0.01});
     s.addPart("strings", Patches::strings(), Arranger::comp(chords, {4, 8, 8, 8}, "x - - - - - - -", 4, 55, 76),
               {.gain = 0.16, .pan = 0.2, .reverb = 0.35, .gate = 1.0});
     s.addPart("bass", Patches::uprightBass(), Arranger::bass(chords, all, "W - W - W - W -", 34, 3),
               {.gain = 0.6, .reverb = 0.05, .gate = 0.9, .humanize = 0.006});
-    s.setKit(DrumKit::Style::Jazz, {.gain = 0.38, .reverb = 0.15, .humanize = 0.006});
+    s.setKit(DrumKit::Style::Jazz, {.gain = 0.5, .reverb = 0.15, .humanize = 0.006});
     s.addDrums(Drum::Ride, 0, 16, 8, "x . x o x . x o");
     s.addDrums(Drum::ClosedHat, 0, 16, 8, ". . o . . . o .");
     s.addDrums(Drum::Brush, 0, 16, 8, phrase("g . . g . g . .", "g . g . x g x x"));
@@ -181,22 +181,22 @@ Song TuneBook::level4() {
     const Notes second = Arranger::between(tune, 32, 64);
     s.setRoom({.room = 0.6, .damping = 0.4, .width = 1.0, .preDelay = 0.01, .lowCut = 300});
     s.setEcho(0.75, 0.3, 3000);
-    s.addPart("lead", Patches::sawLead(), tune, {.gain = 0.38, .reverb = 0.18, .echo = 0.25, .gate = 0.85});
+    s.addPart("lead", Patches::sawLead(), tune, {.gain = 0.75, .reverb = 0.18, .echo = 0.25, .gate = 0.85});
     s.addPart("brass high", Patches::brass(), Arranger::harmony(second, chords, 1),
-              {.gain = 0.3, .pan = -0.35, .reverb = 0.2, .gate = 0.8});
+              {.gain = 0.45, .pan = -0.35, .reverb = 0.2, .gate = 0.8});
     s.addPart("brass low", Patches::brass(), Arranger::harmony(second, chords, 2),
-              {.gain = 0.28, .pan = 0.35, .reverb = 0.2, .gate = 0.8});
+              {.gain = 0.42, .pan = 0.35, .reverb = 0.2, .gate = 0.8});
     s.addPart("brass stabs", Patches::brass(),
               Arranger::comp(chords, {4, 16, 0, 8}, ". . . . . . . . . . . . . . x - | " + rep(". . . . . . . . . . . . . . . .", 1), 3, 60, 77),
-              {.gain = 0.3, .reverb = 0.25, .gate = 0.7});
+              {.gain = 0.4, .reverb = 0.25, .gate = 0.7});
     s.addPart("clavinet", Patches::clavinet(),
               Arranger::comp(chords, all, ". . x . . x . x . . x . . x . o", 3, 60, 76),
-              {.gain = 0.3, .pan = 0.3, .reverb = 0.1, .gate = 0.5});
+              {.gain = 0.2, .pan = 0.3, .reverb = 0.1, .gate = 0.5});
     s.addPart("strings", Patches::strings(), Arranger::comp(chords, all, "x - - - - - - - x - - - - - - -", 4, 57, 79),
               {.gain = 0.18, .pan = -0.2, .reverb = 0.35, .gate = 1.0});
     s.addPart("bass", Patches::synthBass(), Arranger::bass(chords, all, "R . O . R . O . R . O . R . O .", 33),
-              {.gain = 0.5, .reverb = 0.03, .gate = 0.9, .humanize = 0.002});
-    s.setKit(DrumKit::Style::Dance, {.gain = 0.45, .reverb = 0.08, .humanize = 0.002});
+              {.gain = 0.4, .reverb = 0.03, .gate = 0.9, .humanize = 0.002});
+    s.setKit(DrumKit::Style::Dance, {.gain = 0.36, .reverb = 0.08, .humanize = 0.002});
     s.addDrums(Drum::Kick, 0, 16, 16, "x . . . x . . . x . . . x . . .");
     s.addDrums(Drum::Clap, 0, 16, 16, ". . . . x . . . . . . . x . . .");
     s.addDrums(Drum::ClosedHat, 0, 16, 16, "o g . g o g . g o g . g o g . g");
@@ -233,12 +233,12 @@ Song TuneBook::level5() {
     trumpet.filterEnvAmount = 3600.0;
     s.setRoom({.room = 0.7, .damping = 0.45, .width = 1.0, .preDelay = 0.015, .lowCut = 250});
     s.addPart("sax lead", Patches::saxophone(), Arranger::transpose(first, -12),
-              {.gain = 0.42, .pan = -0.1, .reverb = 0.2, .gate = 0.88});
+              {.gain = 0.9, .pan = -0.1, .reverb = 0.2, .gate = 0.88});
     s.addPart("sax second", Patches::saxophone(), Arranger::transpose(Arranger::harmony(first, chords, 1), -12),
-              {.gain = 0.3, .pan = -0.45, .reverb = 0.2, .gate = 0.88});
+              {.gain = 0.6, .pan = -0.45, .reverb = 0.2, .gate = 0.88});
     s.addPart("brass kicks", trumpet, Arranger::comp(chords, {4, 8, 0, 8}, ". . . x - . . . | . . . . . . x .", 4, 60, 79),
               {.gain = 0.3, .pan = 0.25, .reverb = 0.25, .gate = 0.6});
-    s.addPart("trumpet 1", trumpet, second, {.gain = 0.42, .pan = 0.05, .reverb = 0.22, .gate = 0.85});
+    s.addPart("trumpet 1", trumpet, second, {.gain = 0.5, .pan = 0.05, .reverb = 0.22, .gate = 0.85});
     s.addPart("trumpet 2", trumpet, Arranger::harmony(second, chords, 1),
               {.gain = 0.3, .pan = 0.35, .reverb = 0.22, .gate = 0.85});
     s.addPart("trombone", Patches::brass(), Arranger::transpose(Arranger::harmony(second, chords, 2), -12),
@@ -275,20 +275,20 @@ Song TuneBook::level6() {
     const Grid middle{4, 8, 8, 4};
     s.setRoom({.room = 0.88, .damping = 0.5, .width = 1.0, .preDelay = 0.03, .lowCut = 180});
     s.setEcho(1.5, 0.35, 2500);
-    s.addPart("oboe", Patches::oboe(), tune, {.gain = 0.42, .pan = 0.1, .reverb = 0.3, .gate = 0.95});
+    s.addPart("oboe", Patches::oboe(), tune, {.gain = 1.0, .pan = 0.1, .reverb = 0.3, .gate = 0.95});
     s.addPart("glass", Patches::glass(), Arranger::transpose(Arranger::between(tune, 32, 48), 12),
               {.gain = 0.16, .pan = -0.3, .reverb = 0.4, .echo = 0.3});
     s.addPart("harp", Patches::harp(), Arranger::arpeggio(chords, all, "0 1 2 3 4 3 2 1", 50),
-              {.gain = 0.34, .pan = -0.3, .reverb = 0.3, .gate = 0.9});
+              {.gain = 0.4, .pan = -0.3, .reverb = 0.3, .gate = 0.9});
     s.addPart("strings", Patches::strings(), Arranger::comp(chords, all, "x - - - - - - -", 4, 50, 69),
-              {.gain = 0.24, .pan = 0.2, .reverb = 0.35, .gate = 1.0});
+              {.gain = 0.18, .pan = 0.2, .reverb = 0.35, .gate = 1.0});
     s.addPart("choir", Patches::choir(), Arranger::comp(chords, middle, "x - - - - - - -", 3, 57, 74),
-              {.gain = 0.22, .reverb = 0.45, .gate = 1.0});
+              {.gain = 0.3, .reverb = 0.45, .gate = 1.0});
     s.addPart("cello", Patches::strings(), Arranger::transpose(Arranger::harmony(Arranger::between(tune, 16, 32), chords, 1), -12),
-              {.gain = 0.2, .pan = -0.15, .reverb = 0.3, .gate = 0.95});
+              {.gain = 0.35, .pan = -0.15, .reverb = 0.3, .gate = 0.95});
     s.addPart("bass", Patches::softBass(), Arranger::bass(chords, all, "R - - - - - - -", 36),
-              {.gain = 0.45, .reverb = 0.1, .gate = 0.98});
-    s.setKit(DrumKit::Style::Cinematic, {.gain = 0.32, .reverb = 0.3, .humanize = 0.003});
+              {.gain = 0.25, .reverb = 0.1, .gate = 0.98});
+    s.setKit(DrumKit::Style::Cinematic, {.gain = 0.22, .reverb = 0.3, .humanize = 0.003});
     s.addDrums(Drum::TomLow, 0, 12, 8, "x . . o . . . . ");
     s.addDrums(Drum::Rim, 0, 12, 8, "g . g . g . g .");
     s.addDrums(Drum::Shaker, 8, 4, 8, ". g . g . g . g");
@@ -320,7 +320,7 @@ Song TuneBook::level7() {
     s.setEcho(0.75, 0.45, 2800);
     s.addPart("sequencer", Patches::sequencer(),
               Arranger::arpeggio(chords, {4, 16, 0, 16}, "0 2 1 2 3 2 1 2 0 2 1 2 4 2 3 2", 52),
-              {.gain = 0.26, .pan = -0.1, .reverb = 0.2, .echo = 0.35, .gate = 0.6, .humanize = 0.0});
+              {.gain = 0.36, .pan = -0.1, .reverb = 0.2, .echo = 0.35, .gate = 0.6, .humanize = 0.0});
     s.addPart("brass", Patches::brass(), Arranger::transpose(tune, -12),
               {.gain = 0.45, .pan = 0.05, .reverb = 0.3, .gate = 0.95});
     s.addPart("brass harmony", Patches::brass(), Arranger::transpose(Arranger::harmony(theme, chords, 1), -12),
@@ -333,7 +333,7 @@ Song TuneBook::level7() {
               {.gain = 0.14, .pan = 0.45, .reverb = 0.45, .echo = 0.4});
     s.addPart("bass", Patches::synthBass(), Arranger::bass(chords, all, "R . . R . . R .", 28),
               {.gain = 0.42, .reverb = 0.05, .gate = 0.7});
-    s.setKit(DrumKit::Style::Cinematic, {.gain = 0.4, .reverb = 0.3, .humanize = 0.002});
+    s.setKit(DrumKit::Style::Cinematic, {.gain = 0.27, .reverb = 0.3, .humanize = 0.002});
     const std::string quiet = ". . . . . . . .";
     s.addDrums(Drum::Kick, 0, 16, 8, "x . . . . . x . | x . . . . . . .");
     s.addDrums(Drum::ClosedHat, 0, 8, 8, "g . o . g . o .");
@@ -373,23 +373,23 @@ Song TuneBook::level8() {
     s.addPart("trombones", Patches::brass(), Arranger::transpose(Arranger::harmony(later, chords, 2), -12),
               {.gain = 0.3, .pan = 0.3, .reverb = 0.32, .gate = 0.95});
     s.addPart("organ lead", Patches::organ(), Arranger::transpose(climax, 12),
-              {.gain = 0.2, .pan = -0.1, .reverb = 0.4, .gate = 0.95});
+              {.gain = 0.35, .pan = -0.1, .reverb = 0.4, .gate = 0.95});
     s.addPart("organ", Patches::organ(), Arranger::comp(chords, all, "x - - - x - - -", 4, 55, 76),
-              {.gain = 0.3, .pan = -0.15, .reverb = 0.4, .gate = 0.98});
+              {.gain = 0.21, .pan = -0.15, .reverb = 0.4, .gate = 0.98});
     s.addPart("pedal", pedal, Arranger::bass(chords, all, "R - - - R - - -", 36),
-              {.gain = 0.42, .reverb = 0.2, .gate = 0.98});
+              {.gain = 0.32, .reverb = 0.2, .gate = 0.98});
     s.addPart("choir", Patches::choir(), Arranger::comp(chords, all, "x - - - - - - -", 4, 55, 74),
               {.gain = 0.28, .pan = 0.15, .reverb = 0.5, .gate = 1.0});
     s.addPart("strings", bowed, Arranger::arpeggio(chords, all, "0 1 2 1 3 2 1 2", 48),
-              {.gain = 0.22, .pan = 0.35, .reverb = 0.3, .gate = 0.7});
+              {.gain = 0.4, .pan = 0.35, .reverb = 0.3, .gate = 0.7});
     s.addPart("tuba", Patches::brass(), Arranger::bass(chords, {4, 8, 8, 4}, "R - - - 5 - - -", 36),
               {.gain = 0.3, .pan = 0.1, .reverb = 0.25, .gate = 0.9});
     s.addPart("high voices", Patches::choir(), Arranger::harmony(climax, chords, 1),
-              {.gain = 0.16, .pan = -0.25, .reverb = 0.5, .gate = 1.0});
+              {.gain = 0.3, .pan = -0.25, .reverb = 0.5, .gate = 1.0});
     s.addPart("bell", Patches::tubularBell(),
               {{0.0, 4.0, 60, 0.8}, {16.0, 4.0, 60, 0.7}, {32.0, 4.0, 67, 0.85}, {40.0, 4.0, 61, 0.8}},
-              {.gain = 0.3, .pan = -0.4, .reverb = 0.5});
-    s.setKit(DrumKit::Style::Orchestral, {.gain = 0.45, .reverb = 0.35, .humanize = 0.003});
+              {.gain = 0.45, .pan = -0.4, .reverb = 0.5});
+    s.setKit(DrumKit::Style::Orchestral, {.gain = 0.32, .reverb = 0.35, .humanize = 0.003});
     const std::string quiet = ". . . . . . . .";
     s.addDrums(Drum::Kick, 0, 12, 8, "x . . . . . . . | x . . . . . . . | x . . . . . . . | x . . . x . . .");
     s.addDrums(Drum::Snare, 0, 12, 8, rep(quiet, 7) + "g g g g o o x x |" + rep(quiet, 3) + "g g o o x x X X");
