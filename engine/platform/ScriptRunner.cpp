@@ -80,11 +80,11 @@ bool ScriptRunner::frame(float dt) {
 
 bool ScriptRunner::advance(double seconds) {
     const double interval = Director::getInstance()->getAnimationInterval();
-    const double whole = std::floor(seconds / interval + kFrameSlack);
-    for (double i = 0; i < whole; ++i) {
+    const auto whole = static_cast<long long>(std::floor(seconds / interval + kFrameSlack));
+    for (long long i = 0; i < whole; ++i) {
         if (!frame(static_cast<float>(interval))) return false;
     }
-    const double rest = seconds - whole * interval;
+    const double rest = seconds - static_cast<double>(whole) * interval;
     return rest <= kFrameSlack || frame(static_cast<float>(rest));
 }
 
