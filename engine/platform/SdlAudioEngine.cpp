@@ -40,36 +40,28 @@ SdlAudioEngine::~SdlAudioEngine() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudioEngine::reportMissing(const std::string& kind, const std::string& file, const std::string& why) {
-    if (reported_.insert(file).second)
-        Log::error("audio: cannot load %s \"%s\": %s", kind.c_str(), file.c_str(), why.c_str());
+// The sound `file` from `cache`, loaded with `load` the first time. A failure
+// is remembered too (as null), so a missing file is looked for and reported once.
+template <class T, class Load>
+T* SdlAudioEngine::cached(std::map<std::string, T*>& cache, const char* kind, const std::string& file,
+                          Load load) {
+    if (auto found = cache.find(file); found != cache.end()) return found->second;
+    const std::string path = FileUtils::getInstance().fullPathForFilename(file);
+    T* loaded = path.empty() ? nullptr : load(path.c_str());
+    if (!loaded && reported_.insert(file).second) {
+        Log::error("audio: cannot load %s \"%s\": %s", kind, file.c_str(),
+                   path.empty() ? "no such file" : Mix_GetError());
+    }
+    cache[file] = loaded;
+    return loaded;
 }
 
 _Mix_Music* SdlAudioEngine::music(const std::string& file) {
-    if (auto found = music_.find(file); found != music_.end()) return found->second;
-    const std::string path = FileUtils::getInstance().fullPathForFilename(file);
-    Mix_Music* loaded = nullptr;
-    if (path.empty()) {
-        reportMissing("music", file, "no such file");
-    } else if (!(loaded = Mix_LoadMUS(path.c_str()))) {
-        reportMissing("music", file, Mix_GetError());
-    }
-    // A failure is remembered too, so a missing file is looked for and reported once.
-    music_[file] = loaded;
-    return loaded;
+    return cached(music_, "music", file, [](const char* path) { return Mix_LoadMUS(path); });
 }
 
 Mix_Chunk* SdlAudioEngine::chunk(const std::string& file) {
-    if (auto found = chunks_.find(file); found != chunks_.end()) return found->second;
-    const std::string path = FileUtils::getInstance().fullPathForFilename(file);
-    Mix_Chunk* loaded = nullptr;
-    if (path.empty()) {
-        reportMissing("effect", file, "no such file");
-    } else if (!(loaded = Mix_LoadWAV(path.c_str()))) {
-        reportMissing("effect", file, Mix_GetError());
-    }
-    chunks_[file] = loaded;
-    return loaded;
+    return cached(chunks_, "effect", file, [](const char* path) { return Mix_LoadWAV(path); });
 }
 
 void SdlAudioEngine::preloadBackgroundMusic(const std::string& file) {

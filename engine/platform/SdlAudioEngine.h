@@ -42,8 +42,8 @@ class SdlAudioEngine : public AudioEngine {
     SdlAudioEngine() = default;
     _Mix_Music* music(const std::string& file);
     Mix_Chunk* chunk(const std::string& file);
-    // Logs the failure once per file.
-    void reportMissing(const std::string& kind, const std::string& file, const std::string& why);
+    template <class T, class Load>
+    T* cached(std::map<std::string, T*>& cache, const char* kind, const std::string& file, Load load);
 
     std::map<std::string, _Mix_Music*> music_;
     std::map<std::string, Mix_Chunk*> chunks_;
