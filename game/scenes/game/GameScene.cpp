@@ -20,6 +20,8 @@
 #include "game/scenes/game/ExProgressLayer.h"
 #include "game/scenes/game/GameSceneSlotStore.h"
 #include "game/scenes/minigame/MiniGameScene.h"
+#include "game/scenes/setting/SettingScene.h"
+#include "game/scenes/title/TitleScene.h"
 #include "game/scenes/zukan/ZukanScene.h"
 #include "game/sound/SoundRoutine.h"
 #include "game/ui/NoTouchLayer.h"
@@ -431,7 +433,8 @@ void GameScene::doSceneChange(int index) {
         case 3:
             next = ZukanScene::createZukanScene();
             break;
-        case 4:  // settings: next = SettingScene::createSttingScene();
+        case 4:
+            next = SettingScene::createSttingScene();
             break;
         default:
             break;
@@ -448,8 +451,7 @@ void GameScene::doSceneChange(int index) {
 }
 
 engine::Scene* GameScene::makeTitleScene() {
-    // The title screen's owner returns TitleScene's scene here when it lands.
-    return nullptr;
+    return TitleScene::createScene();
 }
 
 void GameScene::gameEndForTitleScene() {
