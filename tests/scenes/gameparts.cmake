@@ -6,4 +6,4 @@ wanko_add_gtest(gameparts
     ${CMAKE_CURRENT_LIST_DIR}/gameparts/ActionFoodMenuTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gameparts/NoticeDialogTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gameparts/PartsScreenshotTest.cpp
-  LIBS wanko_game)
+  LIBS wanko_game_test_support)

@@ -1,69 +1,37 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <ctime>
-#include <filesystem>
-#include <string>
+#include <memory>
 
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/RecordingAudioEngine.h"
-#include "engine/base/FileUtils.h"
-#include "engine/base/WallClock.h"
 #include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "engine/storage/KeyValueStore.h"
 #include "game/model/UserDefalutUtil.h"
+#include "tests/support/GameHarness.h"
 
-// A clean director with a running scene, the generated assets on the search
-// path with the dog and food sheets registered, a fresh store in a scratch
-// folder, a recording audio player and a stopped wall clock.
+// The game headless (GameHarness: fresh save directory, generated assets,
+// SDL-measured text, recording audio, clock at 2026-12-23 10:00:00, seed 1)
+// with an empty scene running and the dog and food sheets registered, as the
+// game screen registers them.
 class GamePartsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::Director::purge();
-        UserDefalutUtil::destroyInstanceForRestart();
-        const char* assets = std::getenv("WANKO_ASSETS");
-        ASSERT_NE(assets, nullptr) << "WANKO_ASSETS is not set";
-        engine::FileUtils::getInstance().setSearchPaths({assets});
-
-        dir_ = std::filesystem::temp_directory_path() /
-               ("wanko-parts-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        std::string error;
-        auto store = engine::KeyValueStore::open(dir_.string(), &error);
-        ASSERT_TRUE(store) << error;
-        engine::KeyValueStore::setInstance(std::move(store));
-        engine::AudioEngine::setInstance(std::make_unique<engine::RecordingAudioEngine>());
-        std::time_t now = 0;
-        ASSERT_TRUE(engine::WallClock::parseLocal("2026-12-23 10:00:00", &now, &error)) << error;
-        engine::WallClock::getInstance().set(now);
-
+        game_ = std::make_unique<GameHarness>();
+        ASSERT_EQ(game_->failure(), "");
         engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
         cache->removeSpriteFrames();
         cache->addSpriteFramesWithFile("DogEvols11.plist", "DogEvols11.png");
         cache->addSpriteFramesWithFile("DogEvols22.plist", "DogEvols22.png");
         cache->addSpriteFramesWithFile("FoodItems.plist", "FoodItems.png");
-
         scene_ = engine::Scene::create();
-        director()->runWithScene(scene_);
-        srand48(1);
+        game_->runScene(scene_);
     }
 
     void TearDown() override {
-        engine::Director::purge();
-        UserDefalutUtil::destroyInstanceForRestart();
+        game_.reset();
         engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-        engine::KeyValueStore::setInstance(nullptr);
-        engine::WallClock::getInstance().useSystemClock();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
     }
 
     static engine::Director* director() { return engine::Director::getInstance(); }
@@ -99,6 +67,6 @@ class GamePartsTest : public ::testing::Test {
         touches->dispatchTouch(engine::TouchPhase::Ended, 1, at);
     }
 
-    std::filesystem::path dir_;
+    std::unique_ptr<GameHarness> game_;
     engine::Scene* scene_ = nullptr;
 };

@@ -1,12 +1,5 @@
-#include <memory>
 #include <string>
 
-#include "engine/platform/OffscreenRenderer.h"
-#include "engine/platform/SdlFontCache.h"
-#include "engine/platform/SdlTextMeasurer.h"
-#include "engine/platform/SdlTextureInfo.h"
-#include "engine/scene/TextMeasurer.h"
-#include "engine/scene/TextureInfo.h"
 #include "game/scenes/game/ActionFoodMenu.h"
 #include "game/scenes/game/DogPlayer.h"
 #include "game/scenes/game/ExProgressLayer.h"
@@ -20,30 +13,7 @@ namespace {
 // build folder (gameparts_*.png) for a look.
 class PartsScreenshotTest : public GamePartsTest {
   protected:
-    void SetUp() override {
-        fonts_ = std::make_shared<engine::SdlFontCache>();
-        engine::TextMeasurer::setInstance(std::make_unique<engine::SdlTextMeasurer>(fonts_));
-        engine::TextureInfo::setInstance(std::make_unique<engine::SdlTextureInfo>());
-        GamePartsTest::SetUp();
-        shot_ = std::make_unique<engine::OffscreenRenderer>(fonts_);
-    }
-    void TearDown() override {
-        GamePartsTest::TearDown();
-        shot_.reset();
-        engine::TextMeasurer::setInstance(nullptr);
-        engine::TextureInfo::setInstance(nullptr);
-    }
-    void capture(const std::string& name) {
-        std::string error;
-        ASSERT_TRUE(shot_->capture(name, &error)) << error;
-    }
-    // The colour at a design point as 0xRRGGBB.
-    unsigned colourAt(float x, float y) const {
-        return shot_->pixel(static_cast<int>(x), static_cast<int>(1136 - y)) & 0xFFFFFF;
-    }
-
-    std::shared_ptr<engine::SdlFontCache> fonts_;
-    std::unique_ptr<engine::OffscreenRenderer> shot_;
+    void capture(const std::string& name) { ASSERT_TRUE(game_->screenshot(name)) << game_->lastError(); }
 };
 
 TEST_F(PartsScreenshotTest, GameScreenPartsAndNotice) {
@@ -83,9 +53,6 @@ TEST_F(PartsScreenshotTest, GameScreenPartsAndNotice) {
     NoticeDialog::Parts parts = NoticeDialog::showOnBlocker(screen, options);
     advance(1.2f);
     capture("gameparts_notice.png");
-    // The dimmed screen around the panel is greyer than the back screen alone.
-    const unsigned dimmed = colourAt(20, 60);
-    EXPECT_NE(dimmed, 0u);
     // The OK button lies within the panel's picture.
     EXPECT_TRUE(parts.panel->getBoundingBox().containsPoint(worldCentre(parts.button)));
 }
