@@ -38,17 +38,21 @@ struct Decoded {
     std::vector<std::int16_t> pcm;  // interleaved
 
     std::size_t frames() const { return channels > 0 ? pcm.size() / static_cast<std::size_t>(channels) : 0; }
-    double seconds() const { return rate > 0 ? static_cast<double>(frames()) / static_cast<double>(rate) : 0.0; }
+    double seconds() const {
+        return rate > 0 ? static_cast<double>(frames()) / static_cast<double>(rate) : 0.0;
+    }
     // Frame i, channels averaged, in full-scale units.
     double at(std::size_t i) const {
         double sum = 0.0;
-        for (int c = 0; c < channels; ++c) sum += pcm[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)];
+        for (int c = 0; c < channels; ++c)
+            sum += pcm[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)];
         return sum / channels / kFullScale;
     }
     // RMS of the frames in [from, to), full scale = 1.
     double rms(std::size_t from, std::size_t to) const {
         double sum = 0.0;
-        for (std::size_t i = from * static_cast<std::size_t>(channels); i < to * static_cast<std::size_t>(channels); ++i)
+        for (std::size_t i = from * static_cast<std::size_t>(channels);
+             i < to * static_cast<std::size_t>(channels); ++i)
             sum += static_cast<double>(pcm[i]) * pcm[i];
         const auto count = static_cast<double>((to - from) * static_cast<std::size_t>(channels));
         return count > 0 ? std::sqrt(sum / count) / kFullScale : 0.0;
@@ -111,7 +115,9 @@ struct Expected {
 };
 
 // Names the case in test output.
-void PrintTo(const Expected& e, std::ostream* out) { *out << e.file; }
+void PrintTo(const Expected& e, std::ostream* out) {
+    *out << e.file;
+}
 
 const Expected kSounds[] = {
     {"tutorial.mp3", true, true, 20, 40},
@@ -149,7 +155,7 @@ std::string tempName(const std::string& what) {
 
 // One sound rendered and encoded on its own, then decoded from its file.
 class EverySound : public ::testing::TestWithParam<Expected> {
-protected:
+  protected:
     void SetUp() override {
         mpg123_init();
         const SoundCatalog::Entry* entry = SoundCatalog::find(GetParam().file);
@@ -158,8 +164,8 @@ protected:
         std::string error;
         ASSERT_TRUE(SoundCatalog::encode(*entry, &mp3, &error)) << error;
         path_ = tempName(GetParam().file);
-        std::ofstream(path_, std::ios::binary).write(reinterpret_cast<const char*>(mp3.data()),
-                                                     static_cast<std::streamsize>(mp3.size()));
+        std::ofstream(path_, std::ios::binary)
+            .write(reinterpret_cast<const char*>(mp3.data()), static_cast<std::streamsize>(mp3.size()));
         decoded_ = decode(path_);
     }
     void TearDown() override { fs::remove(path_); }
@@ -197,7 +203,9 @@ TEST_P(EverySound, LoopsJoinAndOneShotsStartAtOnceAndEndInSilence) {
     const Decoded& d = decoded_;
     ASSERT_EQ(d.error, "");
     const std::size_t n = d.frames();
-    const auto ms = [&d](double v) { return static_cast<std::size_t>(v * static_cast<double>(d.rate) / 1000.0); };
+    const auto ms = [&d](double v) {
+        return static_cast<std::size_t>(v * static_cast<double>(d.rate) / 1000.0);
+    };
     if (e.loops) {
         // No fade at the end: the last stretch is about as loud as the whole.
         const std::size_t tail = std::min(n / 4, ms(1000));
@@ -286,7 +294,8 @@ TEST(TuneBookTest, GrowsGranderAlongEachLineage) {
 // A note held to the very end of a loop rings on at its start, without a jump at the seam.
 TEST(SongTest, WhatRingsPastTheEndSoundsAtTheStart) {
     Song song("seam", 120, 4, 1);
-    song.addPart("tone", Patches::flute(), {{3.0, 1.0, 69, 0.8}}, {.gain = 0.5, .reverb = 0.3, .gate = 1.0, .humanize = 0.0});
+    song.addPart("tone", Patches::flute(), {{3.0, 1.0, 69, 0.8}},
+                 {.gain = 0.5, .reverb = 0.3, .gate = 1.0, .humanize = 0.0});
     const AudioBuffer loop = song.render();
     ASSERT_EQ(loop.frames(), 88200u);
     const float* l = loop.channel(0);
@@ -307,7 +316,8 @@ TEST(NotationTest, NoteNames) {
         int midi;
     } cases[] = {{"C4", 60}, {"A4", 69}, {"Bb3", 58}, {"F#5", 78}, {"Cb4", 59}, {"B#3", 60}, {"C-1", 0}};
     for (const auto& c : cases) EXPECT_EQ(Notation::midi(c.name), c.midi) << c.name;
-    for (const char* bad : {"", "H4", "C", "C#", "4", "C4x", "Cx4"}) EXPECT_THROW(Notation::midi(bad), std::runtime_error) << bad;
+    for (const char* bad : {"", "H4", "C", "C#", "4", "C4x", "Cx4"})
+        EXPECT_THROW(Notation::midi(bad), std::runtime_error) << bad;
 }
 
 TEST(NotationTest, MelodyHoldsAcrossBarsAndStacksNotes) {
@@ -353,7 +363,8 @@ TEST(ChordTest, Symbols) {
     EXPECT_FALSE(Chord::parse("Bbmaj7").contains(8));
     // Voicings want the third and the seventh before the fifth and the root.
     EXPECT_EQ(Chord::parse("Cmaj7").voicingOrder(), (std::vector<int>{4, 11, 7, 0}));
-    for (const char* bad : {"", "c", "Cmajor", "C/X"}) EXPECT_THROW(Chord::parse(bad), std::invalid_argument) << bad;
+    for (const char* bad : {"", "c", "Cmajor", "C/X"})
+        EXPECT_THROW(Chord::parse(bad), std::invalid_argument) << bad;
 }
 
 TEST(ArrangerTest, CompStaysInRangeAndMovesLittle) {
@@ -399,7 +410,8 @@ TEST(AudioBufferTest, LoopsWrapWhatRingsPastTheEnd) {
     for (const auto& c : cases) {
         AudioBuffer b(1, 6, c.looping);
         b.addBlock(c.at, ones, 4, 1.0f, 1.0f);
-        EXPECT_EQ(std::vector<float>(b.channel(0), b.channel(0) + 6), c.expect) << c.at << " looping " << c.looping;
+        EXPECT_EQ(std::vector<float>(b.channel(0), b.channel(0) + 6), c.expect)
+            << c.at << " looping " << c.looping;
     }
     // A tail longer than the loop goes round again.
     AudioBuffer twice(1, 3, true);

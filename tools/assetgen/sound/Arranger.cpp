@@ -14,7 +14,9 @@ namespace assetgen {
 namespace {
 
 // The lowest note of pitch class `pc` at or above `low`.
-int atOrAbove(int pc, int low) { return low + ((pc - low) % 12 + 12) % 12; }
+int atOrAbove(int pc, int low) {
+    return low + ((pc - low) % 12 + 12) % 12;
+}
 
 // `note` moved by octaves into [low, high] (a range at least an octave wide).
 int fold(int note, int low, int high) {
@@ -38,9 +40,12 @@ int intervalOr(const Chord& c, std::initializer_list<int> choices, int fallback)
 
 double slotVelocity(char c) {
     switch (c) {
-        case 'X': return 0.95;
-        case 'o': return 0.5;
-        default: return 0.75;
+        case 'X':
+            return 0.95;
+        case 'o':
+            return 0.5;
+        default:
+            return 0.75;
     }
 }
 
@@ -60,7 +65,8 @@ void walk(const Arranger::Grid& grid, const std::string& raw, F strike) {
         if (c == '-' || c == '.') continue;
         std::size_t len = 1;
         while (i + len < total && p[(i + len) % p.size()] == '-') ++len;
-        const double beat = (static_cast<double>(grid.firstBar * grid.slotsPerBar) + static_cast<double>(i)) * slotBeats;
+        const double beat =
+            (static_cast<double>(grid.firstBar * grid.slotsPerBar) + static_cast<double>(i)) * slotBeats;
         strike(i, beat, static_cast<double>(len) * slotBeats, c);
     }
 }
@@ -78,12 +84,24 @@ Notes Arranger::bass(const ChordTrack& chords, const Grid& grid, const std::stri
         const int root = atOrAbove(chord.root(), low);
         int note = root;
         switch (c) {
-            case 'R': note = atOrAbove(chord.bass(), low); break;
-            case '5': note = root + intervalOr(chord, {7, 6, 8}, 7); break;
-            case '3': note = root + intervalOr(chord, {4, 3, 5, 2}, 4); break;
-            case '7': note = root + intervalOr(chord, {10, 11, 9}, 12); break;
-            case 'O': note = root + 12; break;
-            case 'L': note = root - 5; break;
+            case 'R':
+                note = atOrAbove(chord.bass(), low);
+                break;
+            case '5':
+                note = root + intervalOr(chord, {7, 6, 8}, 7);
+                break;
+            case '3':
+                note = root + intervalOr(chord, {4, 3, 5, 2}, 4);
+                break;
+            case '7':
+                note = root + intervalOr(chord, {10, 11, 9}, 12);
+                break;
+            case 'O':
+                note = root + 12;
+                break;
+            case 'L':
+                note = root - 5;
+                break;
             case 'A': {
                 const int target = nearest(chords.after(beat).chord.bass(), last);
                 note = target + (last < target ? -1 : 1);
@@ -105,8 +123,11 @@ Notes Arranger::bass(const ChordTrack& chords, const Grid& grid, const std::stri
                     for (int i : chord.intervals()) {
                         for (int octave = -1; octave <= 1; ++octave) {
                             const int cand = nearest(chord.root(), last) + (i % 12) + 12 * octave;
-                            if (cand == last || std::abs(cand - last) > 7 || cand < low - 2 || cand > low + 16) continue;
-                            const int score = std::abs(cand - target) * 2 + std::abs(cand - last) + rng.below(3);
+                            if (cand == last || std::abs(cand - last) > 7 || cand < low - 2 ||
+                                cand > low + 16)
+                                continue;
+                            const int score =
+                                std::abs(cand - target) * 2 + std::abs(cand - last) + rng.below(3);
                             if (score < bestScore) {
                                 bestScore = score;
                                 best = cand;
@@ -132,7 +153,8 @@ Notes Arranger::comp(const ChordTrack& chords, const Grid& grid, const std::stri
     Notes out;
     std::vector<int> previous;
     walk(grid, pattern, [&](std::size_t, double beat, double length, char c) {
-        if (c != 'x' && c != 'X' && c != 'o') throw std::runtime_error(std::string("unknown comp step '") + c + "'");
+        if (c != 'x' && c != 'X' && c != 'o')
+            throw std::runtime_error(std::string("unknown comp step '") + c + "'");
         const Chord& chord = chords.at(beat).chord;
         // The most telling tones when the chord has more than there are voices.
         std::vector<int> pcs = chord.voicingOrder();

@@ -14,7 +14,7 @@ namespace assetgen {
 // pattern one or more bars long repeats over the bars it is laid on. "-" holds
 // what sounds and "." is silence.
 class Arranger {
-public:
+  public:
     // Where a pattern is laid: the meter, the pattern's resolution and the bars it covers.
     struct Grid {
         int beatsPerBar = 4;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 namespace assetgen {
@@ -98,6 +99,12 @@ void AudioBuffer::scale(float gain) {
 void AudioBuffer::resize(std::size_t frames) {
     frames_ = frames;
     for (int c = 0; c < channels_; ++c) data_[static_cast<std::size_t>(c)].resize(frames, 0.0f);
+}
+
+std::array<float, 2> AudioBuffer::panGains(double pan) {
+    const double angle = (std::clamp(pan, -1.0, 1.0) + 1.0) * std::numbers::pi / 4.0;
+    return {static_cast<float>(std::cos(angle) * std::numbers::sqrt2),
+            static_cast<float>(std::sin(angle) * std::numbers::sqrt2)};
 }
 
 float AudioBuffer::peak() const {

@@ -10,7 +10,7 @@ namespace assetgen {
 // A looping buffer wraps every write that falls outside it back into it, so the
 // tail of a note ringing over the loop point sounds at the loop's beginning.
 class AudioBuffer {
-public:
+  public:
     static constexpr int kSampleRate = 44100;
 
     AudioBuffer() = default;
@@ -37,10 +37,13 @@ public:
     // Grows or shrinks to `frames`, keeping what fits.
     void resize(std::size_t frames);
 
+    // Constant-power gains for a pan from -1 (left) to 1 (right); both are 1 in the middle.
+    static std::array<float, 2> panGains(double pan);
+
     float peak() const;
     double rms() const;
 
-private:
+  private:
     std::size_t wrap(long long frame) const;
     // Calls run(buffer index, source offset, length) for each contiguous stretch a block covers.
     template <typename Run>

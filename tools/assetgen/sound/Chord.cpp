@@ -10,13 +10,27 @@ namespace {
 
 const std::vector<std::pair<std::string, std::vector<int>>>& qualities() {
     static const std::vector<std::pair<std::string, std::vector<int>>> q = {
-        {"", {0, 4, 7}},           {"m", {0, 3, 7}},          {"7", {0, 4, 7, 10}},
-        {"maj7", {0, 4, 7, 11}},   {"m7", {0, 3, 7, 10}},     {"m7b5", {0, 3, 6, 10}},
-        {"dim", {0, 3, 6}},        {"dim7", {0, 3, 6, 9}},    {"aug", {0, 4, 8}},
-        {"sus4", {0, 5, 7}},       {"sus2", {0, 2, 7}},       {"7sus4", {0, 5, 7, 10}},
-        {"6", {0, 4, 7, 9}},       {"m6", {0, 3, 7, 9}},      {"9", {0, 4, 7, 10, 14}},
-        {"m9", {0, 3, 7, 10, 14}}, {"maj9", {0, 4, 7, 11, 14}}, {"add9", {0, 4, 7, 14}},
-        {"7b9", {0, 4, 7, 10, 13}}, {"mMaj7", {0, 3, 7, 11}}, {"5", {0, 7}},
+        {"", {0, 4, 7}},
+        {"m", {0, 3, 7}},
+        {"7", {0, 4, 7, 10}},
+        {"maj7", {0, 4, 7, 11}},
+        {"m7", {0, 3, 7, 10}},
+        {"m7b5", {0, 3, 6, 10}},
+        {"dim", {0, 3, 6}},
+        {"dim7", {0, 3, 6, 9}},
+        {"aug", {0, 4, 8}},
+        {"sus4", {0, 5, 7}},
+        {"sus2", {0, 2, 7}},
+        {"7sus4", {0, 5, 7, 10}},
+        {"6", {0, 4, 7, 9}},
+        {"m6", {0, 3, 7, 9}},
+        {"9", {0, 4, 7, 10, 14}},
+        {"m9", {0, 3, 7, 10, 14}},
+        {"maj9", {0, 4, 7, 11, 14}},
+        {"add9", {0, 4, 7, 14}},
+        {"7b9", {0, 4, 7, 10, 13}},
+        {"mMaj7", {0, 3, 7, 11}},
+        {"5", {0, 7}},
     };
     return q;
 }
@@ -67,7 +81,9 @@ bool Chord::contains(int pitchClass) const {
                        [&](int i) { return (root_ + i) % 12 == ((pitchClass % 12) + 12) % 12; });
 }
 
-bool Chord::isMinor() const { return std::find(intervals_.begin(), intervals_.end(), 3) != intervals_.end(); }
+bool Chord::isMinor() const {
+    return std::find(intervals_.begin(), intervals_.end(), 3) != intervals_.end();
+}
 
 std::vector<int> Chord::voicingOrder() const {
     std::vector<int> order;
@@ -80,11 +96,11 @@ std::vector<int> Chord::voicingOrder() const {
             }
         }
     };
-    take({4, 3, 5, 2});   // third (or the suspended note)
-    take({10, 11, 9});    // seventh or sixth
-    take({7, 6, 8});      // fifth
-    take({0});            // root
-    take({14, 13});       // ninth
+    take({4, 3, 5, 2});  // third (or the suspended note)
+    take({10, 11, 9});   // seventh or sixth
+    take({7, 6, 8});     // fifth
+    take({0});           // root
+    take({14, 13});      // ninth
     return order;
 }
 

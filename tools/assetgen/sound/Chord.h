@@ -7,7 +7,7 @@ namespace assetgen {
 
 // A chord symbol such as "C", "F#m7", "Bbmaj7", "G7/B" or "Dm7b5".
 class Chord {
-public:
+  public:
     // Throws std::invalid_argument naming the symbol when it is not one.
     static Chord parse(const std::string& symbol);
     // The pitch class (0 = C .. 11 = B) of a note name such as "C", "F#", "Bb".
@@ -25,7 +25,7 @@ public:
     std::vector<int> voicingOrder() const;
     const std::string& symbol() const { return symbol_; }
 
-private:
+  private:
     std::string symbol_;
     int root_ = 0;
     int bass_ = 0;

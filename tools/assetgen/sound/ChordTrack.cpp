@@ -16,7 +16,9 @@ std::size_t ChordTrack::indexAt(double beat) const {
     return spans_.size() - 1;
 }
 
-const ChordTrack::Span& ChordTrack::at(double beat) const { return spans_[indexAt(beat)]; }
+const ChordTrack::Span& ChordTrack::at(double beat) const {
+    return spans_[indexAt(beat)];
+}
 
 const ChordTrack::Span& ChordTrack::after(double beat) const {
     return spans_[(indexAt(beat) + 1) % spans_.size()];

@@ -8,7 +8,7 @@ namespace assetgen {
 
 // The harmony of a tune: chords one after another, each from a beat for a number of beats.
 class ChordTrack {
-public:
+  public:
     struct Span {
         double beat;
         double length;
@@ -24,7 +24,7 @@ public:
     // The chord after the one sounding at `beat` (the first one after the last).
     const Span& after(double beat) const;
 
-private:
+  private:
     std::size_t indexAt(double beat) const;
     std::vector<Span> spans_;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "tools/assetgen/sound/Osc.h"
 #include "tools/assetgen/sound/Rng.h"
@@ -14,14 +13,18 @@ namespace {
 
 constexpr int kRate = AudioBuffer::kSampleRate;
 
-std::vector<float> blank(double seconds) { return std::vector<float>(static_cast<std::size_t>(seconds * kRate), 0.0f); }
+std::vector<float> blank(double seconds) {
+    return std::vector<float>(static_cast<std::size_t>(seconds * kRate), 0.0f);
+}
 
-double at(std::size_t i) { return static_cast<double>(i) / kRate; }
+double at(std::size_t i) {
+    return static_cast<double>(i) / kRate;
+}
 
 // A sine whose pitch falls from `from` to `to` with time constant `glide`.
 // A falling exponential, one sample at a time.
 class Decay {
-public:
+  public:
     explicit Decay(double seconds) : coef_(std::exp(-1.0 / (seconds * kRate))) {}
     double next() {
         const double v = level_;
@@ -29,7 +32,7 @@ public:
         return v;
     }
 
-private:
+  private:
     double coef_;
     double level_ = 1.0;
 };
@@ -46,8 +49,8 @@ void addSweep(std::vector<float>& s, double from, double to, double glide, doubl
 }
 
 // Filtered noise with an attack and an exponential decay.
-void addNoise(std::vector<float>& s, Rng& rng, Svf::Mode mode, double hz, double q, double attack, double decay,
-              double level) {
+void addNoise(std::vector<float>& s, Rng& rng, Svf::Mode mode, double hz, double q, double attack,
+              double decay, double level) {
     Svf f(mode, hz, q, kRate);
     Decay fall(decay);
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -76,8 +79,8 @@ void addMetal(std::vector<float>& s, double scale, double cutoff, double attack,
     }
 }
 
-void addPartials(std::vector<float>& s, double hz, std::initializer_list<std::pair<double, double>> ratiosAmps,
-                 double decay, double level) {
+void addPartials(std::vector<float>& s, double hz,
+                 std::initializer_list<std::pair<double, double>> ratiosAmps, double decay, double level) {
     int k = 0;
     for (auto [ratio, amp] : ratiosAmps) {
         const double f = hz * ratio;
@@ -148,14 +151,14 @@ const std::vector<float>& DrumKit::sample(Drum drum, int note) {
 
 void DrumKit::play(AudioBuffer& out, long long frame, Drum drum, double velocity, int note) {
     const auto& s = sample(drum, note);
-    const double angle = (pan(drum) + 1.0) * std::numbers::pi / 4.0;
-    const double v = std::pow(std::clamp(velocity, 0.0, 1.0), 1.3);
-    out.addBlock(frame, s.data(), s.size(), static_cast<float>(v * std::cos(angle) * std::numbers::sqrt2),
-                 static_cast<float>(v * std::sin(angle) * std::numbers::sqrt2));
+    const auto v = static_cast<float>(std::pow(std::clamp(velocity, 0.0, 1.0), 1.3));
+    const auto [left, right] = AudioBuffer::panGains(pan(drum));
+    out.addBlock(frame, s.data(), s.size(), v * left, v * right);
 }
 
 std::vector<float> DrumKit::synthesize(Drum drum, int note) const {
-    Rng rng(Rng::seedOf("drum") + static_cast<std::uint64_t>(drum) * 7919u + static_cast<std::uint64_t>(note));
+    Rng rng(Rng::seedOf("drum") + static_cast<std::uint64_t>(drum) * 7919u +
+            static_cast<std::uint64_t>(note));
     const bool soft = style_ == Style::Soft;
     const bool jazz = style_ == Style::Jazz;
     const bool big = style_ == Style::Cinematic || style_ == Style::Orchestral;
@@ -167,12 +170,23 @@ std::vector<float> DrumKit::synthesize(Drum drum, int note) const {
             };
             K k{150, 50, 0.035, 0.28, 0.5};
             switch (style_) {
-                case Style::Soft: k = {115, 55, 0.03, 0.16, 0.15}; break;
-                case Style::Jazz: k = {100, 58, 0.03, 0.2, 0.2}; break;
-                case Style::Dance: k = {170, 46, 0.04, 0.4, 0.7}; break;
-                case Style::Cinematic: k = {110, 40, 0.06, 0.6, 0.4}; break;
-                case Style::Orchestral: k = {85, 42, 0.08, 0.8, 0.15}; break;
-                case Style::Pop: break;
+                case Style::Soft:
+                    k = {115, 55, 0.03, 0.16, 0.15};
+                    break;
+                case Style::Jazz:
+                    k = {100, 58, 0.03, 0.2, 0.2};
+                    break;
+                case Style::Dance:
+                    k = {170, 46, 0.04, 0.4, 0.7};
+                    break;
+                case Style::Cinematic:
+                    k = {110, 40, 0.06, 0.6, 0.4};
+                    break;
+                case Style::Orchestral:
+                    k = {85, 42, 0.08, 0.8, 0.15};
+                    break;
+                case Style::Pop:
+                    break;
             }
             s = blank(k.decay * 6.0);
             addSweep(s, k.from, k.to, k.glide, k.decay, 1.0);
@@ -250,7 +264,8 @@ std::vector<float> DrumKit::synthesize(Drum drum, int note) const {
             addMetal(s, 2.2, 7000, 0.0, 0.1, 0.6);
             for (std::size_t i = 0; i < s.size(); ++i) {
                 const double t = at(i);
-                const double shake = 1.0 + 0.8 * std::exp(-std::fabs(t - 0.012) / 0.004) + 0.6 * std::exp(-std::fabs(t - 0.03) / 0.005);
+                const double shake = 1.0 + 0.8 * std::exp(-std::fabs(t - 0.012) / 0.004) +
+                                     0.6 * std::exp(-std::fabs(t - 0.03) / 0.005);
                 s[i] = static_cast<float>((s[i] + jingle[i]) * shake);
             }
             normalise(s, 0.45);
@@ -310,7 +325,9 @@ std::vector<float> DrumKit::synthesize(Drum drum, int note) const {
         case Drum::Timpani: {
             const double hz = Osc::midiHz(note);
             s = blank(7.0);
-            addPartials(s, hz, {{1.0, 1.0}, {1.504, 0.55}, {1.742, 0.3}, {2.0, 0.25}, {2.245, 0.15}, {2.494, 0.1}}, 1.6, 1.0);
+            addPartials(s, hz,
+                        {{1.0, 1.0}, {1.504, 0.55}, {1.742, 0.3}, {2.0, 0.25}, {2.245, 0.15}, {2.494, 0.1}},
+                        1.6, 1.0);
             addNoise(s, rng, Svf::Mode::Low, 250, 0.7, 0.0, 0.04, 1.2);
             normalise(s, 0.9);
             break;

@@ -34,7 +34,7 @@ enum class Drum {
 // Synthesised percussion. Each sound is rendered once per kit (and per note
 // for the tuned timpani) and then mixed wherever it is struck.
 class DrumKit {
-public:
+  public:
     // The character of the whole kit: soft nursery percussion, a pop kit, jazz
     // brushes and ride, a punchy dance kit, big cinematic drums, or an orchestra's.
     enum class Style { Soft, Pop, Jazz, Dance, Cinematic, Orchestral };
@@ -46,7 +46,7 @@ public:
     // The stereo place a drum sits in (-1 left .. 1 right), as seen from the audience.
     static double pan(Drum drum);
 
-private:
+  private:
     const std::vector<float>& sample(Drum drum, int note);
     std::vector<float> synthesize(Drum drum, int note) const;
 

@@ -7,7 +7,7 @@ namespace assetgen {
 // A tempo-synced stereo echo: each repeat jumps to the other side and loses a
 // little treble.
 class Echo {
-public:
+  public:
     struct Settings {
         double seconds = 0.375;
         double feedback = 0.35;
@@ -19,7 +19,7 @@ public:
     // Replaces the send bus by its repeats; a looping bus wraps like the reverb's.
     void process(AudioBuffer& bus) const;
 
-private:
+  private:
     Settings settings_;
 };
 

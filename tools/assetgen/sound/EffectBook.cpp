@@ -24,7 +24,7 @@ constexpr double kRate = AudioBuffer::kSampleRate;
 // and drum hits on a dry bus and a room send, finished with the room, the
 // master stage and a trim of the silent tail.
 class Sketch {
-public:
+  public:
     enum class Wave { Sine, Triangle, Square };
     struct Shape {
         double attack = 0.002;
@@ -38,20 +38,27 @@ public:
           rng_(seed) {}
 
     // A tone gliding exponentially from f0 to f1 Hz over `dur` seconds.
-    void tone(double at, double dur, double f0, double f1, Wave wave, Shape shape, double level, double send = 0.2,
-              double vibratoSemis = 0.0, double vibratoHz = 0.0) {
+    void tone(double at, double dur, double f0, double f1, Wave wave, Shape shape, double level,
+              double send = 0.2, double vibratoSemis = 0.0, double vibratoHz = 0.0) {
         const std::size_t n = frames(dur);
         std::vector<float> s(n);
         double phase = 0.0;
         for (std::size_t i = 0; i < n; ++i) {
             const double t = static_cast<double>(i) / kRate;
-            const double f = f0 * std::pow(f1 / f0, t / dur) * std::exp2(vibratoSemis * Osc::sine(vibratoHz * t) / 12.0);
+            const double f =
+                f0 * std::pow(f1 / f0, t / dur) * std::exp2(vibratoSemis * Osc::sine(vibratoHz * t) / 12.0);
             double v;
             switch (wave) {
-                case Wave::Sine: v = Osc::sine(phase); break;
-                case Wave::Triangle: v = 4.0 * std::fabs(phase - 0.5) - 1.0; break;
+                case Wave::Sine:
+                    v = Osc::sine(phase);
+                    break;
+                case Wave::Triangle:
+                    v = 4.0 * std::fabs(phase - 0.5) - 1.0;
+                    break;
                 case Wave::Square:
-                default: v = 0.6 * Osc::sine(phase) + 0.2 * Osc::sine(3.0 * phase) + 0.1 * Osc::sine(5.0 * phase); break;
+                default:
+                    v = 0.6 * Osc::sine(phase) + 0.2 * Osc::sine(3.0 * phase) + 0.1 * Osc::sine(5.0 * phase);
+                    break;
             }
             s[i] = static_cast<float>(v * level * envelope(t, dur, shape));
             phase += f / kRate;
@@ -76,8 +83,8 @@ public:
     }
 
     // Filtered noise whose filter moves exponentially from f0 to f1 Hz.
-    void noise(double at, double dur, Svf::Mode mode, double f0, double f1, double q, Shape shape, double level,
-               double send = 0.2) {
+    void noise(double at, double dur, Svf::Mode mode, double f0, double f1, double q, Shape shape,
+               double level, double send = 0.2) {
         const std::size_t n = frames(dur);
         std::vector<float> s(n);
         Svf filter(mode, f0, q, AudioBuffer::kSampleRate);
@@ -90,7 +97,8 @@ public:
     }
 
     // A note on an instrument, by name ("E6") or by MIDI number.
-    void note(const Patch& patch, double at, double gate, const std::string& name, double velocity, double send = 0.25) {
+    void note(const Patch& patch, double at, double gate, const std::string& name, double velocity,
+              double send = 0.25) {
         noteMidi(patch, at, gate, Notation::midi(name), velocity, send);
     }
     void noteMidi(const Patch& patch, double at, double gate, int midi, double velocity, double send = 0.25) {
@@ -120,10 +128,12 @@ public:
         return dry_;
     }
 
-private:
+  private:
     static constexpr double kTail = 2.5;
 
-    static std::size_t frames(double seconds) { return static_cast<std::size_t>(std::llround(seconds * kRate)); }
+    static std::size_t frames(double seconds) {
+        return static_cast<std::size_t>(std::llround(seconds * kRate));
+    }
     static long long start(double at) { return std::llround(at * kRate); }
 
     static double envelope(double t, double dur, Shape shape) {
@@ -155,7 +165,8 @@ private:
     Rng rng_;
 };
 
-const Reverb::Settings kSmallRoom{.room = 0.45, .damping = 0.5, .width = 0.0, .preDelay = 0.005, .lowCut = 300};
+const Reverb::Settings kSmallRoom{
+    .room = 0.45, .damping = 0.5, .width = 0.0, .preDelay = 0.005, .lowCut = 300};
 const Reverb::Settings kHall{.room = 0.6, .damping = 0.4, .width = 0.0, .preDelay = 0.02, .lowCut = 250};
 
 // Munching: crunchy bites, each a burst of band-passed noise over a small thump.

@@ -6,7 +6,7 @@ namespace assetgen {
 
 // The sound effects, mono. All but the slider's run are one-shots that end in silence.
 class EffectBook {
-public:
+  public:
     static AudioBuffer sliderRunning();  // "slider_ing.mp3": loops while the thumb runs
     static AudioBuffer sliderMiss();     // "slider_no_point.mp3"
     static AudioBuffer sliderPoint();    // "slider_get_pointItem.mp3": a score, a notice closed

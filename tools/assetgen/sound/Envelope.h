@@ -16,7 +16,7 @@ struct Envelope {
 
     // Steps the envelope one sample at a time.
     class Runner {
-    public:
+      public:
         Runner(const Envelope& shape, int sampleRate, long long gateFrames);
         double next() {
             if (frame_++ >= gate_) {
@@ -35,7 +35,7 @@ struct Envelope {
             return level_;
         }
 
-    private:
+      private:
         double level_ = 0.0;
         double attackStep_;
         double decayCoef_;

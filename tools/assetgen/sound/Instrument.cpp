@@ -17,10 +17,14 @@ constexpr int kRate = AudioBuffer::kSampleRate;
 constexpr double kNyquistGuard = 0.45 * kRate;
 constexpr std::size_t kControlBlock = 16;
 
-double decayCoef(double seconds) { return seconds > 0.0 ? std::exp(-1.0 / (seconds * kRate)) : 1.0; }
+double decayCoef(double seconds) {
+    return seconds > 0.0 ? std::exp(-1.0 / (seconds * kRate)) : 1.0;
+}
 
 // Keeps a phase in [0, 1) after a step of less than one cycle (cheaper than floor).
-double wrapPhase(double phase) { return phase >= 1.0 ? phase - 1.0 : phase; }
+double wrapPhase(double phase) {
+    return phase >= 1.0 ? phase - 1.0 : phase;
+}
 
 // Loudness from velocity: a gentle curve, `sense` 0 ignores velocity.
 double velocityGain(double velocity, double sense) {
@@ -162,7 +166,8 @@ void Instrument::renderAnalog(float* left, float* right, std::size_t n, double h
         if (subLevel > 0.0) {
             const double dt = 0.5 * inc * bend[i];
             const double t2 = wrapPhase(subPhase + 0.5);
-            const double sub = (subPhase < 0.5 ? 1.0 : -1.0) + Osc::polyBlep(subPhase, dt) - Osc::polyBlep(t2, dt);
+            const double sub =
+                (subPhase < 0.5 ? 1.0 : -1.0) + Osc::polyBlep(subPhase, dt) - Osc::polyBlep(t2, dt);
             subPhase = wrapPhase(subPhase + dt);
             l += subLevel * sub;
             r += subLevel * sub;
@@ -188,7 +193,8 @@ void Instrument::renderAnalog(float* left, float* right, std::size_t n, double h
             std::fill(channel, channel + n, 0.0f);
             for (const auto& f : p.formants) {
                 Svf band(Svf::Mode::Band, f.hz, f.q, kRate);
-                for (std::size_t i = 0; i < n; ++i) channel[i] += static_cast<float>(f.gain * band.process(dry[i]));
+                for (std::size_t i = 0; i < n; ++i)
+                    channel[i] += static_cast<float>(f.gain * band.process(dry[i]));
             }
             continue;
         }
@@ -253,11 +259,12 @@ void Instrument::renderPluck(float* out, std::size_t n, double hz, std::uint64_t
 void Instrument::addBreath(float* out, std::size_t n, double hz, std::uint64_t seed) const {
     Rng rng(seed ^ 0xB5EA7Full);
     Svf band(Svf::Mode::Band, std::min(hz * 2.0, 9000.0), 2.0, kRate);
-    for (std::size_t i = 0; i < n; ++i) out[i] += static_cast<float>(patch_.breath * band.process(rng.bipolar()));
+    for (std::size_t i = 0; i < n; ++i)
+        out[i] += static_cast<float>(patch_.breath * band.process(rng.bipolar()));
 }
 
-void Instrument::play(AudioBuffer& out, long long startFrame, long long gateFrames, double hz, double velocity,
-                      double pan, std::uint64_t seed) {
+void Instrument::play(AudioBuffer& out, long long startFrame, long long gateFrames, double hz,
+                      double velocity, double pan, std::uint64_t seed) {
     if (gateFrames <= 0 || hz <= 0.0) return;
     const Patch& p = patch_;
     const auto n = static_cast<std::size_t>(soundingFrames(gateFrames));
@@ -277,7 +284,8 @@ void Instrument::play(AudioBuffer& out, long long startFrame, long long gateFram
         case Patch::Engine::Analog:
             stereo = p.stereoSpread > 0.0 && p.unison > 1;
             if (stereo) right.assign(n, 0.0f);
-            renderAnalog(left.data(), stereo ? right.data() : nullptr, n, hz, velocity, gateFrames, pitch, seed);
+            renderAnalog(left.data(), stereo ? right.data() : nullptr, n, hz, velocity, gateFrames, pitch,
+                         seed);
             break;
         case Patch::Engine::Pluck:
             renderPluck(left.data(), n, hz, seed);
@@ -290,7 +298,8 @@ void Instrument::play(AudioBuffer& out, long long startFrame, long long gateFram
     if (p.drive > 0.0) {
         const double driveK = 1.0 + 4.0 * p.drive;
         const double driveNorm = 1.0 / Osc::softClip(driveK);
-        for (std::size_t i = 0; i < n; ++i) left[i] = static_cast<float>(Osc::softClip(driveK * left[i]) * driveNorm);
+        for (std::size_t i = 0; i < n; ++i)
+            left[i] = static_cast<float>(Osc::softClip(driveK * left[i]) * driveNorm);
         if (stereo) {
             for (std::size_t i = 0; i < n; ++i)
                 right[i] = static_cast<float>(Osc::softClip(driveK * right[i]) * driveNorm);
@@ -311,15 +320,14 @@ void Instrument::play(AudioBuffer& out, long long startFrame, long long gateFram
         }
     }
     const std::size_t fade = std::min<std::size_t>(256, n);
-    for (std::size_t k = 0; k < fade; ++k) gain[n - 1 - k] *= static_cast<float>(k) / static_cast<float>(fade);
+    for (std::size_t k = 0; k < fade; ++k)
+        gain[n - 1 - k] *= static_cast<float>(k) / static_cast<float>(fade);
     for (std::size_t i = 0; i < n; ++i) left[i] *= gain[i];
     if (stereo) {
         for (std::size_t i = 0; i < n; ++i) right[i] *= gain[i];
     }
 
-    const double angle = (std::clamp(pan, -1.0, 1.0) + 1.0) * std::numbers::pi / 4.0;
-    const auto gl = static_cast<float>(std::cos(angle) * std::numbers::sqrt2);
-    const auto gr = static_cast<float>(std::sin(angle) * std::numbers::sqrt2);
+    const auto [gl, gr] = AudioBuffer::panGains(pan);
     if (stereo) {
         out.addStereoBlock(startFrame, left.data(), right.data(), n, gl, gr);
     } else {

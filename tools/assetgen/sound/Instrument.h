@@ -12,7 +12,7 @@ namespace assetgen {
 // own seed, so notes can be rendered in any order; the instrument only keeps
 // scratch space between notes, so use one per thread.
 class Instrument {
-public:
+  public:
     explicit Instrument(Patch patch);
 
     const Patch& patch() const { return patch_; }
@@ -25,10 +25,11 @@ public:
     void play(AudioBuffer& out, long long startFrame, long long gateFrames, double hz, double velocity,
               double pan, std::uint64_t seed);
 
-private:
+  private:
     void pitchCurve(std::vector<float>& ratio, std::size_t n) const;
     void renderPartials(float* out, std::size_t n, double hz, const std::vector<float>& pitch) const;
-    void renderFm(float* out, std::size_t n, double hz, double velocity, const std::vector<float>& pitch) const;
+    void renderFm(float* out, std::size_t n, double hz, double velocity,
+                  const std::vector<float>& pitch) const;
     // `right` is null for a mono voice.
     void renderAnalog(float* left, float* right, std::size_t n, double hz, double velocity, long long gate,
                       const std::vector<float>& pitch, std::uint64_t seed) const;

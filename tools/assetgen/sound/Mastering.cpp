@@ -40,7 +40,8 @@ void Mastering::finish(AudioBuffer& mix) {
     // Level from a high percentile rather than the single loudest sample, so one
     // stray drum peak does not make the whole tune quiet; the knee handles the rest.
     const std::size_t k = magnitudes.size() - 1 - magnitudes.size() / 2000;
-    std::nth_element(magnitudes.begin(), magnitudes.begin() + static_cast<std::ptrdiff_t>(k), magnitudes.end());
+    std::nth_element(magnitudes.begin(), magnitudes.begin() + static_cast<std::ptrdiff_t>(k),
+                     magnitudes.end());
     const double loud = magnitudes[k];
     if (loud <= 0.0) return;
     const double gain = kTarget / loud;

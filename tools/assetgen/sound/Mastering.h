@@ -7,7 +7,7 @@ namespace assetgen {
 // The last stage before encoding: removes DC, sets the level and rounds off the
 // rare peaks with a soft knee, so nothing reaches full scale after the encoder.
 class Mastering {
-public:
+  public:
     // The level the loudest part of the mix is brought to, and the ceiling no sample passes.
     static constexpr double kTarget = 0.8;
     static constexpr double kCeiling = 0.9;

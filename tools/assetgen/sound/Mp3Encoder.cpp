@@ -13,7 +13,8 @@ struct LameCloser {
 };
 }  // namespace
 
-bool Mp3Encoder::encode(const AudioBuffer& audio, int kbps, std::vector<unsigned char>* out, std::string* error) {
+bool Mp3Encoder::encode(const AudioBuffer& audio, int kbps, std::vector<unsigned char>* out,
+                        std::string* error) {
     auto fail = [error](const std::string& why) {
         if (error) *error = "mp3 encoder: " + why;
         return false;
@@ -32,7 +33,8 @@ bool Mp3Encoder::encode(const AudioBuffer& audio, int kbps, std::vector<unsigned
     lame_set_quality(gf.get(), 5);
     lame_set_bWriteVbrTag(gf.get(), 1);
     lame_set_write_id3tag_automatic(gf.get(), 0);
-    if (lame_init_params(gf.get()) < 0) return fail("unsupported settings (" + std::to_string(kbps) + " kbps)");
+    if (lame_init_params(gf.get()) < 0)
+        return fail("unsupported settings (" + std::to_string(kbps) + " kbps)");
 
     constexpr std::size_t kChunk = 1152 * 16;
     std::vector<unsigned char> block(kChunk * 5 / 4 + 7200);

@@ -12,8 +12,9 @@ namespace assetgen {
 // players that honour it loop the sound without a gap. The same samples and
 // settings always give the same bytes.
 class Mp3Encoder {
-public:
-    static bool encode(const AudioBuffer& audio, int kbps, std::vector<unsigned char>* out, std::string* error);
+  public:
+    static bool encode(const AudioBuffer& audio, int kbps, std::vector<unsigned char>* out,
+                       std::string* error);
 };
 
 }  // namespace assetgen

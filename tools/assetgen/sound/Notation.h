@@ -19,7 +19,7 @@ namespace assetgen {
 //
 // Parse errors throw std::runtime_error naming the bar and the slot.
 class Notation {
-public:
+  public:
     static Notes melody(const std::string& text, int beatsPerBar, int slotsPerBeat);
     static ChordTrack chords(const std::string& text, int beatsPerBar);
     // The MIDI number of a note name with its octave: "C4" is 60, "A4" 69, "Bb3" 58.
@@ -27,7 +27,7 @@ public:
     // A rhythm pattern with its spaces and bar lines taken out.
     static std::string compact(const std::string& pattern);
 
-private:
+  private:
     static std::vector<std::vector<std::string>> bars(const std::string& text, std::size_t slots,
                                                       const char* what);
 };

@@ -6,7 +6,8 @@ namespace assetgen {
 
 Osc::Table Osc::build() {
     Table v{};
-    for (int i = 0; i <= kSize; ++i) v[static_cast<std::size_t>(i)] = std::sin(2.0 * std::numbers::pi * i / kSize);
+    for (int i = 0; i <= kSize; ++i)
+        v[static_cast<std::size_t>(i)] = std::sin(2.0 * std::numbers::pi * i / kSize);
     return v;
 }
 

@@ -7,14 +7,15 @@ namespace assetgen {
 
 // Oscillator helpers; phases are in cycles (1.0 = one period).
 class Osc {
-public:
+  public:
     // sin(2π·phase) from a table, for any phase.
     static double sine(double phase) {
         const auto& t = kTable;
         const double p = (phase - std::floor(phase)) * kSize;
         const int i = static_cast<int>(p);
         const double f = p - i;
-        return t[static_cast<std::size_t>(i)] + f * (t[static_cast<std::size_t>(i) + 1] - t[static_cast<std::size_t>(i)]);
+        return t[static_cast<std::size_t>(i)] +
+               f * (t[static_cast<std::size_t>(i) + 1] - t[static_cast<std::size_t>(i)]);
     }
 
     // The same for a phase already in [0, 1).
@@ -50,7 +51,7 @@ public:
     // Equal-tempered frequency of a MIDI note (A4 = 69 = 440 Hz).
     static double midiHz(double note) { return 440.0 * std::exp2((note - 69.0) / 12.0); }
 
-private:
+  private:
     static constexpr int kSize = 4096;
     using Table = std::array<double, kSize + 1>;
     static Table build();

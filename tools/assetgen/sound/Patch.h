@@ -52,20 +52,20 @@ struct Patch {
     Wave wave = Wave::Saw;
     double pulseWidth = 0.5;
     int unison = 1;
-    double detuneCents = 0.0;  // spread between the outermost unison voices
+    double detuneCents = 0.0;   // spread between the outermost unison voices
     double stereoSpread = 0.0;  // 0..1, unison voices alternate sides
     double subLevel = 0.0;      // square one octave down
     double noiseLevel = 0.0;
-    double cutoff = 18000.0;  // Hz
-    double keyTrack = 0.0;    // adds keyTrack * note frequency to the cutoff
+    double cutoff = 18000.0;       // Hz
+    double keyTrack = 0.0;         // adds keyTrack * note frequency to the cutoff
     double filterEnvAmount = 0.0;  // Hz added at the filter envelope's peak
     Envelope filterEnv{0.01, 0.3, 0.0, 0.2};
     double resonance = 0.7;
     std::vector<Formant> formants;  // when set, replaces the low-pass
 
     // Pluck
-    double pluckDecay = 1.5;        // seconds to fall by 60 dB
-    double pluckBrightness = 0.5;   // 0 dull .. 1 bright
+    double pluckDecay = 1.5;       // seconds to fall by 60 dB
+    double pluckBrightness = 0.5;  // 0 dull .. 1 bright
 
     // Pitch and level modulation shared by all engines.
     double vibratoDepth = 0.0;  // semitones

@@ -6,7 +6,7 @@ namespace assetgen {
 
 // The instruments the tunes and effects are played on.
 class Patches {
-public:
+  public:
     // Mallets and bells
     static Patch musicBox();
     static Patch glockenspiel();

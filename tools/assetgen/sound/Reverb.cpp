@@ -73,7 +73,8 @@ void Reverb::process(AudioBuffer& bus) const {
     // Mono input: low cut, scaled, delayed.
     std::vector<float> in(total + preDelay, 0.0f);
     Svf cut(Svf::Mode::High, settings_.lowCut, 0.7, AudioBuffer::kSampleRate);
-    for (std::size_t k = 0; k < total; ++k) in[k + preDelay] = static_cast<float>(cut.process(source(k))) * kInputGain;
+    for (std::size_t k = 0; k < total; ++k)
+        in[k + preDelay] = static_cast<float>(cut.process(source(k))) * kInputGain;
 
     std::vector<float> left(total, 0.0f), right(total, 0.0f);
     for (std::size_t c : kCombs) {

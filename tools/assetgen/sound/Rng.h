@@ -8,7 +8,7 @@ namespace assetgen {
 // A small deterministic generator (xorshift64*), so that the same seed gives the
 // same sound on every machine and in every thread.
 class Rng {
-public:
+  public:
     explicit Rng(std::uint64_t seed) : state_(seed ? seed : 0x9E3779B97F4A7C15ull) {}
 
     // Seeds from a name, so each part of a tune draws its own stream.
@@ -34,7 +34,7 @@ public:
     // Uniform integer in [0, n).
     int below(int n) { return n <= 0 ? 0 : static_cast<int>(uniform() * n); }
 
-private:
+  private:
     std::uint64_t state_;
 };
 

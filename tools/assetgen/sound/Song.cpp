@@ -15,7 +15,8 @@ namespace assetgen {
 
 Song::Song(std::string name, double bpm, int beatsPerBar, int bars)
     : name_(std::move(name)), bpm_(bpm), beatsPerBar_(beatsPerBar), bars_(bars) {
-    if (bpm <= 0.0 || beatsPerBar <= 0 || bars <= 0) throw std::invalid_argument("song " + name_ + ": bad meter");
+    if (bpm <= 0.0 || beatsPerBar <= 0 || bars <= 0)
+        throw std::invalid_argument("song " + name_ + ": bad meter");
 }
 
 void Song::setEcho(double beats, double feedback, double toneHz) {
@@ -34,25 +35,40 @@ void Song::addPart(std::string name, const Patch& patch, Notes notes, Mix mix) {
 void Song::addDrums(Drum drum, int firstBar, int bars, int slotsPerBar, const std::string& pattern) {
     const std::string p = Notation::compact(pattern);
     if (p.empty() || p.size() % static_cast<std::size_t>(slotsPerBar) != 0)
-        throw std::runtime_error("song " + name_ + ": drum pattern \"" + pattern + "\" does not fill whole bars");
+        throw std::runtime_error("song " + name_ + ": drum pattern \"" + pattern +
+                                 "\" does not fill whole bars");
     const double slotBeats = static_cast<double>(beatsPerBar_) / slotsPerBar;
     for (int i = 0; i < bars * slotsPerBar; ++i) {
         double v;
         switch (p[static_cast<std::size_t>(i) % p.size()]) {
-            case 'X': v = 1.0; break;
-            case 'x': v = 0.78; break;
-            case 'o': v = 0.55; break;
-            case 'g': v = 0.3; break;
-            case '.': continue;
-            default: throw std::runtime_error("song " + name_ + ": unknown drum step in \"" + pattern + "\"");
+            case 'X':
+                v = 1.0;
+                break;
+            case 'x':
+                v = 0.78;
+                break;
+            case 'o':
+                v = 0.55;
+                break;
+            case 'g':
+                v = 0.3;
+                break;
+            case '.':
+                continue;
+            default:
+                throw std::runtime_error("song " + name_ + ": unknown drum step in \"" + pattern + "\"");
         }
         hits_.push_back({(firstBar * slotsPerBar + i) * slotBeats, drum, v});
     }
 }
 
-double Song::seconds() const { return bars_ * beatsPerBar_ * 60.0 / bpm_; }
+double Song::seconds() const {
+    return bars_ * beatsPerBar_ * 60.0 / bpm_;
+}
 
-std::size_t Song::frames() const { return static_cast<std::size_t>(std::llround(seconds() * AudioBuffer::kSampleRate)); }
+std::size_t Song::frames() const {
+    return static_cast<std::size_t>(std::llround(seconds() * AudioBuffer::kSampleRate));
+}
 
 int Song::voiceCount() const {
     std::set<int> drums;
@@ -90,8 +106,8 @@ AudioBuffer Song::render() const {
             const double end = secondsAt(note.beat + note.length);
             const double gate = std::max(0.02, (end - secondsAt(note.beat)) * p.mix.gate);
             const double velocity = std::clamp(note.velocity * (1.0 + 0.06 * rng.bipolar()), 0.05, 1.0);
-            instrument.play(part, std::llround(start * kRate), std::llround(gate * kRate), Osc::midiHz(note.midi),
-                            velocity, p.mix.pan, Rng::seedOf(p.name) + i);
+            instrument.play(part, std::llround(start * kRate), std::llround(gate * kRate),
+                            Osc::midiHz(note.midi), velocity, p.mix.pan, Rng::seedOf(p.name) + i);
         }
         send(p.mix);
     }
@@ -102,7 +118,8 @@ AudioBuffer Song::render() const {
         Rng rng(Rng::seedOf(name_ + "/drums"));
         for (const DrumHit& h : hits_) {
             const double start = secondsAt(h.beat) + drumMix_.humanize * rng.bipolar();
-            kit.play(part, std::llround(start * kRate), h.drum, h.velocity * (1.0 + 0.05 * rng.bipolar()), h.note);
+            kit.play(part, std::llround(start * kRate), h.drum, h.velocity * (1.0 + 0.05 * rng.bipolar()),
+                     h.note);
         }
         send(drumMix_);
     }

@@ -16,14 +16,14 @@ namespace assetgen {
 // echo and room, mixed to stereo and mastered. The loop is exactly `bars` bars;
 // whatever rings past its end is heard at its start.
 class Song {
-public:
+  public:
     // How a part sits in the mix.
     struct Mix {
         double gain = 0.5;
-        double pan = 0.0;      // -1 left .. 1 right
-        double reverb = 0.2;   // send to the room
-        double echo = 0.0;     // send to the echo
-        double gate = 0.92;    // fraction of each written length the note is held
+        double pan = 0.0;         // -1 left .. 1 right
+        double reverb = 0.2;      // send to the room
+        double echo = 0.0;        // send to the echo
+        double gate = 0.92;       // fraction of each written length the note is held
         double humanize = 0.004;  // seconds of timing looseness
     };
     struct DrumHit {
@@ -59,7 +59,7 @@ public:
     // The number of voices in the arrangement: the pitched parts plus one per distinct drum.
     int voiceCount() const;
 
-private:
+  private:
     struct Part {
         std::string name;
         Patch patch;

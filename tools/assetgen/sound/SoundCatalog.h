@@ -9,7 +9,7 @@ namespace assetgen {
 
 // Every sound the game plays, how it is made and how it is encoded.
 class SoundCatalog {
-public:
+  public:
     enum class Kind { Music, Effect };
     struct Entry {
         const char* file;

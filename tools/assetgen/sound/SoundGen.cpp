@@ -16,12 +16,15 @@ namespace assetgen {
 namespace {
 
 // Writes beside the target and renames, so a file that exists is always whole.
-bool writeFile(const std::filesystem::path& path, const std::vector<unsigned char>& bytes, std::string* error) {
+bool writeFile(const std::filesystem::path& path, const std::vector<unsigned char>& bytes,
+               std::string* error) {
     std::filesystem::path tmp = path;
     tmp += ".part";
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (out) out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (out)
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
         if (!out) {
             const int err = errno;
             *error = "cannot write " + tmp.string() + ": " + std::strerror(err);

@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
         }
         std::ofstream((dir / e->file).string(), std::ios::binary)
             .write(reinterpret_cast<const char*>(mp3.data()), static_cast<std::streamsize>(mp3.size()));
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         std::printf("%-26s %8zu bytes %8.0f ms\n", e->file, mp3.size(), ms);
     }
     return 0;

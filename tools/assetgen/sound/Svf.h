@@ -6,7 +6,7 @@ namespace assetgen {
 // outputs. The cutoff may move every sample; set() is cheap enough to call
 // every few samples.
 class Svf {
-public:
+  public:
     enum class Mode { Low, Band, High };
 
     Svf() = default;
@@ -32,7 +32,7 @@ public:
     }
     void reset() { ic1_ = ic2_ = 0.0; }
 
-private:
+  private:
     Mode mode_ = Mode::Low;
     double k_ = 1.0;
     double a1_ = 0.0, a2_ = 0.0, a3_ = 0.0;

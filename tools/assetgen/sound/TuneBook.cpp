@@ -20,7 +20,9 @@ std::string rep(const std::string& bar, int times) {
 }
 
 // Eight bars: seven of the groove and a fill that leads into the next phrase.
-std::string phrase(const std::string& bar, const std::string& fill) { return rep(bar, 7) + fill; }
+std::string phrase(const std::string& bar, const std::string& fill) {
+    return rep(bar, 7) + fill;
+}
 
 }  // namespace
 
@@ -141,14 +143,17 @@ Song TuneBook::level3() {
     const Grid all{4, 8, 0, 16};
     const Notes second = Arranger::between(tune, 32, 64);
     s.setRoom({.room = 0.6, .damping = 0.55, .width = 1.0, .preDelay = 0.012, .lowCut = 250});
-    s.addPart("vibes", Patches::vibraphone(), tune, {.gain = 0.45, .pan = 0.15, .reverb = 0.25, .humanize = 0.008});
-    s.addPart("trumpet", Patches::mutedTrumpet(), second, {.gain = 0.9, .pan = -0.15, .reverb = 0.2, .gate = 0.85});
+    s.addPart("vibes", Patches::vibraphone(), tune,
+              {.gain = 0.45, .pan = 0.15, .reverb = 0.25, .humanize = 0.008});
+    s.addPart("trumpet", Patches::mutedTrumpet(), second,
+              {.gain = 0.9, .pan = -0.15, .reverb = 0.2, .gate = 0.85});
     s.addPart("sax", Patches::saxophone(), Arranger::harmony(second, chords, 1),
               {.gain = 0.6, .pan = -0.4, .reverb = 0.2, .gate = 0.85});
     s.addPart("piano", Patches::electricPiano(),
               Arranger::comp(chords, all, "x - . x - - . . | . . x - . . x -", 4, 53, 72),
               {.gain = 0.19, .pan = -0.3, .reverb = 0.2, .gate = 0.7, .humanize = 0.01});
-    s.addPart("strings", Patches::strings(), Arranger::comp(chords, {4, 8, 8, 8}, "x - - - - - - -", 4, 55, 76),
+    s.addPart("strings", Patches::strings(),
+              Arranger::comp(chords, {4, 8, 8, 8}, "x - - - - - - -", 4, 55, 76),
               {.gain = 0.16, .pan = 0.2, .reverb = 0.35, .gate = 1.0});
     s.addPart("bass", Patches::uprightBass(), Arranger::bass(chords, all, "W - W - W - W -", 34, 3),
               {.gain = 0.6, .reverb = 0.05, .gate = 0.9, .humanize = 0.006});
@@ -168,8 +173,10 @@ Song TuneBook::level3() {
 Song TuneBook::level4() {
     Song s("level4", 118, 4, 16);
     const ChordTrack chords = Notation::chords(
-        "Amaj7 - - - | F#m7 - - - | Bm7 - - - | E7 - - - | Amaj7 - - - | F#m7 - - - | Dmaj7 - - - | E7sus4 - E7 - |"
-        "Dmaj7 - - - | C#m7 - - - | Bm7 - - - | E7 - - - | Dmaj7 - - - | C#m7 - F#7 - | Bm7 - - - | E7sus4 - E7 -",
+        "Amaj7 - - - | F#m7 - - - | Bm7 - - - | E7 - - - | Amaj7 - - - | F#m7 - - - | Dmaj7 - - - | E7sus4 - "
+        "E7 - |"
+        "Dmaj7 - - - | C#m7 - - - | Bm7 - - - | E7 - - - | Dmaj7 - - - | C#m7 - F#7 - | Bm7 - - - | E7sus4 - "
+        "E7 -",
         4);
     const Notes tune = Notation::melody(
         ". E5 A5 B5 C#6 - B5 A5 | - - E5 - F#5 - . . | . D5 F#5 A5 B5 - A5 F#5 | - - E5 - D5 - B4 - |"
@@ -187,14 +194,18 @@ Song TuneBook::level4() {
     s.addPart("brass low", Patches::brass(), Arranger::harmony(second, chords, 2),
               {.gain = 0.42, .pan = 0.35, .reverb = 0.2, .gate = 0.8});
     s.addPart("brass stabs", Patches::brass(),
-              Arranger::comp(chords, {4, 16, 0, 8}, ". . . . . . . . . . . . . . x - | " + rep(". . . . . . . . . . . . . . . .", 1), 3, 60, 77),
+              Arranger::comp(chords, {4, 16, 0, 8},
+                             ". . . . . . . . . . . . . . x - | " + rep(". . . . . . . . . . . . . . . .", 1),
+                             3, 60, 77),
               {.gain = 0.4, .reverb = 0.25, .gate = 0.7});
     s.addPart("clavinet", Patches::clavinet(),
               Arranger::comp(chords, all, ". . x . . x . x . . x . . x . o", 3, 60, 76),
               {.gain = 0.2, .pan = 0.3, .reverb = 0.1, .gate = 0.5});
-    s.addPart("strings", Patches::strings(), Arranger::comp(chords, all, "x - - - - - - - x - - - - - - -", 4, 57, 79),
+    s.addPart("strings", Patches::strings(),
+              Arranger::comp(chords, all, "x - - - - - - - x - - - - - - -", 4, 57, 79),
               {.gain = 0.18, .pan = -0.2, .reverb = 0.35, .gate = 1.0});
-    s.addPart("bass", Patches::synthBass(), Arranger::bass(chords, all, "R . O . R . O . R . O . R . O .", 33),
+    s.addPart("bass", Patches::synthBass(),
+              Arranger::bass(chords, all, "R . O . R . O . R . O . R . O .", 33),
               {.gain = 0.4, .reverb = 0.03, .gate = 0.9, .humanize = 0.002});
     s.setKit(DrumKit::Style::Dance, {.gain = 0.36, .reverb = 0.08, .humanize = 0.002});
     s.addDrums(Drum::Kick, 0, 16, 16, "x . . . x . . . x . . . x . . .");
@@ -202,7 +213,8 @@ Song TuneBook::level4() {
     s.addDrums(Drum::ClosedHat, 0, 16, 16, "o g . g o g . g o g . g o g . g");
     s.addDrums(Drum::OpenHat, 0, 16, 16, ". . x . . . x . . . x . . . x .");
     s.addDrums(Drum::Tambourine, 8, 8, 16, "g . o . g . o . g . o . g . o .");
-    s.addDrums(Drum::Crash, 0, 16, 16, "x . . . . . . . . . . . . . . ." + rep(". . . . . . . . . . . . . . . .", 7));
+    s.addDrums(Drum::Crash, 0, 16, 16,
+               "x . . . . . . . . . . . . . . ." + rep(". . . . . . . . . . . . . . . .", 7));
     const std::string quiet = ". . . . . . . . . . . . . . . .";
     s.addDrums(Drum::TomHigh, 0, 16, 16, rep(quiet, 7) + ". . . . . . . . . . . . x x . .");
     s.addDrums(Drum::TomLow, 0, 16, 16, rep(quiet, 7) + ". . . . . . . . . . . . . . x x");
@@ -216,7 +228,8 @@ Song TuneBook::level5() {
     Song s("level5", 132, 4, 16);
     s.setSwing(0.65);
     const ChordTrack chords = Notation::chords(
-        "Ebmaj7 - - - | Cm7 - - - | Fm7 - - - | Bb7 - - - | Ebmaj7 - - - | Eb7 - - - | Abmaj7 - - - | Db7 - - - |"
+        "Ebmaj7 - - - | Cm7 - - - | Fm7 - - - | Bb7 - - - | Ebmaj7 - - - | Eb7 - - - | Abmaj7 - - - | Db7 - "
+        "- - |"
         "Gm7 - - - | C7 - - - | Fm7 - - - | Bb7 - - - | Gm7 - C7 - | Fm7 - Bb7 - | Eb6 - C7 - | Fm7 - Bb7 -",
         4);
     const Notes tune = Notation::melody(
@@ -234,23 +247,27 @@ Song TuneBook::level5() {
     s.setRoom({.room = 0.7, .damping = 0.45, .width = 1.0, .preDelay = 0.015, .lowCut = 250});
     s.addPart("sax lead", Patches::saxophone(), Arranger::transpose(first, -12),
               {.gain = 0.9, .pan = -0.1, .reverb = 0.2, .gate = 0.88});
-    s.addPart("sax second", Patches::saxophone(), Arranger::transpose(Arranger::harmony(first, chords, 1), -12),
+    s.addPart("sax second", Patches::saxophone(),
+              Arranger::transpose(Arranger::harmony(first, chords, 1), -12),
               {.gain = 0.6, .pan = -0.45, .reverb = 0.2, .gate = 0.88});
-    s.addPart("brass kicks", trumpet, Arranger::comp(chords, {4, 8, 0, 8}, ". . . x - . . . | . . . . . . x .", 4, 60, 79),
+    s.addPart("brass kicks", trumpet,
+              Arranger::comp(chords, {4, 8, 0, 8}, ". . . x - . . . | . . . . . . x .", 4, 60, 79),
               {.gain = 0.3, .pan = 0.25, .reverb = 0.25, .gate = 0.6});
     s.addPart("trumpet 1", trumpet, second, {.gain = 0.5, .pan = 0.05, .reverb = 0.22, .gate = 0.85});
     s.addPart("trumpet 2", trumpet, Arranger::harmony(second, chords, 1),
               {.gain = 0.3, .pan = 0.35, .reverb = 0.22, .gate = 0.85});
     s.addPart("trombone", Patches::brass(), Arranger::transpose(Arranger::harmony(second, chords, 2), -12),
               {.gain = 0.32, .pan = -0.3, .reverb = 0.22, .gate = 0.85});
-    s.addPart("piano", Patches::piano(), Arranger::comp(chords, all, ". . x . . . . x | . . . . x . . .", 4, 55, 74),
+    s.addPart("piano", Patches::piano(),
+              Arranger::comp(chords, all, ". . x . . . . x | . . . . x . . .", 4, 55, 74),
               {.gain = 0.3, .pan = 0.4, .reverb = 0.2, .gate = 0.5, .humanize = 0.01});
     s.addPart("bass", Patches::uprightBass(), Arranger::bass(chords, all, "W - W - W - W -", 39, 5),
               {.gain = 0.65, .reverb = 0.05, .gate = 0.9, .humanize = 0.006});
     s.setKit(DrumKit::Style::Jazz, {.gain = 0.42, .reverb = 0.15, .humanize = 0.005});
     s.addDrums(Drum::Ride, 0, 16, 8, "x . x o x . x o");
     s.addDrums(Drum::ClosedHat, 0, 16, 8, ". . x . . . x .");
-    s.addDrums(Drum::Snare, 0, 16, 8, phrase(". . . g . . . g | . g . . . . . g", ". . . g . . . g | . . o . x o X x"));
+    s.addDrums(Drum::Snare, 0, 16, 8,
+               phrase(". . . g . . . g | . g . . . . . g", ". . . g . . . g | . . o . x o X x"));
     s.addDrums(Drum::Kick, 0, 16, 8, "o . . . . . . . | . . . . . . . o");
     s.addDrums(Drum::Crash, 0, 16, 8, "x . . . . . . ." + rep(". . . . . . . .", 7));
     s.addDrums(Drum::TomMid, 0, 16, 8, rep(". . . . . . . .", 7) + ". . . . . x . .");
@@ -284,7 +301,8 @@ Song TuneBook::level6() {
               {.gain = 0.18, .pan = 0.2, .reverb = 0.35, .gate = 1.0});
     s.addPart("choir", Patches::choir(), Arranger::comp(chords, middle, "x - - - - - - -", 3, 57, 74),
               {.gain = 0.3, .reverb = 0.45, .gate = 1.0});
-    s.addPart("cello", Patches::strings(), Arranger::transpose(Arranger::harmony(Arranger::between(tune, 16, 32), chords, 1), -12),
+    s.addPart("cello", Patches::strings(),
+              Arranger::transpose(Arranger::harmony(Arranger::between(tune, 16, 32), chords, 1), -12),
               {.gain = 0.35, .pan = -0.15, .reverb = 0.3, .gate = 0.95});
     s.addPart("bass", Patches::softBass(), Arranger::bass(chords, all, "R - - - - - - -", 36),
               {.gain = 0.25, .reverb = 0.1, .gate = 0.98});
@@ -292,7 +310,8 @@ Song TuneBook::level6() {
     s.addDrums(Drum::TomLow, 0, 12, 8, "x . . o . . . . ");
     s.addDrums(Drum::Rim, 0, 12, 8, "g . g . g . g .");
     s.addDrums(Drum::Shaker, 8, 4, 8, ". g . g . g . g");
-    s.addDrums(Drum::Gong, 0, 12, 8, rep(". . . . . . . .", 8) + "o . . . . . . ." + rep(". . . . . . . .", 3));
+    s.addDrums(Drum::Gong, 0, 12, 8,
+               rep(". . . . . . . .", 8) + "o . . . . . . ." + rep(". . . . . . . .", 3));
     for (int bar : {0, 4, 8}) s.addHit({bar * 4.0, Drum::Timpani, 0.7, 38});
     s.addHit({11 * 4.0 + 3.0, Drum::Timpani, 0.55, 45});
     return s;
@@ -323,13 +342,15 @@ Song TuneBook::level7() {
               {.gain = 0.36, .pan = -0.1, .reverb = 0.2, .echo = 0.35, .gate = 0.6, .humanize = 0.0});
     s.addPart("brass", Patches::brass(), Arranger::transpose(tune, -12),
               {.gain = 0.45, .pan = 0.05, .reverb = 0.3, .gate = 0.95});
-    s.addPart("brass harmony", Patches::brass(), Arranger::transpose(Arranger::harmony(theme, chords, 1), -12),
+    s.addPart("brass harmony", Patches::brass(),
+              Arranger::transpose(Arranger::harmony(theme, chords, 1), -12),
               {.gain = 0.3, .pan = -0.35, .reverb = 0.3, .gate = 0.95});
     s.addPart("choir", Patches::choir(), Arranger::comp(chords, second, "x - - - - - - -", 4, 55, 74),
               {.gain = 0.26, .pan = 0.2, .reverb = 0.45, .gate = 1.0});
     s.addPart("strings", Patches::strings(), Arranger::comp(chords, all, "x - - - x - - -", 4, 52, 74),
               {.gain = 0.22, .pan = 0.3, .reverb = 0.35, .gate = 1.0});
-    s.addPart("glass", Patches::glass(), Arranger::arpeggio(chords, second, "4 . . . 6 . . . | 5 . . . 7 . . .", 64),
+    s.addPart("glass", Patches::glass(),
+              Arranger::arpeggio(chords, second, "4 . . . 6 . . . | 5 . . . 7 . . .", 64),
               {.gain = 0.14, .pan = 0.45, .reverb = 0.45, .echo = 0.4});
     s.addPart("bass", Patches::synthBass(), Arranger::bass(chords, all, "R . . R . . R .", 28),
               {.gain = 0.42, .reverb = 0.05, .gate = 0.7});
@@ -339,7 +360,8 @@ Song TuneBook::level7() {
     s.addDrums(Drum::ClosedHat, 0, 8, 8, "g . o . g . o .");
     s.addDrums(Drum::Snare, 8, 8, 8, ". . . . x . . . | . . . . x . . . | . . . . x . . . | . . . . x . o o");
     s.addDrums(Drum::TomLow, 8, 8, 8, "x . . x . . x .");
-    s.addDrums(Drum::TomMid, 8, 8, 8, ". . . . . . . . | . . . . . . . . | . . . . . . . . | . . . . . x . x");
+    s.addDrums(Drum::TomMid, 8, 8, 8,
+               ". . . . . . . . | . . . . . . . . | . . . . . . . . | . . . . . x . x");
     s.addDrums(Drum::Crash, 0, 16, 8, rep(quiet, 8) + "x . . . . . . ." + rep(quiet, 7));
     for (int i = 0; i < 8; ++i) s.addHit({15 * 4.0 + i * 0.5, Drum::Timpani, 0.35 + 0.07 * i, 40});
     s.addHit({8 * 4.0, Drum::Timpani, 0.9, 40});
@@ -392,10 +414,14 @@ Song TuneBook::level8() {
     s.setKit(DrumKit::Style::Orchestral, {.gain = 0.32, .reverb = 0.35, .humanize = 0.003});
     const std::string quiet = ". . . . . . . .";
     s.addDrums(Drum::Kick, 0, 12, 8, "x . . . . . . . | x . . . . . . . | x . . . . . . . | x . . . x . . .");
-    s.addDrums(Drum::Snare, 0, 12, 8, rep(quiet, 7) + "g g g g o o x x |" + rep(quiet, 3) + "g g o o x x X X");
-    s.addDrums(Drum::TomLow, 8, 4, 8, ". . . . . . x x | . . . . . . x x | . . . . . . x x | . . . . . . . .");
-    s.addDrums(Drum::TomMid, 8, 4, 8, ". . . . . . . . | . . . . . . . . | . . . . . . . . | . . . . x x x x");
-    s.addDrums(Drum::Crash, 0, 12, 8, "X . . . . . . . |" + rep(quiet, 7) + "x . . . . . . . |" + rep(quiet, 3));
+    s.addDrums(Drum::Snare, 0, 12, 8,
+               rep(quiet, 7) + "g g g g o o x x |" + rep(quiet, 3) + "g g o o x x X X");
+    s.addDrums(Drum::TomLow, 8, 4, 8,
+               ". . . . . . x x | . . . . . . x x | . . . . . . x x | . . . . . . . .");
+    s.addDrums(Drum::TomMid, 8, 4, 8,
+               ". . . . . . . . | . . . . . . . . | . . . . . . . . | . . . . x x x x");
+    s.addDrums(Drum::Crash, 0, 12, 8,
+               "X . . . . . . . |" + rep(quiet, 7) + "x . . . . . . . |" + rep(quiet, 3));
     s.addDrums(Drum::Gong, 0, 12, 8, rep(quiet, 8) + "x . . . . . . . |" + rep(quiet, 3));
     for (int bar = 0; bar < 12; ++bar) {
         const bool dominant = bar % 4 == 3;

@@ -16,7 +16,7 @@ namespace assetgen {
 //    (levels 6-7), level7 a cinematic space theme and level8 the demon king's
 //    organ, brass and choir (level 8).
 class TuneBook {
-public:
+  public:
     static Song tutorial();
     static Song level1();
     static Song level2();
