@@ -1,8 +1,11 @@
 // The evolution show: picture, bonus dialog, review prompt and the final choice.
 
+#include "engine/director/Director.h"
+#include "engine/director/TransitionScene.h"
 #include "engine/ui/MenuItem.h"
 #include "game/model/DogLineage.h"
 #include "game/scenes/game/ActionFoodMenu.h"
+#include "game/scenes/title/TitleScene.h"
 #include "tests/scenes/gamescene/GameSceneFixture.h"
 
 namespace {
@@ -156,7 +159,14 @@ TEST_F(EvolutionTest, YesAtTheFinalChoiceStartsTheDogOver) {
     EXPECT_EQ(store()->getProvisionalSatietyValue(), 0);
     EXPECT_EQ(store()->getPlayer1Parameter(), (UserDefalutUtil::IntMap{{1, 0}, {2, 0}}));
     EXPECT_EQ(store()->getNowDog1FileName(), DogLineage::frames("1"));
-    EXPECT_TRUE(store()->isGetFirstStory());
+    // The story flag set again makes the title that turns in a first start
+    // (with its skip button); the title clears the flag as it enters.
+    auto* tiles = dynamic_cast<engine::TransitionScene*>(engine::Director::getInstance()->getRunningScene());
+    ASSERT_NE(tiles, nullptr);
+    engine::Node* title = tiles->getInScene()->getChildren().front();
+    EXPECT_STREQ(title->typeName(), "TitleScene");
+    EXPECT_NE(title->getChildByTag(TitleScene::kSkipMenuTag), nullptr);
+    EXPECT_FALSE(store()->isGetFirstStory());
     EXPECT_EQ(store()->getUserEvolutionCollection(), collection);
     EXPECT_EQ(store()->getCurrencyValue(), tickets);
     EXPECT_EQ(screen->getChildByTag(GameScene::kTagNoTouch), nullptr);
