@@ -22,12 +22,23 @@ void cuteEye(cairo_t* cr, double x, double y, double r) {
 }
 
 // A soft round plate behind a shop item.
-void plate(cairo_t* cr, double w, double h, const Rgb& c) {
-    cairo_arc(cr, w / 2, h / 2 + 1, std::min(w, h) / 2 - 3, 0, 2 * M_PI);
+// Fills and outlines the current path as the ground of a shop picture.
+void shadeGround(cairo_t* cr, double h, const Rgb& c) {
     fillGradient(cr, c.shade(0.6), c.shade(0.2), 0, h);
     setColor(cr, c.shade(-0.2));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
+}
+
+void plate(cairo_t* cr, double w, double h, const Rgb& c) {
+    cairo_arc(cr, w / 2, h / 2 + 1, std::min(w, h) / 2 - 3, 0, 2 * M_PI);
+    shadeGround(cr, h, c);
+}
+
+// A wide, low card for pictures that must stay under a line of text.
+void card(cairo_t* cr, double w, double h, const Rgb& c) {
+    roundedRect(cr, 2, 2, w - 4, h - 4, h * 0.22);
+    shadeGround(cr, h, c);
 }
 
 }  // namespace
@@ -384,22 +395,24 @@ void addItemArt(DrawerMap& d) {
     for (const auto& pack : packs) {
         const std::string count = pack.count;
         const int n = pack.tickets;
+        // A wide, low card rather than a round plate: on the gym page the
+        // picture stands 10 further left, right under the start of the name.
         d[pack.name] = [count, n](cairo_t* cr, double w, double h) {
-            plate(cr, w, h, n == 4 ? pal::coral : pal::butter);
+            card(cr, w, h, n == 4 ? pal::coral : pal::butter);
             for (int i = n - 1; i >= 0; --i) {
                 cairo_save(cr);
-                cairo_translate(cr, w * 0.5, h * 0.46);
-                cairo_rotate(cr, (i - (n - 1) / 2.0) * 0.22);
-                drawGymTicket(cr, -w * 0.36, -h * 0.17, w * 0.72, h * 0.34);
+                cairo_translate(cr, w * 0.4, h * 0.46);
+                cairo_rotate(cr, (i - (n - 1) / 2.0) * 0.12);
+                drawGymTicket(cr, -w * 0.32, -h * 0.27, w * 0.64, h * 0.54);
                 cairo_restore(cr);
             }
-            roundedRect(cr, w * 0.46, h * 0.64, w * 0.5, h * 0.28, h * 0.12);
-            fillOutline(cr, pal::white, h * 0.64, h * 0.92, 2);
+            roundedRect(cr, w * 0.6, h * 0.54, w * 0.36, h * 0.38, h * 0.14);
+            fillOutline(cr, pal::white, h * 0.54, h * 0.92, 1.5);
             TextStyle t;
-            t.size = h * 0.24;
+            t.size = h * 0.3;
             t.fill = pal::red;
-            drawText(cr, count, w * 0.71, h * 0.78, t, w * 0.44);
-            if (n >= 3) drawSparkle(cr, w * 0.16, h * 0.2, w * 0.1, pal::white);
+            drawText(cr, count, w * 0.78, h * 0.73, t, w * 0.33);
+            if (n >= 3) drawSparkle(cr, w * 0.1, h * 0.22, h * 0.14, pal::white);
         };
     }
     // The two extra dogs: a first-form puppy in the sky and on the sand.

@@ -110,9 +110,13 @@ const std::vector<ImageSpec>& buildImages() {
             {"sh_dog_tabSprite.png", 598, 680},
             {"sh_lineBar.png", 500, 8},
             {"sh_footer.png", 480, 110},
-            {"sh_buyBtn.png", 110, 48},
+            // The buy button ends a row whose description may run to ~444 on the
+            // food page; 84 wide it starts clear of it.
+            {"sh_buyBtn.png", 84, 48},
             {"z_back.png", 160, 76},
             // Shop item pictures: the names start ~36 right of the picture's centre.
+            // The gym packs stand 10 further left, so their pictures are low
+            // cards (top 20 above the centre) that keep under the name line.
             {"sh_niku.png", 72, 72},
             {"sh_imomushi.png", 72, 72},
             {"sh_cabetu.png", 72, 72},
@@ -123,10 +127,10 @@ const std::vector<ImageSpec>& buildImages() {
             {"sh_oyatu.png", 72, 72},
             {"sh_otanosimi.png", 72, 72},
             {"sh_megamori.png", 72, 72},
-            {"sh_goldTicket.png", 72, 72},
-            {"sh_goldTicket_motto.png", 72, 72},
-            {"sh_goldTicket_sugoi.png", 72, 72},
-            {"sh_goldTicket_tyou.png", 72, 72},
+            {"sh_goldTicket.png", 76, 40},
+            {"sh_goldTicket_motto.png", 76, 40},
+            {"sh_goldTicket_sugoi.png", 76, 40},
+            {"sh_goldTicket_tyou.png", 76, 40},
             {"sh_wanko.png", 72, 72},
             {"sh_wanko2.png", 72, 72},
             // Mini game.

@@ -1,0 +1,80 @@
+// The premium items: foods, food sets and gold gym tickets added to the owned
+// stock, the two extra dogs unlocked, and the panel that shows what was granted.
+#include "engine/scene/Sprite.h"
+#include "game/model/SaturatingAdd.h"
+#include "game/model/UserDefalutUtil.h"
+#include "game/scenes/shop/ShopCatalogue.h"
+#include "game/scenes/shop/ShopScene.h"
+#include "game/ui/NoticeDialog.h"
+
+using namespace engine;
+
+namespace {
+
+// Owned-food kinds the grant adds to.
+constexpr int kKindFish = 16;
+constexpr int kKindGold = 17;
+constexpr int kKindSweet = 18;
+constexpr int kKindGimTicket = 19;
+
+constexpr int kFirstDogTag = 26;
+constexpr float kGrantTextSize = 27;
+constexpr const char* kGrantThanks = "ありがとう！たいせつにしてね。";
+// The picture above the notice's text line, in the panel's space.
+constexpr Vec2 kGrantImageFromPanel{-90, -215};
+
+}  // namespace
+
+void ShopScene::grantPremiumItem() {
+    grantFish_ = grantGold_ = grantSweet_ = grantGimTickets_ = grantDogSlot_ = 0;
+    const ShopItem* item = ShopCatalogue::findByTag(selectedTag_);
+    if (!item || item->paidWithTickets()) return;
+    grantFish_ = item->fish;
+    grantGold_ = item->gold;
+    grantSweet_ = item->sweet;
+    grantGimTickets_ = item->gimTickets;
+    grantDogSlot_ = item->dogSlot;
+
+    UserDefalutUtil* store = UserDefalutUtil::getInstance();
+    UserDefalutUtil::IntMap owned = store->getToBuySelectFoodWithCount();
+    const UserDefalutUtil::IntMap counts = {
+        {1, saturatingAdd(grantFish_, owned[kKindFish])},
+        {2, saturatingAdd(grantGold_, owned[kKindGold])},
+        {3, saturatingAdd(grantSweet_, owned[kKindSweet])},
+        {4, saturatingAdd(grantGimTickets_, owned[kKindGimTicket])},
+    };
+    store->saveToBuySelectFoodWithCount(selectedTag_, 0, counts);
+    if (selectedTag_ >= kFirstDogTag) store->saveToBuyDogPlayer(true, grantDogSlot_);
+    refreshDogRows();
+    showGrantPanel(*item);
+}
+
+void ShopScene::refreshDogRows() {
+    Node* page = getPage(kTagDogPage);
+    if (!page) return;
+    UserDefalutUtil::BoolMap owned = UserDefalutUtil::getInstance()->getIsDogPlayer();
+    for (int slot = 1; slot <= 2; ++slot) {
+        if (!owned[slot]) continue;
+        if (Node* menu = page->getChildByTag(kTagDogMenu + slot - 1)) menu->setVisible(false);
+        if (Node* label = page->getChildByTag(kTagDogOwnedLabel + slot - 1)) label->setVisible(true);
+    }
+}
+
+void ShopScene::showGrantPanel(const ShopItem& item) {
+    addNotouchLayer();
+    NoticeDialog::Options options;
+    options.layerZOrder = kZDimLayer;
+    options.layerTag = kTagDimLayer;
+    options.panelTag = kTagDialogPanel;
+    options.buttonTag = kTagGrantOk;
+    options.text = std::string(item.name) + "\n" + kGrantThanks;
+    options.textSize = kGrantTextSize;
+    // Closed like the not-enough notice: the button sound, then the blocker
+    // goes and takes the panel with it.
+    options.onOk = [this](Ref*) { removeMealTicketDiarog(); };
+    NoticeDialog::Parts parts = NoticeDialog::showOnBlocker(this, options);
+    if (!parts.panel) return;
+    Sprite* image = Sprite::create(item.image);
+    image->setPosition(parts.panel->getPosition() + kGrantImageFromPanel);
+    parts.panel->addChild(image, 0, kTagGrantImage);
+}
