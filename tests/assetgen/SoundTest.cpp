@@ -358,7 +358,7 @@ TEST(ChordTest, Symbols) {
     EXPECT_EQ(slash.root(), 7);
     EXPECT_EQ(slash.bass(), 11);
     EXPECT_EQ(slash.intervals(), (std::vector<int>{0, 4, 7, 10}));
-    EXPECT_TRUE(Chord::parse("Dm7b5").isMinor());
+    EXPECT_EQ(Chord::parse("Dm7b5").intervals(), (std::vector<int>{0, 3, 6, 10}));
     EXPECT_TRUE(Chord::parse("Bbmaj7").contains(9));  // A
     EXPECT_FALSE(Chord::parse("Bbmaj7").contains(8));
     // Voicings want the third and the seventh before the fifth and the root.

@@ -247,15 +247,4 @@ Notes Arranger::between(const Notes& notes, double fromBeat, double toBeat) {
     return out;
 }
 
-Notes Arranger::louder(Notes notes, double factor) {
-    for (Note& n : notes) n.velocity = std::clamp(n.velocity * factor, 0.0, 1.0);
-    return notes;
-}
-
-Notes Arranger::join(std::initializer_list<Notes> parts) {
-    Notes out;
-    for (const Notes& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
 }  // namespace assetgen

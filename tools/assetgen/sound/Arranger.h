@@ -43,8 +43,6 @@ class Arranger {
     static Notes transpose(Notes notes, int semitones);
     // The notes that start in [fromBeat, toBeat).
     static Notes between(const Notes& notes, double fromBeat, double toBeat);
-    static Notes louder(Notes notes, double factor);
-    static Notes join(std::initializer_list<Notes> parts);
 };
 
 }  // namespace assetgen

@@ -115,13 +115,4 @@ float AudioBuffer::peak() const {
     return p;
 }
 
-double AudioBuffer::rms() const {
-    if (frames_ == 0) return 0.0;
-    double sum = 0.0;
-    for (int c = 0; c < channels_; ++c) {
-        for (float s : data_[static_cast<std::size_t>(c)]) sum += static_cast<double>(s) * s;
-    }
-    return std::sqrt(sum / static_cast<double>(frames_ * static_cast<std::size_t>(channels_)));
-}
-
 }  // namespace assetgen

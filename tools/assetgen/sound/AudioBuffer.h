@@ -41,7 +41,6 @@ class AudioBuffer {
     static std::array<float, 2> panGains(double pan);
 
     float peak() const;
-    double rms() const;
 
   private:
     std::size_t wrap(long long frame) const;

@@ -81,10 +81,6 @@ bool Chord::contains(int pitchClass) const {
                        [&](int i) { return (root_ + i) % 12 == ((pitchClass % 12) + 12) % 12; });
 }
 
-bool Chord::isMinor() const {
-    return std::find(intervals_.begin(), intervals_.end(), 3) != intervals_.end();
-}
-
 std::vector<int> Chord::voicingOrder() const {
     std::vector<int> order;
     auto take = [&](std::initializer_list<int> wanted) {

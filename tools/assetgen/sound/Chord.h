@@ -19,7 +19,6 @@ class Chord {
     // Semitones above the root, ascending, starting with 0.
     const std::vector<int>& intervals() const { return intervals_; }
     bool contains(int pitchClass) const;
-    bool isMinor() const;
     // The chord's tones as pitch classes, in the order a voicing wants them most:
     // third, seventh (or sixth), fifth, root, then the colours (ninths).
     std::vector<int> voicingOrder() const;

@@ -16,7 +16,6 @@ class ChordTrack {
     };
 
     void add(double beat, double length, Chord chord) { spans_.push_back({beat, length, std::move(chord)}); }
-    const std::vector<Span>& spans() const { return spans_; }
     double endBeat() const { return spans_.empty() ? 0.0 : spans_.back().beat + spans_.back().length; }
 
     // The chord sounding at a beat; beats past the end wrap around, since every tune loops.

@@ -51,7 +51,6 @@ class Song {
     AudioBuffer render() const;
 
     const std::string& name() const { return name_; }
-    double bpm() const { return bpm_; }
     int beatsPerBar() const { return beatsPerBar_; }
     int bars() const { return bars_; }
     double seconds() const;

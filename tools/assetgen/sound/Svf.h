@@ -30,7 +30,6 @@ class Svf {
                 return v2;
         }
     }
-    void reset() { ic1_ = ic2_ = 0.0; }
 
   private:
     Mode mode_ = Mode::Low;
