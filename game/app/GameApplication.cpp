@@ -4,11 +4,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/app/GameNotification.h"
-#include "game/app/StandInTitleScene.h"
 #include "game/bridge/AdManager.h"
 #include "game/bridge/LocalNotification.h"
 #include "game/model/UserDefalutUtil.h"
 #include "game/scenes/game/GameScene.h"
+#include "game/scenes/title/TitleScene.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ GameScreen* gameScreenOnShow() {
 }
 
 engine::Scene* newTitleScene() {
-    return StandInTitleScene::createScene();
+    return TitleScene::createScene();
 }
 
 engine::Scene* newGameScene() {

@@ -5,5 +5,4 @@ wanko_game_sources(
   ${CMAKE_CURRENT_LIST_DIR}/GameApplicationHooks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameNotification.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StandInGameScene.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/StandInScreen.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/StandInTitleScene.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/StandInScreen.cpp)

@@ -28,14 +28,15 @@ void apply(GameHarness& game, const Settings& settings) {
     for (const auto& [key, value] : settings) ASSERT_TRUE(game.set(key, value)) << game.lastError();
 }
 
-TEST(Launch, TheStoryFlagChoosesTheFirstScreenAndOnlyTheGameScreenAsksForBanners) {
+// The title asks for the banners itself; the application does only for the game screen.
+TEST(Launch, TheStoryFlagChoosesTheFirstScreenAndWhoAsksForBanners) {
     struct Case {
         const char* story;
         const char* screen;
         Lines host;
     };
     const Case cases[] = {
-        {"true", "StandInTitleScene", {}},
+        {"true", "TitleScene", {"showAd 0", "showAd 1"}},
         {"false", "GameScene", {"sendAppView \"ゲーム画面\"", "showAd 0", "showAd 1"}},
     };
     for (const Case& c : cases) {
@@ -54,12 +55,12 @@ TEST(Launch, TheStoryFlagChoosesTheFirstScreenAndOnlyTheGameScreenAsksForBanners
     }
 }
 
-TEST(Launch, TheTitleStandInMarksTheStorySeenAndATapGoesToTheGame) {
+TEST(Launch, TheTitleMarksTheStorySeenAndSkipGoesToTheGame) {
     GameHarness game;
     ASSERT_TRUE(game.launch()) << game.failure();
     EXPECT_EQ(game.store("Story"), "false");
-    game.tap(320, 568);
-    game.step(0.1);
+    ASSERT_TRUE(game.press("#0/6/#0")) << game.lastError();
+    game.step(0.6);
     EXPECT_STREQ(game.node("255")->typeName(), "GameScene");
 }
 
@@ -192,7 +193,8 @@ TEST(Restart, AColdStartReadsTheStoreAgainAndAccountsFromTheLogoutTime) {
     GameHarness game;
     apply(game, {{"SatietyExp", "100"}, {"ProvisionalSatiety", "100"}, {"EvolutionLevel", "3"}});
     ASSERT_TRUE(game.launch()) << game.failure();
-    EXPECT_STREQ(game.node("#0")->typeName(), "StandInTitleScene");
+    EXPECT_STREQ(game.node("#0")->typeName(), "TitleScene");
+    game.hostLines();  // the title's banners
     game.background();
     game.clockShift(90);
     // Killed while away: the next start measures from the logout time.
