@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionCrossFade.h"
 #include "engine/scene/Label.h"
@@ -283,6 +284,43 @@ TEST_F(MiniGameTest, WithNoTriesLeftPlayStartsNothing) {
     const std::vector<std::string> host = game.hostLines();
     ASSERT_FALSE(host.empty());
     EXPECT_EQ(host.front(), kBackEvent);
+}
+
+// The screen at rest, with the thumb running and after a stop on a 500 band
+// and on no band, drawn to PNGs in the build folder (minigame_*.png) for a
+// look; every image it names exists.
+TEST_F(MiniGameTest, ScreenshotsAtRestRunningAndScored) {
+    engine::LogCapture log;
+    open();
+    ASSERT_TRUE(game.screenshot("minigame_rest.png")) << game.lastError();
+    ASSERT_TRUE(game.press(kToggle));
+    game.step(0.33);
+    ASSERT_TRUE(game.screenshot("minigame_running.png")) << game.lastError();
+
+    // Held on the upper 500 band as Stop is pressed.
+    engine::Node* thumb = game.node(kThumb);
+    thumb->stopAllActions();
+    thumb->setPosition(thumb->getPositionX(), 245);
+    ASSERT_TRUE(game.press(kToggle));
+    game.step(0.5);
+    ASSERT_TRUE(game.screenshot("minigame_500_twirl.png")) << game.lastError();
+    game.step(0.8);
+    ASSERT_TRUE(game.screenshot("minigame_500_stars.png")) << game.lastError();
+    game.step(2.0);
+    ASSERT_TRUE(game.screenshot("minigame_500.png")) << game.lastError();
+    EXPECT_EQ(scoreShown(), "m_score500.png");
+
+    game.step(0.5);
+    ASSERT_TRUE(game.press(kToggle));
+    thumb->stopAllActions();
+    thumb->setPosition(thumb->getPositionX(), 200);
+    ASSERT_TRUE(game.press(kToggle));
+    game.step(1.0);
+    ASSERT_TRUE(game.screenshot("minigame_0_jump.png")) << game.lastError();
+    game.step(2.4);
+    ASSERT_TRUE(game.screenshot("minigame_0.png")) << game.lastError();
+    EXPECT_EQ(scoreShown(), "m_score0.png");
+    EXPECT_FALSE(log.contains("error:")) << log.text();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionCrossFade.h"
 #include "engine/scene/Label.h"
@@ -252,6 +253,30 @@ TEST_F(ZukanTest, BackHidesTheCrossRoadIconAndReturnsToANewGameScreen) {
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(dynamic_cast<engine::TransitionCrossFade*>(scene), nullptr);
     EXPECT_NE(dynamic_cast<GameScene*>(scene->getChildren().back()), nullptr);
+}
+
+// The grid with a few forms reached, a detail and the game-available notice,
+// drawn to PNGs in the build folder (zukan_*.png) for a look; every image the
+// screen names exists.
+TEST_F(ZukanTest, ScreenshotsOfTheGridTheDetailAndTheNotice) {
+    for (const char* key : {"Collection2", "Collection3", "Collection4", "Collection5", "Collection7",
+                            "Collection9", "Collection13"}) {
+        ASSERT_TRUE(game.set(key, "true"));
+    }
+    ASSERT_TRUE(game.set("MiniGameFlug", "false"));
+    ASSERT_TRUE(game.set("MiniGameTime", "4"));
+    engine::LogCapture log;
+    open();
+    ASSERT_TRUE(game.screenshot("zukan_grid.png")) << game.lastError();
+    ASSERT_TRUE(game.press(entryPath(7)));
+    game.step(0.6);
+    ASSERT_TRUE(game.screenshot("zukan_opening.png")) << game.lastError();
+    game.step(1.0);
+    ASSERT_TRUE(game.screenshot("zukan_detail.png")) << game.lastError();
+    game.step(3.0);
+    ASSERT_TRUE(has(ZukanScene::kTagGameNotice));
+    ASSERT_TRUE(game.screenshot("zukan_notice.png")) << game.lastError();
+    EXPECT_FALSE(log.contains("error:")) << log.text();
 }
 
 }  // namespace
