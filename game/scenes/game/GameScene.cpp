@@ -21,6 +21,7 @@
 #include "game/scenes/game/GameSceneSlotStore.h"
 #include "game/scenes/minigame/MiniGameScene.h"
 #include "game/scenes/setting/SettingScene.h"
+#include "game/scenes/shop/ShopScene.h"
 #include "game/scenes/title/TitleScene.h"
 #include "game/scenes/zukan/ZukanScene.h"
 #include "game/sound/SoundRoutine.h"
@@ -427,7 +428,8 @@ void GameScene::doSceneChange(int index) {
         case 1:
             next = MiniGameScene::createMiniGame();
             break;
-        case 2:  // shop, replacing this screen: next = ShopScene::createShopScene(); push = false;
+        case 2:  // the shop replaces this screen
+            next = ShopScene::createShopScene();
             push = false;
             break;
         case 3:
