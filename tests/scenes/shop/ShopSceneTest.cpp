@@ -20,6 +20,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "game/scenes/game/GameScene.h"
 #include "game/scenes/shop/ShopCatalogue.h"
 #include "game/scenes/shop/ShopScene.h"
 #include "tests/support/GameHarness.h"
@@ -365,6 +366,20 @@ TEST_F(ShopTest, TabsOpenTheirPageAndAnyPressPlaysTheSound) {
     shop()->didSelectedTab(stray.get());
     EXPECT_TRUE(shop()->getPage(7)->isVisible());
     EXPECT_EQ(game.audioLines(), Lines{kButtonSound});
+}
+
+TEST_F(ShopTest, TheGameScreenOpensTheShopInItsPlace) {
+    ASSERT_TRUE(game.set("Story", "false")) << game.lastError();
+    ASSERT_TRUE(game.launch()) << game.failure();
+    auto* screen = dynamic_cast<GameScene*>(game.node("255"));
+    ASSERT_NE(screen, nullptr);
+    screen->doSceneChange(2);
+    game.step(1.0 / 60);
+    engine::Director* director = engine::Director::getInstance();
+    EXPECT_STREQ(director->getRunningScene()->typeName(), "TransitionCrossFade");
+    game.step(0.6);
+    EXPECT_NE(shop(), nullptr);
+    EXPECT_EQ(director->getSceneCount(), 1u);
 }
 
 TEST_F(ShopTest, BackLeavesForANewGameScreenThroughASecondLongCrossFade) {
