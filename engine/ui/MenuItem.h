@@ -9,8 +9,10 @@
 namespace engine {
 
 // Something a menu can press. Its hit area is its content box. activate()
-// calls the action (a member function of a retained target, or a function)
-// with the item as sender, when the item is enabled.
+// calls the action (a member function of a target, or a function) with the
+// item as sender, when the item is enabled. The target is not retained: it is
+// normally the layer that owns the menu, and retaining it would keep that
+// layer and its menus alive through each other.
 class MenuItem : public Node {
   public:
     using Callback = std::function<void(Ref*)>;
@@ -43,7 +45,7 @@ class MenuItem : public Node {
     void setCallback(Callback callback);
 
   protected:
-    RefPtr<Ref> listener_;
+    Ref* listener_ = nullptr;
     SEL_MenuHandler selector_ = nullptr;
     Callback callback_;
     bool enabled_ = true;

@@ -233,6 +233,28 @@ TEST_F(TouchTest, ToggleAdvancesItsIndexBeforeCallingItsAction) {
     EXPECT_EQ(toggle->getChildrenCount(), 1u);
 }
 
+TEST_F(TouchTest, AScreenWhoseMenuCallsItBackIsFreedWhenRemoved) {
+    // The usual screen: a layer owning a menu whose item calls a member of the layer.
+    struct Screen : Presser {
+        static Screen* create(bool* freed) {
+            Screen* screen = createNode<Screen>();
+            screen->freed_ = freed;
+            return screen;
+        }
+        ~Screen() override { *freed_ = true; }
+        bool* freed_ = nullptr;
+    };
+    bool freed = false;
+    Screen* screen = Screen::create(&freed);
+    screen->addChild(Menu::create(MenuItemImage::create("button.png", "button.png", screen, &Presser::pressed),
+                                  nullptr));
+    scene_->addChild(screen);
+    frames(1);
+    scene_->removeChild(screen, true);
+    frames(1);
+    EXPECT_TRUE(freed);
+}
+
 TEST_F(TouchTest, MenusAlignTheirItemsAroundTheirOrigin) {
     writePng("wide.png", 200, 80);
     MenuItemImage* a = MenuItemImage::create("button.png", "");
