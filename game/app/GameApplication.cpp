@@ -7,31 +7,25 @@
 #include "game/bridge/AdManager.h"
 #include "game/bridge/LocalNotification.h"
 #include "game/model/UserDefalutUtil.h"
+#include "game/scenes/game/ActionChangeLayer.h"
 #include "game/scenes/game/GameScene.h"
 #include "game/scenes/title/TitleScene.h"
 
 namespace {
 
-using GameScreen = GameScene;
-
 // The game screen layer when it is the running scene's content layer (its
 // last child); null on any other screen.
-GameScreen* gameScreenOnShow() {
+GameScene* gameScreenOnShow() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!scene || scene->getChildren().empty()) return nullptr;
-    return dynamic_cast<GameScreen*>(scene->getChildren().back());
-}
-
-engine::Scene* newTitleScene() {
-    return TitleScene::createScene();
-}
-
-engine::Scene* newGameScene() {
-    return GameScreen::createScene();
+    return dynamic_cast<GameScene*>(scene->getChildren().back());
 }
 
 // No dialog of the game screen may stay open while the player is away.
-void closeDialogs(GameScreen*) {}
+void closeDialogs(GameScene* screen) {
+    if (auto* menu = dynamic_cast<ActionChangeLayer*>(screen->getChildByTag(GameScene::kTagActionLayer)))
+        menu->removeDiarog();
+}
 
 }  // namespace
 
@@ -43,9 +37,9 @@ bool GameApplication::applicationDidFinishLaunching() {
     director->setDesignResolutionSize(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::NO_BORDER);
     director->setAnimationInterval(1.0 / 60);
     if (store->isGetFirstStory()) {
-        director->runWithScene(newTitleScene());
+        director->runWithScene(TitleScene::createScene());
     } else {
-        director->runWithScene(newGameScene());
+        director->runWithScene(GameScene::createScene());
         AdManager::getInstance()->showAd(AdManager::kAdPosition0);
         AdManager::getInstance()->showAd(AdManager::kAdPosition1);
     }
@@ -53,7 +47,7 @@ bool GameApplication::applicationDidFinishLaunching() {
 }
 
 void GameApplication::applicationDidEnterBackground() {
-    if (GameScreen* screen = gameScreenOnShow()) closeDialogs(screen);
+    if (GameScene* screen = gameScreenOnShow()) closeDialogs(screen);
     engine::Director::getInstance()->stopAnimation();
 
     UserDefalutUtil* store = UserDefalutUtil::getInstance();
@@ -98,7 +92,7 @@ void GameApplication::applicationWillEnterForeground() {
     store->loginBonus();
     engine::Director::getInstance()->startAnimation();
 
-    GameScreen* screen = gameScreenOnShow();
+    GameScene* screen = gameScreenOnShow();
     const bool miniGame = store->getIsMiniGame();
     const int plays = store->getMiniGameCount();
     // With every play back the share timers are left as they run.
