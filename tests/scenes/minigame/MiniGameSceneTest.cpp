@@ -16,6 +16,7 @@
 #include "engine/ui/MenuItemToggle.h"
 #include "game/scenes/game/GameScene.h"
 #include "game/scenes/minigame/MiniGameScene.h"
+#include "tests/scenes/ShowScene.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -46,13 +47,7 @@ class MiniGameTest : public ::testing::Test {
 
     // Builds the screen on the keys set so far and takes what entering sent.
     MiniGameScene* open() {
-        engine::Director* director = engine::Director::getInstance();
-        if (director->getRunningScene()) {
-            director->replaceScene(MiniGameScene::createMiniGame());
-        } else {
-            game.runScene(MiniGameScene::createMiniGame());
-        }
-        game.step(0.1);
+        showScene(game, MiniGameScene::createMiniGame());
         hostAtEntry = game.hostLines();
         game.audioLines();
         return layer();
@@ -80,6 +75,13 @@ class MiniGameTest : public ::testing::Test {
         ASSERT_TRUE(game.press(kToggle)) << game.lastError();
         game.step(seconds);
         ASSERT_TRUE(game.press(kToggle)) << game.lastError();
+    }
+    // Holds the running thumb at height y and presses Stop.
+    void stopAt(float y) {
+        engine::Node* thumb = game.node(kThumb);
+        thumb->stopAllActions();
+        thumb->setPosition(thumb->getPositionX(), y);
+        ASSERT_TRUE(game.press(kToggle));
     }
     // A whole try, through its end 3.5 s after the stop.
     void wholeTry(double seconds) {
@@ -297,11 +299,7 @@ TEST_F(MiniGameTest, ScreenshotsAtRestRunningAndScored) {
     game.step(0.33);
     ASSERT_TRUE(game.screenshot("minigame_running.png")) << game.lastError();
 
-    // Held on the upper 500 band as Stop is pressed.
-    engine::Node* thumb = game.node(kThumb);
-    thumb->stopAllActions();
-    thumb->setPosition(thumb->getPositionX(), 245);
-    ASSERT_TRUE(game.press(kToggle));
+    stopAt(245);  // the upper 500 band
     game.step(0.5);
     ASSERT_TRUE(game.screenshot("minigame_500_twirl.png")) << game.lastError();
     game.step(0.8);
@@ -312,9 +310,7 @@ TEST_F(MiniGameTest, ScreenshotsAtRestRunningAndScored) {
 
     game.step(0.5);
     ASSERT_TRUE(game.press(kToggle));
-    thumb->stopAllActions();
-    thumb->setPosition(thumb->getPositionX(), 200);
-    ASSERT_TRUE(game.press(kToggle));
+    stopAt(200);  // between the bands
     game.step(1.0);
     ASSERT_TRUE(game.screenshot("minigame_0_jump.png")) << game.lastError();
     game.step(2.4);

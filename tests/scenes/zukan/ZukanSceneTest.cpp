@@ -17,6 +17,7 @@
 #include "game/scenes/game/DogPlayer.h"
 #include "game/scenes/game/GameScene.h"
 #include "game/scenes/zukan/ZukanScene.h"
+#include "tests/scenes/ShowScene.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -49,13 +50,7 @@ class ZukanTest : public ::testing::Test {
     void TearDown() override { engine::SpriteFrameCache::getInstance()->removeSpriteFrames(); }
 
     ZukanScene* open() {
-        engine::Director* director = engine::Director::getInstance();
-        if (director->getRunningScene()) {
-            director->replaceScene(ZukanScene::createZukanScene());
-        } else {
-            game.runScene(ZukanScene::createZukanScene());
-        }
-        game.step(0.1);
+        showScene(game, ZukanScene::createZukanScene());
         hostAtEntry = game.hostLines();
         game.audioLines();
         return dynamic_cast<ZukanScene*>(game.node(kLayer));
