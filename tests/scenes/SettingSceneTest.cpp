@@ -283,3 +283,17 @@ TEST_F(SettingSceneTest, NoCountdownWhileTheMiniGameIsOpen) {
 }
 
 }  // namespace
+
+// The screen drawn to PNGs in the build folder (setting_*.png), to look at.
+TEST_F(SettingSceneTest, Screenshots) {
+    open({{"Sound", "0"}, {"MiniGameFlug", "false"}, {"MiniGameTime", "2"}});
+    game.step(1.0);
+    ASSERT_TRUE(game.screenshot("setting_switches.png")) << game.lastError();
+    game.step(2.2);
+    ASSERT_NE(game.node("#0/900"), nullptr);
+    ASSERT_TRUE(game.screenshot("setting_notice.png")) << game.lastError();
+    press("#0/900/400/#1/401");
+    press("#0/0/1/16/#0");
+    game.step(1.1);
+    ASSERT_TRUE(game.screenshot("setting_opening.png")) << game.lastError();
+}
