@@ -102,6 +102,15 @@ std::string AppRunner::defaultAssetsDir(const std::string& executable) {
     return WANKO_BUILD_ASSET_DIR;
 }
 
+LogLevel AppRunner::logLevelFromEnvironment() {
+    const char* wanted = std::getenv("WANKO_LOG");
+    const std::string level = wanted ? wanted : "";
+    if (level == "debug") return LogLevel::Debug;
+    if (level == "info") return LogLevel::Info;
+    if (level == "error") return LogLevel::Error;
+    return LogLevel::Warning;
+}
+
 int AppRunner::main(int argc, char** argv, GameHooks& hooks, std::ostream& out, std::ostream& err) {
     const CommandLine options = CommandLine::parse(argc, argv);
     switch (options.action()) {
@@ -117,6 +126,11 @@ int AppRunner::main(int argc, char** argv, GameHooks& hooks, std::ostream& out, 
         case CommandLine::Action::Run:
             break;
     }
+
+    // Warnings and errors reach standard error; the game's chatter (info and
+    // debug lines) only when WANKO_LOG asks for it, so that a failing scripted
+    // run says what went wrong in one line.
+    Log::setLevel(logLevelFromEnvironment());
 
     // The whole script is read and checked before anything else happens.
     std::vector<ScriptCommand> commands;

@@ -3,6 +3,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "engine/base/Log.h"
+
 namespace engine {
 
 class GameHooks;
@@ -22,6 +24,9 @@ class AppRunner {
     // assets beside the executable, the build's asset folder, the installed
     // one; the first that exists.
     static std::string defaultAssetsDir(const std::string& executable);
+    // The log level of a run: warnings and above, unless $WANKO_LOG names
+    // "debug", "info" or "error".
+    static LogLevel logLevelFromEnvironment();
 };
 
 }  // namespace engine
