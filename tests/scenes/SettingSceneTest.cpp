@@ -10,6 +10,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/MenuItemToggle.h"
+#include "game/scenes/game/GameScene.h"
 #include "game/scenes/setting/SettingScene.h"
 #include "game/scenes/title/TitleScene.h"
 #include "tests/support/GameHarness.h"
@@ -230,8 +231,20 @@ TEST_F(SettingSceneTest, AReplayDisablesTheRowsAndTitleButtonsButNotBack) {
     }
 }
 
-TEST_F(SettingSceneTest, BackCrossFadesIntoANewGameScreen) {
-    open();
+TEST_F(SettingSceneTest, TheGameScreenPushesTheSettingsAndBackCrossFadesIntoANewGameScreen) {
+    engine::Director* director = engine::Director::getInstance();
+    game.runScene(GameScene::createScene());
+    auto* first = dynamic_cast<GameScene*>(game.node("255"));
+    ASSERT_NE(first, nullptr);
+    first->doSceneChange(4);
+    game.step(1.0 / 60);
+    EXPECT_STREQ(director->getRunningScene()->typeName(), "TransitionCrossFade");
+    game.step(0.6);
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_EQ(director->getSceneCount(), 2u);
+    game.hostLines();
+    game.audioLines();
+
     engine::Node* board = game.node("#0/0/1");
     engine::Node* back = board->getChildren().back()->getChildren().front();
     const engine::Vec2 centre = back->convertToWorldSpace(
@@ -241,12 +254,13 @@ TEST_F(SettingSceneTest, BackCrossFadesIntoANewGameScreen) {
     ASSERT_FALSE(host.empty());
     EXPECT_EQ(host.front(), "sendEvent \"そのた画面\" \"そのた_「もどる」ボタン\"");
     EXPECT_EQ(game.audioLines().back(), kButtonSound);
-    EXPECT_STREQ(engine::Director::getInstance()->getRunningScene()->typeName(), "TransitionCrossFade");
+    EXPECT_STREQ(director->getRunningScene()->typeName(), "TransitionCrossFade");
     game.step(0.9);
-    EXPECT_STREQ(engine::Director::getInstance()->getRunningScene()->typeName(), "TransitionCrossFade");
+    EXPECT_STREQ(director->getRunningScene()->typeName(), "TransitionCrossFade");
     game.step(0.2);
-    ASSERT_NE(game.node("255"), nullptr);
-    EXPECT_STREQ(game.node("255")->typeName(), "GameScene");
+    auto* fresh = dynamic_cast<GameScene*>(game.node("255"));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, first);
 }
 
 TEST_F(SettingSceneTest, TheLockCountsDownEverySecondAndOpensTheMiniGameAtZero) {
