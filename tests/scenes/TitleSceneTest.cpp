@@ -135,6 +135,15 @@ TEST_F(TitleSceneTest, FirstStartPlaysTheStoryMusicAsksForBannersAndClearsTheSto
     EXPECT_FALSE(title()->isStoryMode());
 }
 
+TEST_F(TitleSceneTest, LeavingDuringTheOpeningStartsTheGameNextTime) {
+    ASSERT_TRUE(game.launch()) << game.failure();
+    ASSERT_NE(title(), nullptr);
+    game.step(0.5);
+    ASSERT_TRUE(game.restart()) << game.failure();
+    ASSERT_NE(game.node("255"), nullptr);
+    EXPECT_STREQ(game.node("255")->typeName(), "GameScene");
+}
+
 TEST_F(TitleSceneTest, FirstPageFadesInOverOneSecond) {
     runFirstStart();
     game.step(0.5);
