@@ -8,7 +8,10 @@
 
 #include "engine/director/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "game/app/GameNotification.h"
+#include "game/scenes/setting/SettingScene.h"
+#include "game/scenes/shop/ShopScene.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -180,6 +183,33 @@ TEST(Foreground, AccountsForTheTimeAwayAndRestartsTheAnimation) {
     // Level 1 loses a point every 2 s.
     EXPECT_EQ(game.store("SatietyExp"), "50");
     EXPECT_EQ(game.store("ProvisionalSatiety"), "50");
+}
+
+TEST(Foreground, OffTheGameScreenTheTimeIsAccountedAndNoScreenIsAddressed) {
+    struct Case {
+        const char* name;
+        engine::Scene* (*make)();
+        const char* layer;  // null: the scene has no child
+    };
+    const Case cases[] = {
+        {"shop", [] { return ShopScene::createShopScene(); }, "ShopScene"},
+        {"settings", [] { return SettingScene::createSttingScene(); }, "SettingScene"},
+        {"a scene with no child", [] { return engine::Scene::create(); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameHarness game;
+        apply(game, {{"Story", "false"}, {"SatietyExp", "100"}, {"ProvisionalSatiety", "100"}});
+        ASSERT_TRUE(game.launch()) << game.failure();
+        game.runScene(c.make());
+        game.away(100);
+        EXPECT_EQ(game.store("SatietyExp"), "50");
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        ASSERT_EQ(scene->getChildrenCount(), c.layer ? 1u : 0u);
+        if (c.layer) {
+            EXPECT_STREQ(scene->getChildren().back()->typeName(), c.layer);
+        }
+    }
 }
 
 TEST(Foreground, DueTheNextDayTheLoginBonus) {

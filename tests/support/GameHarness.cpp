@@ -152,7 +152,12 @@ bool GameHarness::launch() {
 }
 
 void GameHarness::runScene(engine::Scene* scene) {
-    engine::Director::getInstance()->runWithScene(scene);
+    engine::Director* director = engine::Director::getInstance();
+    if (director->getRunningScene()) {
+        director->replaceScene(scene);
+    } else {
+        director->runWithScene(scene);
+    }
     if (frontend_) frontend_->frame(0);
 }
 

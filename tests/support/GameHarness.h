@@ -66,7 +66,8 @@ class GameHarness {
     // The application's launch (first scene by the store's "Story") and the
     // frame that puts the scene on the stage.
     bool launch();
-    // Runs `scene` instead, for a screen tested on its own, and the first frame.
+    // Runs `scene` (or replaces the running scene with it, no transition), for
+    // a screen tested on its own, and the frame that puts it on the stage.
     void runScene(engine::Scene* scene);
 
     // Frames of 1/60 s for `seconds` of game time (the last one shorter).
