@@ -16,7 +16,6 @@
 #include "engine/ui/MenuItemToggle.h"
 #include "game/scenes/game/GameScene.h"
 #include "game/scenes/minigame/MiniGameScene.h"
-#include "tests/scenes/ShowScene.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -47,7 +46,8 @@ class MiniGameTest : public ::testing::Test {
 
     // Builds the screen on the keys set so far and takes what entering sent.
     MiniGameScene* open() {
-        showScene(game, MiniGameScene::createMiniGame());
+        game.runScene(MiniGameScene::createMiniGame());
+        game.step(0.1);
         hostAtEntry = game.hostLines();
         game.audioLines();
         return layer();

@@ -17,7 +17,6 @@
 #include "game/scenes/game/DogPlayer.h"
 #include "game/scenes/game/GameScene.h"
 #include "game/scenes/zukan/ZukanScene.h"
-#include "tests/scenes/ShowScene.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -50,7 +49,8 @@ class ZukanTest : public ::testing::Test {
     void TearDown() override { engine::SpriteFrameCache::getInstance()->removeSpriteFrames(); }
 
     ZukanScene* open() {
-        showScene(game, ZukanScene::createZukanScene());
+        game.runScene(ZukanScene::createZukanScene());
+        game.step(0.1);
         hostAtEntry = game.hostLines();
         game.audioLines();
         return dynamic_cast<ZukanScene*>(game.node(kLayer));
