@@ -1,4 +1,6 @@
-# The touch blocker and the notice-dialog builder the screens share.
+# The touch blocker, the notice-dialog builder and the mini-game lock countdown
+# the screens share.
 wanko_game_sources(
+  ${CMAKE_CURRENT_LIST_DIR}/MiniGameLockCountdown.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NoTouchLayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NoticeDialog.cpp)

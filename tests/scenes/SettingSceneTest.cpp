@@ -278,7 +278,7 @@ TEST_F(SettingSceneTest, TheLockCountsDownEverySecondAndOpensTheMiniGameAtZero) 
     EXPECT_EQ(game.store("MiniGameCount"), "10");
     EXPECT_EQ(game.store("MiniGameFlug"), "true");
     ASSERT_NE(game.node("#0/900/400"), nullptr);
-    EXPECT_EQ(game.node("#0/900")->getZOrder(), SettingScene::kZNotice);
+    EXPECT_EQ(game.node("#0/900")->getZOrder(), 10);
     // Stopped: the stored 600 stays.
     game.step(2.0);
     EXPECT_EQ(game.store("MiniGameTime"), "600");

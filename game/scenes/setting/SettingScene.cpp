@@ -15,7 +15,7 @@
 #include "game/scenes/game/GameScene.h"
 #include "game/scenes/title/TitleScene.h"
 #include "game/sound/SoundRoutine.h"
-#include "game/ui/NoticeDialog.h"
+#include "game/ui/MiniGameLockCountdown.h"
 
 using engine::Director;
 using engine::Vec2;
@@ -35,7 +35,6 @@ constexpr const char* kOffDark = "s_SW_off2.png";
 constexpr const char* kOffLit = "s_SW_off1.png";
 constexpr const char* kReplayImage = "s_SW_onoff.png";
 constexpr const char* kBackImage = "z_back.png";
-constexpr const char* kNoticeText = "げいむができる\nようになったよ";
 constexpr const char* kNoticeCloseSound = "slider_get_pointItem.mp3";
 
 constexpr const char* kOpeningLabel = "そのた_「はじまり」ボタン";
@@ -322,27 +321,14 @@ void SettingScene::closeToMiniGameScene() {
 }
 
 void SettingScene::updateMiniGameLimitSettingScene(float) {
-    UserDefalutUtil* store = UserDefalutUtil::getInstance();
-    --lockSecondsLeft;
-    if (lockSecondsLeft <= 0) {
-        lockSecondsLeft = kMiniGameLockSeconds;
-        unschedule(&SettingScene::updateMiniGameLimitSettingScene);
-        testImageSettingScene();
-        store->saveToMiniGameCount(kMiniGamePlays);
-        store->saveToisMiniGame(true);
-    }
-    store->saveToMiniGameTime(lockSecondsLeft);
+    if (!MiniGameLockCountdown::tick(&lockSecondsLeft)) return;
+    unschedule(&SettingScene::updateMiniGameLimitSettingScene);
+    testImageSettingScene();
 }
 
 void SettingScene::testImageSettingScene() {
-    NoticeDialog::Options options;
-    options.layerZOrder = kZNotice;
-    options.layerTag = kNoticeTag;
-    options.panelTag = kNoticePanelTag;
-    options.buttonTag = kNoticeButtonTag;
-    options.text = kNoticeText;
-    options.onOk = [this](engine::Ref*) { removeTestImageSettingScene(); };
-    NoticeDialog::show(this, options);
+    MiniGameLockCountdown::showNotice(this, kNoticeTag, kNoticePanelTag, kNoticeButtonTag,
+                                      [this](engine::Ref*) { removeTestImageSettingScene(); });
 }
 
 void SettingScene::removeTestImageSettingScene() {

@@ -39,15 +39,12 @@ class SettingScene : public engine::Layer {
     static constexpr int kNoticeTag = 900;
     static constexpr int kNoticePanelTag = 400;
     static constexpr int kNoticeButtonTag = 401;
-    static constexpr int kZNotice = 10;
 
     // Toggle index of a switched-on and a switched-off row.
     static constexpr unsigned kOnIndex = 0;
     static constexpr unsigned kOffIndex = 1;
 
     static constexpr float kBackSeconds = 1.0f;
-    static constexpr int kMiniGameLockSeconds = 600;
-    static constexpr int kMiniGamePlays = 10;
 
     // One switch row: its menu and toggles, their sub-item tags, and the
     // analytics label of a press.
