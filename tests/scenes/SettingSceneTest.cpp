@@ -47,13 +47,7 @@ class SettingSceneTest : public ::testing::Test {
     // the one before, for the cases of a table).
     void open(const std::vector<std::pair<std::string, std::string>>& values = {}) {
         for (const auto& [key, value] : values) ASSERT_TRUE(game.set(key, value)) << game.lastError();
-        engine::Director* director = engine::Director::getInstance();
-        if (director->getRunningScene()) {
-            director->replaceScene(SettingScene::createSttingScene());
-            game.step(1.0 / 60);
-        } else {
-            game.runScene(SettingScene::createSttingScene());
-        }
+        game.runScene(SettingScene::createSttingScene());
         ASSERT_NE(screen(), nullptr);
         game.hostLines();
         game.audioLines();
