@@ -19,5 +19,6 @@ Java_com_MyCompany_lib_twitter_TwitterActivity_nativeSendResult(JNIEnv*, jobject
     } else {
         engine::Log::info("android twitter失敗");
     }
+    // In the game: ActionChangeLayer::sharedActionChangeLayer()->snsPostCallback(posted, 6).
     SnsPostResultReceiver::snsPostCallback(posted, kShareKindTwitter);
 }

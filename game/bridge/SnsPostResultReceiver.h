@@ -5,15 +5,18 @@
 // Where the native Twitter callback (NativeSendResult.h) delivers the result
 // of a post: `snsPostCallback(result, kind)`.
 //
-// This is a stand-in until the action menu layer lands: the callback is then
-// to call ActionChangeLayer::sharedActionChangeLayer()->snsPostCallback(result, 6)
-// directly and this receiver goes away. Until then whoever handles posts sets
-// the handler; with none set, a result is dropped. Main thread only.
+// The game library installs the default handler when it is loaded: the
+// shared action menu layer's snsPostCallback (ActionChangeLayer). The bridge
+// itself knows no screen, so that it can be built and tested on its own; a
+// test may put a handler of its own in front of the default. With neither, a
+// result is dropped. Main thread only.
 class SnsPostResultReceiver {
   public:
     using Handler = std::function<void(bool posted, int kind)>;
 
-    // An empty handler drops results.
+    // The handler used while no other is set.
+    static void setDefaultHandler(Handler handler);
+    // A handler in front of the default; an empty one goes back to the default.
     static void setHandler(Handler handler);
     static void snsPostCallback(bool posted, int kind);
 

@@ -110,6 +110,15 @@ class ActionChangeLayer : public engine::Layer,
     void miniGameNotification();
     void callToKestranoBannerWithMovie(engine::Ref* sender);
     void getTapJoySt(float dt);
+    // Tints the share button of a kind (5, 6, 7) in the share and arrow menu,
+    // when the menu holds it: white while posting is open, grey while its
+    // cool-down runs.
+    void setShareButtonColor(int shareKind, const engine::Color3B& colour);
+    // The share-wait text of a kind for `seconds` left: whole minutes, and 1
+    // when that is 0 or less. "" for a number that is no share kind.
+    static std::string shareWaitText(int shareKind, int seconds);
+    // The mini-game-wait text for `seconds` left, in the same minutes.
+    static std::string miniGameWaitText(int seconds);
 
     // ---- Food tray ----------------------------------------------------------
     void createFoodItemArray(int unused);
@@ -151,6 +160,10 @@ class ActionChangeLayer : public engine::Layer,
     void replaceEntry(const std::string& frame, int count);
     // Reloads the table and puts its scroll offset back.
     void reloadKeepingOffset(engine::TableView* table);
+    // A notice of the action menu (grey layer z 1, tag 100) on the blocker the
+    // caller has just added; its OK button calls `onOk`.
+    void showWaitNotice(int panelTag, int buttonTag, const std::string& text,
+                        void (ActionChangeLayer::*onOk)(engine::Ref*));
 
     std::vector<FoodEntry> entries_;
     int entryCount_ = 0;

@@ -234,6 +234,27 @@ class GameScene : public engine::Layer,
                                    const std::string& ticketText, float padding, void (GameScene::*close)());
     // Shrinks the panel of a bonus dialog away, then calls `done`.
     void closeBonusPanel(int layerTag, int panelTag, void (GameScene::*done)());
+    // Adds to `panel`, at (text x, text y - 50), a row of the ticket picture
+    // and `ticketText` spaced by `padding`.
+    void addTicketRow(engine::Node* panel, const engine::Vec2& textPosition, const std::string& ticketText,
+                      float padding);
+    // Builds notice dialog `dialogCode` (1 to 5) on the screen with its
+    // tags and `text`; its OK button calls removeTestImage. Returns the panel.
+    engine::Sprite* showNotice(int dialogCode, const std::string& text);
+    // The notice of a share kind that may post again (codes 3 to 5).
+    void showShareAllowedAgain(int shareKind);
+    // Refreshes both bars of the bar layer for `slot`.
+    void refreshBars(int slot);
+    // Every mini-game play is back: the regain timer stops, 10 plays, the
+    // mini game open, no regain seconds; `clearBackgroundFlag` also clears
+    // the stored flag of plays regained while away.
+    void restoreAllPlays(bool clearBackgroundFlag);
+    // The cool-down timer and its seconds of a share kind (5, 6, 7).
+    using ShareTick = void (GameScene::*)(float);
+    static ShareTick shareTick(int shareKind);
+    int* shareSeconds(int shareKind);
+    // One second of a share kind's cool-down.
+    void tickShareTimer(int shareKind);
 
     ExProgressLayer* progressLayer_ = nullptr;
     ActionChangeLayer* actionLayer_ = nullptr;

@@ -225,18 +225,23 @@ engine::Sprite* GameScene::showBonusPanel(int layerTag, int panelTag, const std:
     engine::Label* label = dialogLabel(text);
     label->setPosition(panel->getPositionX() - 90, panel->getPositionY() - 330);
     panel->addChild(label);
-    engine::MenuItemSprite* ticket = engine::MenuItemSprite::create(
-        engine::Sprite::create("sh_foodTicket.png"), engine::Sprite::create("sh_foodTicket.png"));
-    engine::MenuItemLabel* amount = engine::MenuItemLabel::create(dialogLabel(ticketText));
-    engine::Menu* menu = engine::Menu::create(ticket, amount);
-    menu->setPosition(label->getPositionX(), label->getPositionY() - 50);
-    menu->alignItemsHorizontallyWithPadding(padding);
-    panel->addChild(menu);
+    addTicketRow(panel, label->getPosition(), ticketText, padding);
 
     refreshTicketLabel();
     panel->runAction(engine::Sequence::create(popIn(panel), engine::DelayTime::create(2.0f),
                                               engine::CallFunc::create(this, close)));
     return panel;
+}
+
+void GameScene::addTicketRow(engine::Node* panel, const engine::Vec2& textPosition, const std::string& ticketText,
+                             float padding) {
+    engine::MenuItemSprite* ticket = engine::MenuItemSprite::create(
+        engine::Sprite::create("sh_foodTicket.png"), engine::Sprite::create("sh_foodTicket.png"));
+    engine::MenuItemLabel* amount = engine::MenuItemLabel::create(dialogLabel(ticketText));
+    engine::Menu* menu = engine::Menu::create(ticket, amount);
+    menu->setPosition(textPosition.x, textPosition.y - 50);
+    menu->alignItemsHorizontallyWithPadding(padding);
+    panel->addChild(menu);
 }
 
 void GameScene::closeBonusPanel(int layerTag, int panelTag, void (GameScene::*done)()) {

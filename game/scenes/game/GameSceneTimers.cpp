@@ -1,32 +1,397 @@
 // The game screen's notice dialogs and their queue, the mini-game and share
 // timers, the foreground refresh, the review dialog and the two rewards that
 // empty the satiety (gold gym ticket, video offer).
-//
-// [G4] These bodies are still to be written; the initialiser and the action
-// layer already call them.
 
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "game/bridge/AdManager.h"
+#include "game/bridge/ReviewManager.h"
+#include "game/model/SaturatingAdd.h"
+#include "game/model/UserDefalutUtil.h"
+#include "game/scenes/game/ActionChangeLayer.h"
+#include "game/scenes/game/ExProgressLayer.h"
 #include "game/scenes/game/GameScene.h"
+#include "game/scenes/game/GameSceneSlotStore.h"
+#include "game/scenes/game/ShareKindInfo.h"
+#include "game/sound/SoundRoutine.h"
+#include "game/ui/NoticeDialog.h"
 
-void GameScene::showDialogOder(int) {}
-void GameScene::removeTestImage(engine::Ref*) {}
-void GameScene::testImage(float) {}
-void GameScene::showLoginBonusDiarog(float) {}
-void GameScene::showSNS_didFinishDialog_line(float) {}
-void GameScene::showSNS_didFinishDialog_twitter(float) {}
-void GameScene::showSNS_didFinishDialog_facebook(float) {}
-void GameScene::checkToGameTime() {}
-void GameScene::updateSnsTimer() {}
-void GameScene::updateEpProgressBarForground(int) {}
-void GameScene::foregroundAndroidDelay(float) {}
-void GameScene::doSNS_postedStartTimer(int, int) {}
-void GameScene::isGameCountUp(bool) {}
-void GameScene::updateMiniGameCountUpTimer(float) {}
-void GameScene::updateMiniGameLimit(float) {}
-void GameScene::updateSNS_lineTime(float) {}
-void GameScene::updateSNS_twitterTime(float) {}
-void GameScene::updateSNS_facebookTime(float) {}
-void GameScene::showReviewBonusDialog(float) {}
-void GameScene::closeReviewBonusDialog() {}
-void GameScene::removeReviewDiarog() {}
-void GameScene::presentGimTicketUpdateProgress() {}
-void GameScene::doKestranoBannerWithMovieForUpdateProgress() {}
+namespace {
+
+using U = UserDefalutUtil;
+
+// The five notices, in the order the close chain brings them: dialog code,
+// grey layer, panel and OK button tags, the pending flag of the store, the
+// operation that shows it and the share kind whose cool-down it ends (0: none).
+struct Notice {
+    int code;
+    int layerTag;
+    int panelTag;
+    int buttonTag;
+    bool U::*pending;
+    void (GameScene::*show)(float);
+    int shareKind;
+};
+constexpr Notice kNotices[] = {
+    {1, 900, 400, 401, &U::miniGameDialogPending, &GameScene::testImage, 0},
+    {2, 950, 500, 501, &U::loginBonusDialogPending, &GameScene::showLoginBonusDiarog, 0},
+    {3, 925, 702, 703, &U::lineDialogPending, &GameScene::showSNS_didFinishDialog_line, 5},
+    {4, 926, 704, 705, &U::twitterDialogPending, &GameScene::showSNS_didFinishDialog_twitter, 6},
+    {5, 927, 706, 707, &U::facebookDialogPending, &GameScene::showSNS_didFinishDialog_facebook, 7},
+};
+
+const Notice* noticeForCode(int code) {
+    for (const Notice& notice : kNotices) {
+        if (notice.code == code) return &notice;
+    }
+    return nullptr;
+}
+
+constexpr int kShareKinds[] = {5, 6, 7};
+constexpr float kDialogDelaySeconds = 2.0f;
+constexpr float kTickSeconds = 1.0f;
+constexpr int kMiniGameLockSeconds = 600;
+constexpr int kFullPlays = 10;
+// A play comes back every 60 counted seconds; all of them after 600.
+constexpr int kRegainStepSeconds = 60;
+constexpr int kRegainAllSeconds = 600;
+constexpr int kLoginBonusPayout = 4;   // 2000 meal tickets
+constexpr int kReviewBonusPayout = 3;  // 500 meal tickets
+constexpr int kVideoStatusWatched = 4;
+constexpr int kVideoStatusPartly = 2;
+constexpr int kVideoSatietyTaken = 5;
+constexpr engine::Color3B kShareAllowedColour{255, 255, 255};
+constexpr engine::Color3B kShareLockedColour{105, 105, 105};
+
+constexpr const char* kMiniGameOpenText = "げいむができる\nようになったよ";
+constexpr const char* kLoginBonusText = "ログインボーナスで";
+constexpr const char* kLoginBonusTickets = "2000 枚はいったよ！！";
+constexpr const char* kReviewText = "レビューありがとう！";
+constexpr const char* kReviewTickets = "500枚プレゼントだよ♪";
+constexpr float kLoginBonusPadding = 5;
+constexpr float kReviewPadding = 15;
+
+}  // namespace
+
+// ---- Notice dialogs ---------------------------------------------------------
+
+void GameScene::showDialogOder(int dialogCode) {
+    const Notice* notice = noticeForCode(dialogCode);
+    if (!notice) return;
+    // Held back while another notice shows; its pending flag stays set and
+    // the close chain brings it later.
+    for (const Notice& other : kNotices) {
+        if (other.code != dialogCode && getChildByTag(other.layerTag)) return;
+    }
+    scheduleOnce(notice->show, kDialogDelaySeconds);
+    UserDefalutUtil::getInstance()->*notice->pending = false;
+}
+
+engine::Sprite* GameScene::showNotice(int dialogCode, const std::string& text) {
+    const Notice* notice = noticeForCode(dialogCode);
+    if (!notice) return nullptr;
+    NoticeDialog::Options options;
+    options.layerZOrder = kZDialog;
+    options.layerTag = notice->layerTag;
+    options.panelTag = notice->panelTag;
+    options.buttonTag = notice->buttonTag;
+    options.text = text;
+    options.onOk = [this](engine::Ref* sender) { removeTestImage(sender); };
+    return NoticeDialog::show(this, options).panel;
+}
+
+void GameScene::removeTestImage(engine::Ref* sender) {
+    SoundRoutine::getInstance()->playSoundEffect();
+    engine::AudioEngine::getInstance()->playEffect("slider_get_pointItem.mp3");
+    auto* button = dynamic_cast<engine::Node*>(sender);
+    const int buttonTag = button ? button->getTag() : -1;
+    for (const Notice& notice : kNotices) {
+        if (notice.buttonTag == buttonTag && getChildByTag(notice.layerTag)) {
+            removeChildByTag(notice.layerTag, true);
+        }
+    }
+
+    // The next notice held back, in the fixed order.
+    UserDefalutUtil* store = UserDefalutUtil::getInstance();
+    for (const Notice& notice : kNotices) {
+        if (!(store->*notice.pending)) continue;
+        if (notice.shareKind) unschedule(shareTick(notice.shareKind));
+        showDialogOder(notice.code);
+        return;
+    }
+}
+
+void GameScene::testImage(float) {
+    UserDefalutUtil* store = UserDefalutUtil::getInstance();
+    if (!store->getIsMiniGameDiarog()) return;
+    unschedule(&GameScene::updateMiniGameLimit);
+    if (actionLayer_) actionLayer_->miniGameNotification();
+    showNotice(miniGameDialogCode_, kMiniGameOpenText);
+    store->saveToisMiniGameDiarog(false);
+}
+
+void GameScene::showLoginBonusDiarog(float) {
+    if (engine::Sprite* panel = showNotice(loginBonusDialogCode_, kLoginBonusText)) {
+        const engine::Vec2 centre = panel->getPosition();
+        addTicketRow(panel, {centre.x + NoticeDialog::kTextDx, centre.y + NoticeDialog::kTextDy},
+                     kLoginBonusTickets, kLoginBonusPadding);
+    }
+    UserDefalutUtil* store = UserDefalutUtil::getInstance();
+    store->saveToCurrencyPoint(
+        saturatingAdd(store->getCurrencyDictObject(kLoginBonusPayout), store->getCurrencyValue()));
+    refreshTicketLabel();
+}
+
+void GameScene::showShareAllowedAgain(int shareKind) {
+    const ShareKindInfo* share = ShareKindInfo::forKind(shareKind);
+    if (!share) return;
+    if (actionLayer_) actionLayer_->setShareButtonColor(shareKind, kShareAllowedColour);
+    UserDefalutUtil* store = UserDefalutUtil::getInstance();
+    (store->*share->saveAllowed)(true);
+    (store->*share->saveTime)(share->cooldownSeconds);
+    showNotice(share->dialogCode, share->allowedAgainText);
+}
+
+void GameScene::showSNS_didFinishDialog_line(float) {
+    showShareAllowedAgain(5);
+}
+
+void GameScene::showSNS_didFinishDialog_twitter(float) {
+    showShareAllowedAgain(6);
+}
+
+void GameScene::showSNS_didFinishDialog_facebook(float) {
+    showShareAllowedAgain(7);
+}
+
+// ---- Mini game --------------------------------------------------------------
+
+void GameScene::updateMiniGameLimit(float) {
+    UserDefalutUtil* store = UserDefalutUtil::getInstance();
+    --miniGameLimitSeconds_;
+    if (miniGameLimitSeconds_ <= 0) {
+        miniGameLimitSeconds_ = kMiniGameLockSeconds;
+        unschedule(&GameScene::updateMiniGameLimit);
+        store->miniGameDialogPending = true;
+        showDialogOder(miniGameDialogCode_);
+    }
+    store->saveToMiniGameTime(miniGameLimitSeconds_);
+}
+
+void GameScene::restoreAllPlays(bool clearBackgroundFlag) {
+    UserDefalutUtil* store = UserDefalutUtil::getInstance();
+    regainSeconds_ = 0;
+    unschedule(&GameScene::updateMiniGameCountUpTimer);
+    store->saveToMiniGameCount(kFullPlays);
+    store->saveToisMiniGame(true);
+    store->saveToGameCountUpTime(0);
+    if (clearBackgroundFlag) store->saveToGameCountUpBackgroundFlug(false);
+}
+
+void GameScene::updateMiniGameCountUpTimer(float) {
+    ++regainSeconds_;
+    if (regainSeconds_ >= kRegainAllSeconds) restoreAllPlays(false);
+    if (regainSeconds_ > 0 && regainSeconds_ < kRegainAllSeconds && regainSeconds_ % kRegainStepSeconds == 0) {
+        isGameCountUp(true);
+    }
+    UserDefalutUtil::getInstance()->saveToGameCountUpTime(regainSeconds_);
+}
+
+void GameScene::isGameCountUp(bool flag) {
+    if (!flag) return;
+    UserDefalutUtil* store = UserDefalutUtil::getInstance();
+    const int plays = store->getMiniGameCount();
+    if (plays < kFullPlays) {
+        store->saveToMiniGameCount(plays + 1);
+        if (plays + 1 != kFullPlays) return;
+    }
+    restoreAllPlays(true);
+}
+
+void GameScene::checkToGameTime() {
+    UserDefalutUtil* store = UserDefalutUtil::getInstance();
+    if (ReviewManager::getInstance()->isTapToReview()) {
+        reviewFlag_ = true;
+        scheduleOnce(&GameScene::showReviewBonusDialog, kDialogDelaySeconds);
+        reviewFlag_ = false;
+    }
+    if (store->getCurrencyIsDiarogShow()) {
+        store->loginBonusDialogPending = true;
+        store->saveToCurrencyPointDiarog(false);
+        showDialogOder(loginBonusDialogCode_);
+    }
+    if (!store->getIsMiniGame()) {
+        unschedule(&GameScene::updateMiniGameLimit);
+        miniGameLimitSeconds_ = store->getMiniGameTime();
+        schedule(&GameScene::updateMiniGameLimit, kTickSeconds);
+        updateSnsTimer();
+        return;
+    }
+    if (store->getMiniGameCount() < kFullPlays) {
+        regainSeconds_ = store->getMiniGameCountUpTime();
+        schedule(&GameScene::updateMiniGameCountUpTimer, kTickSeconds);
+    }
+    if (!store->getGameCountUpBackgroundFlug() && store->getMiniGameCount() >= kFullPlays) restoreAllPlays(true);
+    if (store->miniGameDialogPending) {
+        unschedule(&GameScene::updateMiniGameLimit);
+        showDialogOder(miniGameDialogCode_);
+        return;
+    }
+    updateSnsTimer();
+}
+
+// ---- Share cool-downs -------------------------------------------------------
+
+GameScene::ShareTick GameScene::shareTick(int shareKind) {
+    switch (shareKind) {
+        case 5:
+            return &GameScene::updateSNS_lineTime;
+        case 6:
+            return &GameScene::updateSNS_twitterTime;
+        default:
+            return &GameScene::updateSNS_facebookTime;
+    }
+}
+
+int* GameScene::shareSeconds(int shareKind) {
+    switch (shareKind) {
+        case 5:
+            return &lineSeconds_;
+        case 6:
+            return &twitterSeconds_;
+        default:
+            return &facebookSeconds_;
+    }
+}
+
+void GameScene::refreshBars(int slot) {
+    if (!progressLayer_) return;
+    progressLayer_->updateEvolutionBarWithSatietyBar(slot);
+    progressLayer_->updateProvisionalSatietyBar(slot);
+}
+
+void GameScene::doSNS_postedStartTimer(int slot, int shareKind) {
+    const ShareKindInfo* share = ShareKindInfo::forKind(shareKind);
+    if (!share) return;
+    // Every kind refreshes the bars: the countdown's next step would
+    // otherwise write the bar's old value back over the lowered satiety.
+    refreshBars(slot);
+    UserDefalutUtil* store = UserDefalutUtil::getInstance();
+    (store->*share->saveAllowed)(false);
+    if (actionLayer_) actionLayer_->setShareButtonColor(shareKind, kShareLockedColour);
+    *shareSeconds(shareKind) = (store->*share->time)();
+    schedule(shareTick(shareKind), kTickSeconds);
+}
+
+void GameScene::tickShareTimer(int shareKind) {
+    const ShareKindInfo* share = ShareKindInfo::forKind(shareKind);
+    if (!share) return;
+    UserDefalutUtil* store = UserDefalutUtil::getInstance();
+    int& seconds = *shareSeconds(shareKind);
+    --seconds;
+    if (seconds <= 0) {
+        store->*share->dialogPending = true;
+        seconds = share->cooldownSeconds;
+        unschedule(shareTick(shareKind));
+        showDialogOder(share->dialogCode);
+    }
+    (store->*share->saveTime)(seconds);
+}
+
+void GameScene::updateSNS_lineTime(float) {
+    tickShareTimer(5);
+}
+
+void GameScene::updateSNS_twitterTime(float) {
+    tickShareTimer(6);
+}
+
+void GameScene::updateSNS_facebookTime(float) {
+    tickShareTimer(7);
+}
+
+void GameScene::updateSnsTimer() {
+    UserDefalutUtil* store = UserDefalutUtil::getInstance();
+    for (int kind : kShareKinds) {
+        const ShareKindInfo* share = ShareKindInfo::forKind(kind);
+        if (!(store->*share->isAllowed)()) {
+            *shareSeconds(kind) = (store->*share->time)();
+            schedule(shareTick(kind), kTickSeconds);
+        } else if (store->*share->dialogPending) {
+            unschedule(shareTick(kind));
+            showDialogOder(share->dialogCode);
+            return;
+        }
+    }
+}
+
+// ---- Foreground -------------------------------------------------------------
+
+void GameScene::updateEpProgressBarForground(int slot) {
+    engine::Log::info("android delay");
+    engine::Log::debug("foreground with back screen %d", slot);
+    scheduleOnce(&GameScene::foregroundAndroidDelay, 0);
+    if (hasFoodOnScreen()) scheduleFetchTick();
+}
+
+void GameScene::foregroundAndroidDelay(float) {
+    engine::Log::info("android delay on");
+    refreshBars(UserDefalutUtil::getInstance()->getBackScreen());
+}
+
+// ---- Rewards ----------------------------------------------------------------
+
+void GameScene::presentGimTicketUpdateProgress() {
+    engine::AudioEngine::getInstance()->playEffect("gimTicketItem_On.mp3");
+    UserDefalutUtil* store = UserDefalutUtil::getInstance();
+    const int slot = store->getBackScreen();
+    const GameSceneSlotStore& ops = GameSceneSlotStore::forSlot(slot);
+    (store->*ops.saveSatiety)(0);
+    (store->*ops.saveProvisional)(0);
+    refreshBars(slot);
+}
+
+void GameScene::doKestranoBannerWithMovieForUpdateProgress() {
+    UserDefalutUtil* store = UserDefalutUtil::getInstance();
+    AdManager* ads = AdManager::getInstance();
+    const int slot = store->getBackScreen();
+    const GameSceneSlotStore& ops = GameSceneSlotStore::forSlot(slot);
+    int satiety = (store->*ops.satiety)();
+    if (slot == 0) {
+        adRewardStatus_ = ads->getTapJoySt();
+        if (adRewardStatus_ == kVideoStatusWatched || adRewardStatus_ == kVideoStatusPartly) {
+            if (adRewardStatus_ == kVideoStatusWatched) satiety = 0;
+            SoundRoutine::getInstance()->doPlayBGM(store->getEvolLevel(), 0);
+            ads->setTapJoySt();
+            adRewardStatus_ = 0;
+        }
+    } else {
+        // The poll calls this only on a status of 2 or 4; the status is
+        // consumed here too, or every later press of the video button would
+        // find it at once and pay out again without a video.
+        ads->setTapJoySt();
+    }
+    const int lowered = satiety > 0 ? satiety - kVideoSatietyTaken : 0;
+    (store->*ops.saveSatiety)(lowered);
+    (store->*ops.saveProvisional)(lowered);
+    refreshBars(slot);
+}
+
+// ---- Review -----------------------------------------------------------------
+
+void GameScene::showReviewBonusDialog(float) {
+    // The dialog promises 500 tickets; they are added as it shows.
+    UserDefalutUtil* store = UserDefalutUtil::getInstance();
+    store->saveToCurrencyPoint(
+        saturatingAdd(store->getCurrencyDictObject(kReviewBonusPayout), store->getCurrencyValue()));
+    showBonusPanel(kTagReviewLayer, kTagReviewPanel, kReviewText, kReviewTickets, kReviewPadding,
+                   &GameScene::closeReviewBonusDialog);
+}
+
+void GameScene::closeReviewBonusDialog() {
+    closeBonusPanel(kTagReviewLayer, kTagReviewPanel, &GameScene::removeReviewDiarog);
+}
+
+void GameScene::removeReviewDiarog() {
+    if (getChildByTag(kTagReviewLayer)) removeChildByTag(kTagReviewLayer, true);
+}
