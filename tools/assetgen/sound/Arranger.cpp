@@ -148,6 +148,42 @@ Notes Arranger::bass(const ChordTrack& chords, const Grid& grid, const std::stri
     return out;
 }
 
+std::vector<int> Arranger::voicing(const Chord& chord, int voices, int low, int high,
+                                   const std::vector<int>& previous) {
+    // The most telling tones when the chord has more than there are voices.
+    std::vector<int> pcs = chord.voicingOrder();
+    if (static_cast<int>(pcs.size()) > voices) pcs.resize(static_cast<std::size_t>(voices));
+    std::sort(pcs.begin(), pcs.end());
+    // Try each inversion in close position; with more voices than tones the
+    // stack goes round again, doubling from the bottom up.
+    std::vector<int> best;
+    double bestCost = std::numeric_limits<double>::max();
+    for (std::size_t first = 0; first < pcs.size(); ++first) {
+        const int base = atOrAbove(pcs[first], low);
+        std::vector<int> v{base};
+        for (int k = 1; k < voices; ++k) {
+            const int pc = pcs[(first + static_cast<std::size_t>(k)) % pcs.size()];
+            v.push_back(atOrAbove(pc, v.back() + 1));
+        }
+        for (int shift = 0; v.back() + shift <= high; shift += 12) {
+            std::vector<int> cand = v;
+            for (int& n : cand) n += shift;
+            double cost = 0.0;
+            if (previous.size() == cand.size()) {
+                for (std::size_t k = 0; k < cand.size(); ++k) cost += std::abs(cand[k] - previous[k]);
+            } else {
+                cost = std::fabs((cand.front() + cand.back()) * 0.5 - (low + high) * 0.5);
+            }
+            if (cost < bestCost) {
+                bestCost = cost;
+                best = cand;
+            }
+        }
+    }
+    if (best.empty()) throw std::runtime_error("no voicing of " + chord.symbol() + " fits the range");
+    return best;
+}
+
 Notes Arranger::comp(const ChordTrack& chords, const Grid& grid, const std::string& pattern, int voices,
                      int low, int high) {
     Notes out;
@@ -155,44 +191,27 @@ Notes Arranger::comp(const ChordTrack& chords, const Grid& grid, const std::stri
     walk(grid, pattern, [&](std::size_t, double beat, double length, char c) {
         if (c != 'x' && c != 'X' && c != 'o')
             throw std::runtime_error(std::string("unknown comp step '") + c + "'");
-        const Chord& chord = chords.at(beat).chord;
-        // The most telling tones when the chord has more than there are voices.
-        std::vector<int> pcs = chord.voicingOrder();
-        if (static_cast<int>(pcs.size()) > voices) pcs.resize(static_cast<std::size_t>(voices));
-        std::sort(pcs.begin(), pcs.end());
-        // Try each inversion in close position; with more voices than tones the
-        // stack goes round again, doubling from the bottom up.
-        std::vector<int> best;
-        double bestCost = std::numeric_limits<double>::max();
-        for (std::size_t first = 0; first < pcs.size(); ++first) {
-            for (int base = low; base < low + 12; ++base) {
-                if ((base % 12 + 12) % 12 != pcs[first]) continue;
-                std::vector<int> v{base};
-                for (int k = 1; k < voices; ++k) {
-                    const int pc = pcs[(first + static_cast<std::size_t>(k)) % pcs.size()];
-                    v.push_back(atOrAbove(pc, v.back() + 1));
-                }
-                std::sort(v.begin(), v.end());
-                for (int shift = 0; v.back() + shift <= high; shift += 12) {
-                    std::vector<int> cand = v;
-                    for (int& n : cand) n += shift;
-                    double cost = 0.0;
-                    if (previous.size() == cand.size()) {
-                        for (std::size_t k = 0; k < cand.size(); ++k) cost += std::abs(cand[k] - previous[k]);
-                    } else {
-                        cost = std::fabs((cand.front() + cand.back()) * 0.5 - (low + high) * 0.5);
-                    }
-                    if (cost < bestCost) {
-                        bestCost = cost;
-                        best = cand;
-                    }
-                }
-            }
-        }
-        if (best.empty()) throw std::runtime_error("no voicing of " + chord.symbol() + " fits the range");
-        previous = best;
-        for (int n : best) out.push_back({beat, length, n, slotVelocity(c)});
+        previous = voicing(chords.at(beat).chord, voices, low, high, previous);
+        for (int n : previous) out.push_back({beat, length, n, slotVelocity(c)});
     });
+    return out;
+}
+
+Notes Arranger::pad(const ChordTrack& chords, int beatsPerBar, int firstBar, int bars, int voices, int low,
+                    int high) {
+    Notes out;
+    std::vector<int> previous;
+    const double from = static_cast<double>(firstBar * beatsPerBar);
+    const double to = static_cast<double>((firstBar + bars) * beatsPerBar);
+    for (double beat = from; beat < to - 1e-9;) {
+        const auto& span = chords.at(beat);
+        // The span's end, counted from this beat (the track may repeat under a longer tune).
+        const double offset = beat - std::fmod(beat, chords.endBeat());
+        const double end = std::min(to, offset + span.beat + span.length);
+        previous = voicing(span.chord, voices, low, high, previous);
+        for (int n : previous) out.push_back({beat, end - beat, n, 0.7});
+        beat = end;
+    }
     return out;
 }
 

@@ -33,12 +33,21 @@ class Arranger {
     // with `voices` notes inside [low, high], moving as little as it can from the last.
     static Notes comp(const ChordTrack& chords, const Grid& grid, const std::string& pattern, int voices,
                       int low, int high);
+    // A held pad: each chord of the bars struck once and held until the next,
+    // voiced like comp().
+    static Notes pad(const ChordTrack& chords, int beatsPerBar, int firstBar, int bars, int voices, int low,
+                     int high);
     // Arpeggio: "0".."9" pick the chord's tones counted upwards from its root at or
     // above `low`; uppercase letters "A".."F" go on with 10..15.
     static Notes arpeggio(const ChordTrack& chords, const Grid& grid, const std::string& pattern, int low);
     // A voice under the melody: for each melody note, the `rank`-th chord tone below
     // it, the first at least `gap` semitones down.
     static Notes harmony(const Notes& melody, const ChordTrack& chords, int rank, int gap = 3);
+
+    // The chord in `voices` notes inside [low, high]: close position, the inversion
+    // nearest to `previous` (or to the middle of the range when there is none).
+    static std::vector<int> voicing(const Chord& chord, int voices, int low, int high,
+                                    const std::vector<int>& previous);
 
     static Notes transpose(Notes notes, int semitones);
     // The notes that start in [fromBeat, toBeat).

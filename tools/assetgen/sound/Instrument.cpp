@@ -140,14 +140,16 @@ void Instrument::renderAnalog(float* left, float* right, std::size_t n, double h
     const double noiseLevel = p.noiseLevel;
     const float* bend = pitch.data();
 
-    // Oscillators first, into the two channels.
-    double subPhase = 0.0;
-    for (std::size_t i = 0; i < n; ++i) {
-        double l = 0.0, r = 0.0;
-        for (int v = 0; v < voices; ++v) {
-            const auto vi = static_cast<std::size_t>(v);
-            const double dt = step[vi] * bend[i];
-            const double t = phase[vi];
+    // Oscillators first, each voice on its own across the note, into the two channels
+    // (left only for a mono voice).
+    for (int v = 0; v < voices; ++v) {
+        const auto vi = static_cast<std::size_t>(v);
+        const double base = step[vi];
+        const auto gl = static_cast<float>(voiceGain * (right ? 1.0 - toRight[vi] : 0.5));
+        const auto gr = static_cast<float>(voiceGain * toRight[vi]);
+        double t = phase[vi];
+        for (std::size_t i = 0; i < n; ++i) {
+            const double dt = base * bend[i];
             double s;
             if (wave == Patch::Wave::Saw) {
                 s = 2.0 * t - 1.0 - Osc::polyBlep(t, dt);
@@ -157,31 +159,26 @@ void Instrument::renderAnalog(float* left, float* right, std::size_t n, double h
             } else {
                 s = 4.0 * std::fabs(t - 0.5) - 1.0;
             }
-            phase[vi] = wrapPhase(t + dt);
-            l += s * (1.0 - toRight[vi]);
-            r += s * toRight[vi];
+            t = wrapPhase(t + dt);
+            const auto f = static_cast<float>(s);
+            left[i] += f * gl;
+            if (right) right[i] += f * gr;
         }
-        l *= voiceGain;
-        r *= voiceGain;
-        if (subLevel > 0.0) {
-            const double dt = 0.5 * inc * bend[i];
-            const double t2 = wrapPhase(subPhase + 0.5);
-            const double sub =
-                (subPhase < 0.5 ? 1.0 : -1.0) + Osc::polyBlep(subPhase, dt) - Osc::polyBlep(t2, dt);
-            subPhase = wrapPhase(subPhase + dt);
-            l += subLevel * sub;
-            r += subLevel * sub;
-        }
-        if (noiseLevel > 0.0) {
-            const double z = noiseLevel * rng.bipolar();
-            l += z;
-            r += z;
-        }
-        if (right) {
-            left[i] = static_cast<float>(l);
-            right[i] = static_cast<float>(r);
-        } else {
-            left[i] = static_cast<float>(0.5 * (l + r));
+    }
+    if (subLevel > 0.0 || noiseLevel > 0.0) {
+        double subPhase = 0.0;
+        for (std::size_t i = 0; i < n; ++i) {
+            double extra = 0.0;
+            if (subLevel > 0.0) {
+                const double dt = 0.5 * inc * bend[i];
+                const double t2 = wrapPhase(subPhase + 0.5);
+                extra += subLevel * ((subPhase < 0.5 ? 1.0 : -1.0) + Osc::polyBlep(subPhase, dt) -
+                                     Osc::polyBlep(t2, dt));
+                subPhase = wrapPhase(subPhase + dt);
+            }
+            if (noiseLevel > 0.0) extra += noiseLevel * rng.bipolar();
+            left[i] += static_cast<float>(extra);
+            if (right) right[i] += static_cast<float>(extra);
         }
     }
 

@@ -111,7 +111,7 @@ Song TuneBook::level2() {
               {.gain = 0.25, .pan = -0.35, .reverb = 0.25, .gate = 0.9});
     s.addPart("marimba", Patches::marimba(), Arranger::arpeggio(chords, all, "0 2 1 2 3 2 1 2", 55),
               {.gain = 0.28, .pan = -0.3, .reverb = 0.18});
-    s.addPart("pad", Patches::warmPad(), Arranger::comp(chords, all, "x - - - x - - -", 4, 55, 74),
+    s.addPart("pad", Patches::warmPad(), Arranger::pad(chords, 4, 0, 16, 4, 55, 74),
               {.gain = 0.16, .reverb = 0.3, .gate = 1.0});
     s.addPart("bass", Patches::pluckBass(), Arranger::bass(chords, all, "R - - R - - 5 -", 40),
               {.gain = 1.0, .reverb = 0.05, .gate = 0.85});
@@ -152,8 +152,7 @@ Song TuneBook::level3() {
     s.addPart("piano", Patches::electricPiano(),
               Arranger::comp(chords, all, "x - . x - - . . | . . x - . . x -", 4, 53, 72),
               {.gain = 0.19, .pan = -0.3, .reverb = 0.2, .gate = 0.7, .humanize = 0.01});
-    s.addPart("strings", Patches::strings(),
-              Arranger::comp(chords, {4, 8, 8, 8}, "x - - - - - - -", 4, 55, 76),
+    s.addPart("strings", Patches::strings(), Arranger::pad(chords, 4, 8, 8, 4, 55, 76),
               {.gain = 0.16, .pan = 0.2, .reverb = 0.35, .gate = 1.0});
     s.addPart("bass", Patches::uprightBass(), Arranger::bass(chords, all, "W - W - W - W -", 34, 3),
               {.gain = 0.6, .reverb = 0.05, .gate = 0.9, .humanize = 0.006});
@@ -201,8 +200,7 @@ Song TuneBook::level4() {
     s.addPart("clavinet", Patches::clavinet(),
               Arranger::comp(chords, all, ". . x . . x . x . . x . . x . o", 3, 60, 76),
               {.gain = 0.2, .pan = 0.3, .reverb = 0.1, .gate = 0.5});
-    s.addPart("strings", Patches::strings(),
-              Arranger::comp(chords, all, "x - - - - - - - x - - - - - - -", 4, 57, 79),
+    s.addPart("strings", Patches::strings(), Arranger::pad(chords, 4, 0, 16, 4, 57, 79),
               {.gain = 0.18, .pan = -0.2, .reverb = 0.35, .gate = 1.0});
     s.addPart("bass", Patches::synthBass(),
               Arranger::bass(chords, all, "R . O . R . O . R . O . R . O .", 33),
@@ -289,7 +287,6 @@ Song TuneBook::level6() {
         "Bb5 - - - A5 G5 - . | A5 - - - F5 - D5 - | G5 - - - Bb5 - D6 - | C#6 - A5 - G5 - E5 -",
         4, 2);
     const Grid all{4, 8, 0, 12};
-    const Grid middle{4, 8, 8, 4};
     s.setRoom({.room = 0.88, .damping = 0.5, .width = 1.0, .preDelay = 0.03, .lowCut = 180});
     s.setEcho(1.5, 0.35, 2500);
     s.addPart("oboe", Patches::oboe(), tune, {.gain = 1.0, .pan = 0.1, .reverb = 0.3, .gate = 0.95});
@@ -297,9 +294,9 @@ Song TuneBook::level6() {
               {.gain = 0.16, .pan = -0.3, .reverb = 0.4, .echo = 0.3});
     s.addPart("harp", Patches::harp(), Arranger::arpeggio(chords, all, "0 1 2 3 4 3 2 1", 50),
               {.gain = 0.4, .pan = -0.3, .reverb = 0.3, .gate = 0.9});
-    s.addPart("strings", Patches::strings(), Arranger::comp(chords, all, "x - - - - - - -", 4, 50, 69),
+    s.addPart("strings", Patches::strings(), Arranger::pad(chords, 4, 0, 12, 4, 50, 69),
               {.gain = 0.18, .pan = 0.2, .reverb = 0.35, .gate = 1.0});
-    s.addPart("choir", Patches::choir(), Arranger::comp(chords, middle, "x - - - - - - -", 3, 57, 74),
+    s.addPart("choir", Patches::choir(), Arranger::pad(chords, 4, 8, 4, 3, 57, 74),
               {.gain = 0.3, .reverb = 0.45, .gate = 1.0});
     s.addPart("cello", Patches::strings(),
               Arranger::transpose(Arranger::harmony(Arranger::between(tune, 16, 32), chords, 1), -12),
@@ -345,9 +342,9 @@ Song TuneBook::level7() {
     s.addPart("brass harmony", Patches::brass(),
               Arranger::transpose(Arranger::harmony(theme, chords, 1), -12),
               {.gain = 0.3, .pan = -0.35, .reverb = 0.3, .gate = 0.95});
-    s.addPart("choir", Patches::choir(), Arranger::comp(chords, second, "x - - - - - - -", 4, 55, 74),
+    s.addPart("choir", Patches::choir(), Arranger::pad(chords, 4, 8, 8, 4, 55, 74),
               {.gain = 0.26, .pan = 0.2, .reverb = 0.45, .gate = 1.0});
-    s.addPart("strings", Patches::strings(), Arranger::comp(chords, all, "x - - - x - - -", 4, 52, 74),
+    s.addPart("strings", Patches::strings(), Arranger::pad(chords, 4, 0, 16, 4, 52, 74),
               {.gain = 0.22, .pan = 0.3, .reverb = 0.35, .gate = 1.0});
     s.addPart("glass", Patches::glass(),
               Arranger::arpeggio(chords, second, "4 . . . 6 . . . | 5 . . . 7 . . .", 64),
@@ -396,11 +393,11 @@ Song TuneBook::level8() {
               {.gain = 0.3, .pan = 0.3, .reverb = 0.32, .gate = 0.95});
     s.addPart("organ lead", Patches::organ(), Arranger::transpose(climax, 12),
               {.gain = 0.35, .pan = -0.1, .reverb = 0.4, .gate = 0.95});
-    s.addPart("organ", Patches::organ(), Arranger::comp(chords, all, "x - - - x - - -", 4, 55, 76),
+    s.addPart("organ", Patches::organ(), Arranger::pad(chords, 4, 0, 12, 4, 55, 76),
               {.gain = 0.21, .pan = -0.15, .reverb = 0.4, .gate = 0.98});
     s.addPart("pedal", pedal, Arranger::bass(chords, all, "R - - - R - - -", 36),
               {.gain = 0.32, .reverb = 0.2, .gate = 0.98});
-    s.addPart("choir", Patches::choir(), Arranger::comp(chords, all, "x - - - - - - -", 4, 55, 74),
+    s.addPart("choir", Patches::choir(), Arranger::pad(chords, 4, 0, 12, 4, 55, 74),
               {.gain = 0.28, .pan = 0.15, .reverb = 0.5, .gate = 1.0});
     s.addPart("strings", bowed, Arranger::arpeggio(chords, all, "0 1 2 1 3 2 1 2", 48),
               {.gain = 0.4, .pan = 0.35, .reverb = 0.3, .gate = 0.7});
