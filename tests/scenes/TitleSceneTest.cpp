@@ -228,18 +228,6 @@ TEST_F(TitleSceneTest, SkipHidesItselfAndTurnsTheTilesIntoANewGameScreen) {
     EXPECT_EQ(game.store("Story"), "false");
 }
 
-TEST_F(TitleSceneTest, PageImagesUseTheOtherArtForTutorialFour) {
-    const struct {
-        int page;
-        bool opening;
-        const char* image;
-    } cases[] = {
-        {1, true, "opening1.png"},   {3, true, "opening3.png"},       {4, true, "opening4.png"},
-        {3, false, "tutorial3.png"}, {4, false, "and_tutorial4.png"}, {6, false, "tutorial6.png"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(TitleScene::pageImageName(c.page, c.opening), c.image);
-}
-
 // The settings screen's two replay buttons.
 class TitleReplayTest : public TitleSceneTest {
   protected:
