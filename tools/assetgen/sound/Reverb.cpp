@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "tools/assetgen/sound/Svf.h"
@@ -13,8 +14,8 @@ namespace {
 constexpr std::array<std::size_t, 8> kCombs = {1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
 constexpr std::array<std::size_t, 4> kAllpasses = {556, 441, 341, 225};
 constexpr std::size_t kStereoSpread = 23;
-// Longer than the largest room takes to fall by 60 dB.
-constexpr double kWarmSeconds = 12.0;
+// The combs' mean delay, seconds.
+constexpr double kCombSeconds = 0.031;
 
 // A damped feedback comb over a whole block: adds its output to `out`.
 void comb(const float* in, float* out, std::size_t n, std::size_t length, float feedback, float damp) {
@@ -61,9 +62,12 @@ void Reverb::process(AudioBuffer& bus) const {
     float* r = stereo ? bus.channel(1) : nullptr;
 
     // A loop first plays its last seconds to fill the filters, as if it had been
-    // going round already; the tail of anything older has died away by then.
+    // going round already: half as long again as the room takes to fall by 60 dB,
+    // so the tail of anything older has died away.
+    const double decay = 6.91 * kCombSeconds / -std::log(static_cast<double>(feedback));
+    const double warmSeconds = 1.5 * decay + settings_.preDelay;
     const std::size_t warm =
-        bus.looping() ? std::min(n, static_cast<std::size_t>(kWarmSeconds * AudioBuffer::kSampleRate)) : 0;
+        bus.looping() ? std::min(n, static_cast<std::size_t>(warmSeconds * AudioBuffer::kSampleRate)) : 0;
     const std::size_t total = warm + n;
     auto source = [&](std::size_t k) {
         const std::size_t i = k < warm ? n - warm + k : k - warm;
