@@ -220,9 +220,8 @@ void desert(cairo_t* cr, double w, double h) {
     topStripBoard(cr, w);
 }
 
-// A notice or dialog card: paper with bunting along the top.
-void dialogCard(cairo_t* cr, double w, double h, const Rgb& base) {
-    paperCard(cr, 6, 6, w - 12, h - 16, 30, base);
+// A string of flags across the top of a dialog card.
+void bunting(cairo_t* cr, double w) {
     const Rgb flags[] = {pal::pink, pal::butter, pal::mint, pal::sky, pal::lavender};
     const int n = static_cast<int>((w - 80) / 36);
     cairo_move_to(cr, 34, 22);
@@ -242,6 +241,12 @@ void dialogCard(cairo_t* cr, double w, double h, const Rgb& base) {
         cairo_fill_preserve(cr);
         strokeOutline(cr, 1.5);
     }
+}
+
+// A notice or dialog card: paper with bunting along the top.
+void dialogCard(cairo_t* cr, double w, double h, const Rgb& base) {
+    paperCard(cr, 6, 6, w - 12, h - 16, 30, base);
+    bunting(cr, w);
 }
 
 // A shop tab page: tinted paper between page y 30 and 572 (bottom-up), clear above.
@@ -304,13 +309,16 @@ void addScreenArt(DrawerMap& d) {
         pawPrint(cr, w - 40, h - 44, 28, pal::sky, 0.6);
     };
     d["sh_BiginAppChild.png"] = [](cairo_t* cr, double w, double h) {
-        dialogCard(cr, w, h, pal::cream);
-        roundedRect(cr, 34, 52, w - 68, h - 190, 20);
+        // The item's name stands ~45 below the top: the inner box starts
+        // above it, under the flags, which are drawn over its edge.
+        paperCard(cr, 6, 6, w - 12, h - 16, 30, pal::cream);
+        roundedRect(cr, 34, 36, w - 68, h - 174, 20);
         setColor(cr, pal::white, 0.7);
         cairo_fill_preserve(cr);
         setColor(cr, pal::peach.shade(-0.2));
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
+        bunting(cr, w);
     };
     d["ac_gimTicketView.png"] = [](cairo_t* cr, double w, double h) {
         paperCard(cr, 6, 6, w - 12, h - 16, 30, pal::butter);

@@ -62,8 +62,9 @@ constexpr Vec2 kBuyFromCostLabel{-20, -50};
 // Rows without a cost column: the buy button at the row's right end.
 constexpr float kBuyRightOfSeparator = 190;
 
-// Space kept between a clamped owned-ticket count and the screen's right edge.
-constexpr float kOwnedLabelMargin = 8;
+// Space kept between a clamped owned-ticket count and the screen's right edge
+// (the board's frame runs there).
+constexpr float kOwnedLabelMargin = 24;
 
 float visibleRight() {
     Director* director = Director::getInstance();

@@ -9,6 +9,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/MenuItemImage.h"
+#include "game/ui/NoticeDialog.h"
 
 struct ShopItem;
 
@@ -114,6 +115,9 @@ class ShopScene : public engine::Layer {
     void layOutPage(engine::Node* page, int pageIndex, const engine::Node* caption);
     void openConfirmationDialog(const ShopItem& item);
     void closeConfirmationDialog();
+    // A one-button notice on the blocker just added (not-enough, finished
+    // grant); its OK closes it with removeMealTicketDiarog.
+    NoticeDialog::Parts showNoticeOnBlocker(int buttonTag, const std::string& text, float textSize);
     // The finished-grant panel: the item's picture, its name and a thank-you line.
     void showGrantPanel(const ShopItem& item);
     // Hides the buy button and shows "購入済み" for every extra dog owned.

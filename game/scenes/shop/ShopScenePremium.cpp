@@ -20,8 +20,10 @@ constexpr int kKindGimTicket = 19;
 constexpr int kFirstDogTag = 26;
 constexpr float kGrantTextSize = 27;
 constexpr const char* kGrantThanks = "ありがとう！たいせつにしてね。";
-// The picture above the notice's text line, in the panel's space.
-constexpr Vec2 kGrantImageFromPanel{-90, -215};
+// In the panel's space, from its position: the picture under the flags and
+// the two lines of text between it and the OK button.
+constexpr Vec2 kGrantImageFromPanel{-90, -278};
+constexpr Vec2 kGrantTextFromPanel{-90, -353};
 
 }  // namespace
 
@@ -62,18 +64,12 @@ void ShopScene::refreshDogRows() {
 
 void ShopScene::showGrantPanel(const ShopItem& item) {
     addNotouchLayer();
-    NoticeDialog::Options options;
-    options.layerZOrder = kZDimLayer;
-    options.layerTag = kTagDimLayer;
-    options.panelTag = kTagDialogPanel;
-    options.buttonTag = kTagGrantOk;
-    options.text = std::string(item.name) + "\n" + kGrantThanks;
-    options.textSize = kGrantTextSize;
     // Closed like the not-enough notice: the button sound, then the blocker
     // goes and takes the panel with it.
-    options.onOk = [this](Ref*) { removeMealTicketDiarog(); };
-    NoticeDialog::Parts parts = NoticeDialog::showOnBlocker(this, options);
+    NoticeDialog::Parts parts =
+        showNoticeOnBlocker(kTagGrantOk, std::string(item.name) + "\n" + kGrantThanks, kGrantTextSize);
     if (!parts.panel) return;
+    parts.text->setPosition(parts.panel->getPosition() + kGrantTextFromPanel);
     Sprite* image = Sprite::create(item.image);
     image->setPosition(parts.panel->getPosition() + kGrantImageFromPanel);
     parts.panel->addChild(image, 0, kTagGrantImage);

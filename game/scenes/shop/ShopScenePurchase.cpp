@@ -169,16 +169,22 @@ void ShopScene::closeConfirmationDialog() {
 }
 
 void ShopScene::showNotEnoughMealTicketDiarog() {
+    showNoticeOnBlocker(kTagNoticeOk, "食券がたりないよ!", NoticeDialog::kTextSize);
+}
+
+NoticeDialog::Parts ShopScene::showNoticeOnBlocker(int buttonTag, const std::string& text, float textSize) {
     NoticeDialog::Options options;
     options.layerZOrder = kZDimLayer;
     options.layerTag = kTagDimLayer;
     options.panelTag = kTagDialogPanel;
-    options.buttonTag = kTagNoticeOk;
-    options.text = "食券がたりないよ!";
+    options.buttonTag = buttonTag;
+    options.text = text;
+    options.textSize = textSize;
     options.onOk = [this](Ref*) { removeMealTicketDiarog(); };
-    NoticeDialog::showOnBlocker(this, options);
+    return NoticeDialog::showOnBlocker(this, options);
 }
 
+// Closes whichever notice hangs under the blocker (not-enough or finished grant).
 void ShopScene::removeMealTicketDiarog() {
     SoundRoutine::getInstance()->playSoundEffect();
     removeNoTouchLayer();

@@ -111,6 +111,10 @@ Rect opaqueBox(const std::string& file, const engine::Size& size) {
     return cache[file] = box;
 }
 
+// A label's box holds its glyphs' side bearings: a picture may meet it by
+// this much with no ink touching.
+constexpr float kBearingSlack = 7;
+
 // Overlap by more than `slack` on both axes (touching edges are fine).
 bool overlaps(const Rect& a, const Rect& b, float slack) {
     const float w = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
@@ -332,15 +336,40 @@ TEST_F(ShopTest, EveryPageIsLegibleNothingOverlapsAndAllStaysOnThePage) {
             EXPECT_TRUE(inside(parts[i].rect, screen)) << parts[i].name;
             for (std::size_t j = i + 1; j < parts.size(); ++j) {
                 if (parts[i].tab && parts[j].tab) continue;
-                // A label's box holds its glyphs' side bearings: a picture may
-                // meet it by a few units with no ink touching.
                 const bool pictureAndText =
                     (parts[i].picture && parts[j].text) || (parts[i].text && parts[j].picture);
-                EXPECT_FALSE(overlaps(parts[i].rect, parts[j].rect, pictureAndText ? 7 : 2))
+                EXPECT_FALSE(overlaps(parts[i].rect, parts[j].rect, pictureAndText ? kBearingSlack : 2))
                     << parts[i].name << " overlaps " << parts[j].name << " " << show(parts[i].rect) << " "
                     << show(parts[j].rect);
             }
         }
+    }
+}
+
+TEST_F(ShopTest, TheOwnedCountStandsItsWidthRightOfTheIconAndALongOneStaysOnTheBoard) {
+    struct Case {
+        const char* tickets;
+        bool standardPlace;
+    };
+    // Up to seven digits the count fits between the icon and the board's edge.
+    const Case cases[] = {
+        {"0", true}, {"1500", true}, {"99999", true}, {"1000000", false}, {"9999999", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tickets);
+        open({{"Currency", c.tickets}});
+        engine::Label* label = shop()->getOwnedLabel();
+        EXPECT_EQ(textOf(label), std::string(c.tickets) + " 枚");
+        Node* icon = nullptr;
+        for (Node* n : shop()->getBoard()->getChildren()) {
+            if (imageOf(n) == "sh_foodTicketBig.png") icon = n;
+        }
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(label->getPositionY(), icon->getPositionY());
+        if (c.standardPlace) {
+            EXPECT_FLOAT_EQ(label->getPositionX(), icon->getPositionX() + label->getContentSize().width);
+        }
+        EXPECT_LE(worldRect(label).getMaxX(), 616.5f);
+        EXPECT_FALSE(overlaps(worldRect(label), drawnRect(icon), kBearingSlack));
     }
 }
 

@@ -1,0 +1,26 @@
+# Runs the shop's scripted walk once the game screen offers what it walks
+# through (its action menu's arrows and shop button); until then the run is
+# skipped with a line saying what is missing. The walk itself is checked like
+# every scripted run: -DCHECK= the shared checker, with its -DWANKO, -DSCRIPT,
+# -DEXPECTED, -DWORK and -DSHOTS; -DPROBE= the script that looks for the arrows
+# and the shop button.
+cmake_minimum_required(VERSION 3.20)
+file(REMOVE_RECURSE "${WORK}-probe")
+execute_process(
+  COMMAND "${WANKO}" --script "${PROBE}" --save-dir "${WORK}-probe" --clock "2026-12-23 10:00:00" --seed 1
+  OUTPUT_QUIET
+  ERROR_VARIABLE err
+  RESULT_VARIABLE rc)
+file(REMOVE_RECURSE "${WORK}-probe")
+if(rc EQUAL 2 AND err MATCHES "script:[0-9]+: no node at 255/3/3/1")
+  message(STATUS "SKIPPED: the game screen has no arrows yet (255/3/3/1); this run passes once they land")
+  return()
+endif()
+if(rc EQUAL 2 AND err MATCHES "script:[0-9]+: no node at #0/0/1/7")
+  message(STATUS "SKIPPED: the game screen's shop button does not open the shop yet; this run passes once it does")
+  return()
+endif()
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the probe run exited with ${rc}: ${err}")
+endif()
+include("${CHECK}")
