@@ -1,6 +1,8 @@
 #include "game/scenes/shop/ShopScene.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"

@@ -41,7 +41,6 @@ class ShopScene : public engine::Layer {
     static constexpr int kTagDimLayer = 100;
     static constexpr int kTagNoTouch = 111;
     static constexpr int kZDimLayer = 1;
-    static constexpr int kZNoTouch = 8;
     static constexpr int kDialogMenuPriority = -130;
     // The not-enough notice and the finished-grant panel (under the blocker).
     static constexpr int kTagNoticeOk = 10000;
