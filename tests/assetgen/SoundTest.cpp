@@ -255,8 +255,11 @@ TEST(SoundRender, IsDeterministicWhateverTheThreads) {
     ASSERT_TRUE(SoundCatalog::encode(*SoundCatalog::find("level1.mp3"), &alone, &error));
     EXPECT_EQ(readBytes(dir / "level1.mp3"), alone);
     // Every file is there, and no two are the same sound.
-    std::set<std::vector<unsigned char>> distinct;
-    for (const auto& name : soundFileNames()) distinct.insert(readBytes(dir / name));
+    std::set<std::string> distinct;
+    for (const auto& name : soundFileNames()) {
+        const std::vector<unsigned char> bytes = readBytes(dir / name);
+        distinct.emplace(bytes.begin(), bytes.end());
+    }
     EXPECT_EQ(distinct.size(), soundFileNames().size());
     fs::remove_all(dir);
 }
