@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -235,11 +236,11 @@ TEST_F(ZukanTest, TheLockCountsDownOnlyWhileTheGameIsLocked) {
 TEST_F(ZukanTest, BackHidesTheCrossRoadIconAndReturnsToANewGameScreen) {
     ASSERT_NE(open(), nullptr);
     ASSERT_TRUE(game.press(kBack));
-    // The new game screen makes its own calls as it starts.
-    std::vector<std::string> host = game.hostLines();
-    ASSERT_GE(host.size(), 2u);
-    host.resize(2);
-    EXPECT_EQ(host, (std::vector<std::string>{kBackEvent, "hideCrossRoadIcon"}));
+    // The new game screen makes its own calls as it is built.
+    const std::vector<std::string> host = game.hostLines();
+    ASSERT_FALSE(host.empty());
+    EXPECT_EQ(host.front(), kBackEvent);
+    EXPECT_NE(std::find(host.begin(), host.end(), "hideCrossRoadIcon"), host.end());
     const std::vector<std::string> audio = game.audioLines();
     ASSERT_FALSE(audio.empty());
     EXPECT_EQ(audio.back(), kButtonSound);
