@@ -14,8 +14,7 @@ class SoundCatalog {
     struct Entry {
         const char* file;
         Kind kind;
-        bool loops;  // plays over and over: no fade, seamless at the loop point
-        AudioBuffer (*render)();
+        AudioBuffer (*render)();  // a looping buffer for the sounds that play over and over
     };
 
     // Stereo music at 128 kbps, mono effects at 96 kbps.
