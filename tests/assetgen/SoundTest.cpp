@@ -180,7 +180,8 @@ TEST(SoundFiles, AreExactlyTheOnesTheGamePlays) {
     EXPECT_EQ(soundFileNames(), expected);
 }
 
-TEST_P(EverySound, DecodesAsMp3OfTheRightShape) {
+// Each sound is rendered once per test process, so one test looks at all of it.
+TEST_P(EverySound, DecodesToWhatTheGamePlays) {
     const Expected& e = GetParam();
     const Decoded& d = decoded_;
     ASSERT_EQ(d.error, "") << e.file;
@@ -196,12 +197,8 @@ TEST_P(EverySound, DecodesAsMp3OfTheRightShape) {
     const auto [lo, hi] = std::minmax_element(d.pcm.begin(), d.pcm.end());
     EXPECT_GT(*lo, -32700);
     EXPECT_LT(*hi, 32700);
-}
 
-TEST_P(EverySound, LoopsJoinAndOneShotsStartAtOnceAndEndInSilence) {
-    const Expected& e = GetParam();
-    const Decoded& d = decoded_;
-    ASSERT_EQ(d.error, "");
+    // Loops join up; one-shots start at once and end in silence.
     const std::size_t n = d.frames();
     const auto ms = [&d](double v) {
         return static_cast<std::size_t>(v * static_cast<double>(d.rate) / 1000.0);
@@ -240,24 +237,22 @@ INSTANTIATE_TEST_SUITE_P(Catalog, EverySound, ::testing::ValuesIn(kSounds),
 
 TEST(SoundRender, IsDeterministicWhateverTheThreads) {
     const fs::path dir = tempName("set");
+    std::string error;
+    ASSERT_TRUE(writeSounds(dir.string(), &error)) << error;
     for (const char* file : {"sound.mp3", "level1.mp3"}) {
         std::vector<unsigned char> first, second;
-        std::string error;
         ASSERT_TRUE(SoundCatalog::encode(*SoundCatalog::find(file), &first, &error)) << error;
         ASSERT_TRUE(SoundCatalog::encode(*SoundCatalog::find(file), &second, &error)) << error;
         EXPECT_EQ(first, second) << file;
         EXPECT_GT(first.size(), 1000u);
+        // The threaded writer gives the very same bytes as one render on its own.
+        EXPECT_EQ(readBytes(dir / file), first) << file;
     }
-    // The threaded writer gives the very same bytes as one render on its own.
-    std::string error;
-    ASSERT_TRUE(writeSounds(dir.string(), &error)) << error;
-    std::vector<unsigned char> alone;
-    ASSERT_TRUE(SoundCatalog::encode(*SoundCatalog::find("level1.mp3"), &alone, &error));
-    EXPECT_EQ(readBytes(dir / "level1.mp3"), alone);
     // Every file is there, and no two are the same sound.
     std::set<std::string> distinct;
     for (const auto& name : soundFileNames()) {
         const std::vector<unsigned char> bytes = readBytes(dir / name);
+        EXPECT_FALSE(bytes.empty()) << name;
         distinct.emplace(bytes.begin(), bytes.end());
     }
     EXPECT_EQ(distinct.size(), soundFileNames().size());
