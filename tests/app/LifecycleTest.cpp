@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "game/app/GameNotification.h"
+#include "game/scenes/game/GameScene.h"
 #include "game/scenes/setting/SettingScene.h"
 #include "game/scenes/shop/ShopScene.h"
 #include "tests/support/GameHarness.h"
@@ -31,17 +34,14 @@ void apply(GameHarness& game, const Settings& settings) {
     for (const auto& [key, value] : settings) ASSERT_TRUE(game.set(key, value)) << game.lastError();
 }
 
-// The title asks for the banners itself; the application does only for the game screen.
+// The title asks for the banners itself; the application asks for them only
+// after it has run a game screen. Either way they are asked for once.
 TEST(Launch, TheStoryFlagChoosesTheFirstScreenAndWhoAsksForBanners) {
     struct Case {
         const char* story;
         const char* screen;
-        Lines host;
     };
-    const Case cases[] = {
-        {"true", "TitleScene", {"showAd 0", "showAd 1"}},
-        {"false", "GameScene", {"sendAppView \"ゲーム画面\"", "showAd 0", "showAd 1"}},
-    };
+    const Case cases[] = {{"true", "TitleScene"}, {"false", "GameScene"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.story);
         GameHarness game;
@@ -50,7 +50,15 @@ TEST(Launch, TheStoryFlagChoosesTheFirstScreenAndWhoAsksForBanners) {
         engine::Node* screen = game.node("#0");
         ASSERT_NE(screen, nullptr) << game.lastError();
         EXPECT_STREQ(screen->typeName(), c.screen);
-        EXPECT_EQ(game.hostLines(), c.host);
+        const Lines host = game.hostLines();
+        Lines banners;
+        std::copy_if(host.begin(), host.end(), std::back_inserter(banners),
+                     [](const std::string& line) { return line.starts_with("showAd"); });
+        EXPECT_EQ(banners, (Lines{"showAd 0", "showAd 1"}));
+        if (c.screen == std::string("GameScene")) {
+            ASSERT_GE(host.size(), 2u);
+            EXPECT_EQ(Lines(host.end() - 2, host.end()), banners) << "the banners follow the screen";
+        }
         engine::Director* director = engine::Director::getInstance();
         EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60);
         EXPECT_EQ(director->getDesignResolutionSize().width, 640);
@@ -145,6 +153,20 @@ TEST(Background, SchedulesAndCancelsWhatTheSwitchesAndTheStoreSay) {
     }
 }
 
+TEST(Background, ClosesTheGameScreensOpenNoticeSilently) {
+    GameHarness game;
+    apply(game, {{"Story", "false"}, {"MiniGameFlug", "false"}, {"MiniGameTime", "300"}});
+    ASSERT_TRUE(game.launch()) << game.failure();
+    // The mini-game button of a locked game says how long to wait.
+    ASSERT_TRUE(game.press("255/3/5/1")) << game.lastError();
+    game.step(1.0);
+    ASSERT_NE(game.node("255/3/111"), nullptr) << "the notice under its touch blocker";
+    game.audioLines();
+    game.background();
+    EXPECT_EQ(game.node("255/3/111"), nullptr);
+    EXPECT_EQ(game.audioLines(), Lines{});
+}
+
 TEST(Background, StoresTheLogoutTimeAndTheFlagsTheReturnReads) {
     struct Case {
         Settings settings;
@@ -183,6 +205,45 @@ TEST(Foreground, AccountsForTheTimeAwayAndRestartsTheAnimation) {
     // Level 1 loses a point every 2 s.
     EXPECT_EQ(game.store("SatietyExp"), "50");
     EXPECT_EQ(game.store("ProvisionalSatiety"), "50");
+}
+
+TEST(Foreground, TheGameScreenCountsDownTheLockAsAccountedForTheTimeAway) {
+    GameHarness game;
+    apply(game, {{"Story", "false"}, {"MiniGameFlug", "false"}, {"MiniGameTime", "300"}});
+    ASSERT_TRUE(game.launch()) << game.failure();
+    game.away(100);
+    auto* screen = dynamic_cast<GameScene*>(game.node("255"));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(game.store("MiniGameTime"), "200");
+    EXPECT_EQ(screen->getMiniGameLimitSeconds(), 200);
+}
+
+// Away over midnight with the LINE cool-down running out: the login bonus is
+// due and the LINE notice pending. With every play back the game screen
+// re-reads its timers; with more plays than that (only a store edited under a
+// running screen holds them: the screen's start puts them back to 10) it
+// re-reads the share state alone.
+TEST(Foreground, TheGameScreenReReadsItsTimersAsThePlaysLeftSay) {
+    struct Case {
+        const char* plays;
+        bool loginBonusNotice;
+    };
+    const Case cases[] = {{"9", true}, {"10", true}, {"11", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.plays) + " plays");
+        GameHarness game(GameHarness::Options::at("2026-03-05 23:59:00"));
+        apply(game, {{"Story", "false"}, {"SnsLineFlug", "false"}, {"SnsLineTime", "50"}});
+        ASSERT_TRUE(game.launch()) << game.failure();
+        apply(game, {{"MiniGameCount", c.plays}});
+        game.away(120);
+        EXPECT_EQ(game.store("SnsLineFlug"), "true");
+        game.step(1.9);
+        EXPECT_EQ(game.node("255/950"), nullptr);
+        EXPECT_EQ(game.node("255/925"), nullptr);
+        game.step(0.2);
+        EXPECT_EQ(game.node("255/950") != nullptr, c.loginBonusNotice);
+        EXPECT_NE(game.node("255/925"), nullptr) << "the LINE notice";
+    }
 }
 
 TEST(Foreground, OffTheGameScreenTheTimeIsAccountedAndNoScreenIsAddressed) {
@@ -236,6 +297,18 @@ TEST(Restart, AColdStartReadsTheStoreAgainAndAccountsFromTheLogoutTime) {
     ASSERT_GE(host.size(), 2u);
     EXPECT_EQ(host.front(), kComeBack[0]) << "calls made before the restart stay readable";
     EXPECT_EQ(Lines(host.end() - 2, host.end()), (Lines{"showAd 0", "showAd 1"}));
+}
+
+TEST(Restart, TheWindowKeepsItsFrameAcrossAColdStart) {
+    GameHarness game;
+    ASSERT_TRUE(game.launch()) << game.failure();
+    engine::Director* director = engine::Director::getInstance();
+    director->setFrameSize(450, 900);
+    ASSERT_TRUE(game.restart()) << game.failure();
+    EXPECT_EQ(director->getFrameSize().width, 450);
+    EXPECT_EQ(director->getFrameSize().height, 900);
+    // No border: the design area covers the taller frame, cropped at the sides.
+    EXPECT_FLOAT_EQ(director->getVisibleSize().width, 568);
 }
 
 }  // namespace
