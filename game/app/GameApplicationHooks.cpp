@@ -26,9 +26,14 @@ constexpr const char* kFailurePrefix = "wanko: ";
 GameApplicationHooks::GameApplicationHooks() = default;
 
 GameApplicationHooks::~GameApplicationHooks() {
-    // The host must not outlive its installation as the bridge of a dead game.
+    uninstallHost();
+}
+
+void GameApplicationHooks::uninstallHost() {
+    // The host goes with the game that installed it as the bridge.
     if (host_ && engine::StaticMethodBridge::getInstance() == host_)
         engine::StaticMethodBridge::setInstance(nullptr);
+    host_.reset();
 }
 
 bool GameApplicationHooks::fail(const std::string& line) {
@@ -52,8 +57,8 @@ bool GameApplicationHooks::prepare(const std::string& saveDir, const std::string
     if (!UserDefalutUtil::validateLevelTables(&error)) return fail(error);
 
     std::unique_ptr<engine::KeyValueStore> store = engine::KeyValueStore::open(saveDir, &error);
+    // A recovered store has logged what it moved aside; only an unusable directory stops the game.
     if (!store) return fail(error);
-    if (!error.empty()) engine::Log::warning("%s", error.c_str());
     engine::KeyValueStore::setInstance(std::move(store));
 
     host_ = std::make_shared<DesktopHost>(saveDir);
@@ -120,8 +125,7 @@ void GameApplicationHooks::shutDown() {
         // Results of posts the dead game made never come back; what it asked
         // of the host stays readable.
         for (std::string& line : host_->takeCalls()) earlierHostLines_.push_back(std::move(line));
-        if (engine::StaticMethodBridge::getInstance() == host_) engine::StaticMethodBridge::setInstance(nullptr);
-        host_.reset();
+        uninstallHost();
     }
 }
 
@@ -140,7 +144,8 @@ bool GameApplicationHooks::storeLines(const std::string& key, std::vector<std::s
     return StoreKeys::lines(*store, key, lines, error);
 }
 
-bool GameApplicationHooks::setStoreValue(const std::string& key, const std::string& value, std::string* error) {
+bool GameApplicationHooks::setStoreValue(const std::string& key, const std::string& value,
+                                         std::string* error) {
     engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
     if (!store) {
         if (error) *error = "the save store is not open";

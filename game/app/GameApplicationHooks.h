@@ -59,6 +59,7 @@ class GameApplicationHooks : public engine::GameHooks {
   private:
     bool fail(const std::string& line);
     bool loadFontMap();
+    void uninstallHost();
 
     GameApplication application_;
     std::shared_ptr<DesktopHost> host_;

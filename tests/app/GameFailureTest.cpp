@@ -66,7 +66,8 @@ class GameFailureTest : public ::testing::Test {
 
     Outcome wanko(const std::string& saveDir) {
         std::ofstream(dir / "script.txt") << "store Story\n";
-        const std::string command = "cd '" + dir.string() + "' && '" WANKO_EXECUTABLE
+        const std::string command = "cd '" + dir.string() +
+                                    "' && '" WANKO_EXECUTABLE
                                     "' --script script.txt --assets assets --save-dir '" +
                                     saveDir + "' >out.txt 2>err.txt";
         const int raw = std::system(command.c_str());
@@ -99,11 +100,13 @@ TEST_F(GameFailureTest, ABrokenLevelTableOrFontMapEndsTheRunNamingTheFileAndTheK
         const char* content;  // null: the file is missing
         const char* named;
     };
-    const std::string noThree = std::string(kGoodTable).replace(std::string(kGoodTable).find("<key>3</key>"),
-                                                                 std::string("<key>3</key>").size(), "<key>9</key>");
+    const std::string noThree = std::string(kGoodTable)
+                                    .replace(std::string(kGoodTable).find("<key>3</key>"),
+                                             std::string("<key>3</key>").size(), "<key>9</key>");
     const std::string zeroEight =
-        std::string(kGoodTable).replace(std::string(kGoodTable).find("<integer>80</integer>"),
-                                        std::string("<integer>80</integer>").size(), "<integer>0</integer>");
+        std::string(kGoodTable)
+            .replace(std::string(kGoodTable).find("<integer>80</integer>"),
+                     std::string("<integer>80</integer>").size(), "<integer>0</integer>");
     const Case cases[] = {
         {"EvolutionExp.plist", nullptr, "EvolutionExp.plist"},
         {"SatietyExp.plist", noThree.c_str(), "SatietyExp.plist: level \"3\""},
@@ -111,7 +114,8 @@ TEST_F(GameFailureTest, ABrokenLevelTableOrFontMapEndsTheRunNamingTheFileAndTheK
         {"SatietyExp.plist", "<plist version=\"1.0\"><array/></plist>", "SatietyExp.plist"},
         {"EvolutionExp.plist", "<plist><dict><key>1</key>", "EvolutionExp.plist"},
         {"fonts.plist", nullptr, "fonts.plist"},
-        {"fonts.plist", "<plist version=\"1.0\"><dict><key>nukamiso</key><string>gone.ttf</string></dict></plist>",
+        {"fonts.plist",
+         "<plist version=\"1.0\"><dict><key>nukamiso</key><string>gone.ttf</string></dict></plist>",
          "gone.ttf"},
     };
     for (const Case& c : cases) {

@@ -117,7 +117,8 @@ class GameHarness {
     // is left in lastError().
     std::vector<std::string> execute(const std::vector<engine::ScriptCommand>& commands);
     std::vector<std::string> execute(engine::ScriptCommand command);
-    bool executePath(engine::ScriptCommand::Kind kind, const std::string& path, std::vector<std::string>* out);
+    bool executePath(engine::ScriptCommand::Kind kind, const std::string& path,
+                     std::vector<std::string>* out);
 
     GameApplicationHooks hooks_;
     std::shared_ptr<engine::SdlFontCache> fonts_;
