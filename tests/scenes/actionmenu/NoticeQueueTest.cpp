@@ -120,6 +120,7 @@ TEST_F(ActionMenuTest, NoticesHaveTheirTagsTextsAndLayout) {
                   nullptr);
         // No blocker: the rest of the screen stays usable.
         EXPECT_EQ(screen->getChildByTag(111), nullptr);
+        EXPECT_TRUE(game.screenshot("actionmenu-notice" + std::to_string(c.code) + ".png"));
         pressOk(c.layer, c.panel, c.button);
         EXPECT_EQ(screen->getChildByTag(c.layer), nullptr);
     }
@@ -244,6 +245,7 @@ TEST_F(ActionMenuTest, StoreReviewIsThankedWithFiveHundredTicketsAndTheDialogClo
     EXPECT_EQ(text->getString(), "レビューありがとう！");
     game.step(1.4);  // popped in: 0.3 + 0.5 + 0.5 s
     EXPECT_FLOAT_EQ(panel->getScale(), 1.0f);
+    EXPECT_TRUE(game.screenshot("actionmenu-review.png"));
     game.step(2.0 + 0.3 + 0.5 + 0.2);  // the wait, the shrink, the removal
     EXPECT_FALSE(showing(940));
     EXPECT_FALSE(screen->getReviewFlag());
