@@ -7,7 +7,6 @@
 
 namespace engine {
 class Menu;
-class MenuItemToggle;
 class Ref;
 class Scene;
 }  // namespace engine
