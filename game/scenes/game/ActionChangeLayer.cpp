@@ -19,7 +19,6 @@
 #include "game/scenes/game/ActionChangeDelegate.h"
 #include "game/sound/SoundRoutine.h"
 #include "game/ui/NoTouchLayer.h"
-#include "game/ui/NoticeDialog.h"
 
 namespace {
 
@@ -364,15 +363,8 @@ void ActionChangeLayer::removeNoTouchLayer() {
 
 void ActionChangeLayer::showSatietyDiarog() {
     UserDefalutUtil::getInstance()->isFeedingIdle = true;
-    NoticeDialog::Options options;
-    options.layerZOrder = 10;
-    options.layerTag = kTagSatietyLayer;
-    options.panelTag = kTagSatietyPanel;
-    options.buttonTag = kTagSatietyButton;
-    options.text = kFullSatietyText;
-    options.textSize = 30;
-    options.onOk = [this](engine::Ref* sender) { removeSatietyDiarog(sender); };
-    NoticeDialog::showOnBlocker(this, options);
+    showBlockerNotice(10, kTagSatietyLayer, kTagSatietyPanel, kTagSatietyButton, kFullSatietyText, 30,
+                      &ActionChangeLayer::removeSatietyDiarog);
 }
 
 void ActionChangeLayer::removeSatietyDiarog(engine::Ref*) {

@@ -160,10 +160,11 @@ class ActionChangeLayer : public engine::Layer,
     void replaceEntry(const std::string& frame, int count);
     // Reloads the table and puts its scroll offset back.
     void reloadKeepingOffset(engine::TableView* table);
-    // A notice of the action menu (grey layer z 1, tag 100) on the blocker the
-    // caller has just added; its OK button calls `onOk`.
-    void showWaitNotice(int panelTag, int buttonTag, const std::string& text,
-                        void (ActionChangeLayer::*onOk)(engine::Ref*));
+    // A notice of the layer on the blocker the caller has just added: grey
+    // layer with `layerZOrder` and `layerTag`, panel and OK button tags, the
+    // text at `textSize`; the OK button calls `onOk`.
+    void showBlockerNotice(int layerZOrder, int layerTag, int panelTag, int buttonTag, const std::string& text,
+                           float textSize, void (ActionChangeLayer::*onOk)(engine::Ref*));
 
     std::vector<FoodEntry> entries_;
     int entryCount_ = 0;

@@ -33,6 +33,8 @@ constexpr int kShareTextCount = 20;
 // The share buttons the menu places, in menu order. Facebook (7) has none.
 constexpr int kPlacedShareKinds[] = {5, 6};
 
+// The two wait notices hang under the blocker with z-order 1.
+constexpr int kWaitNoticeZOrder = 1;
 constexpr int kPanelShareWait = 700;
 constexpr int kButtonShareWait = 701;
 constexpr int kPanelMiniGameWait = 400;
@@ -253,14 +255,16 @@ void ActionChangeLayer::snsPostCallback(bool posted, int shareKind) {
 
 // ---- The two wait notices ---------------------------------------------------
 
-void ActionChangeLayer::showWaitNotice(int panelTag, int buttonTag, const std::string& text,
-                                       void (ActionChangeLayer::*onOk)(engine::Ref*)) {
+void ActionChangeLayer::showBlockerNotice(int layerZOrder, int layerTag, int panelTag, int buttonTag,
+                                          const std::string& text, float textSize,
+                                          void (ActionChangeLayer::*onOk)(engine::Ref*)) {
     NoticeDialog::Options options;
-    options.layerZOrder = 1;
-    options.layerTag = kTagNoticeLayer;
+    options.layerZOrder = layerZOrder;
+    options.layerTag = layerTag;
     options.panelTag = panelTag;
     options.buttonTag = buttonTag;
     options.text = text;
+    options.textSize = textSize;
     options.onOk = [this, onOk](engine::Ref* sender) { (this->*onOk)(sender); };
     NoticeDialog::showOnBlocker(this, options);
 }
@@ -269,8 +273,9 @@ void ActionChangeLayer::showSNS_elapsedTimeDialog(int shareKind) {
     const ShareKindInfo* share = ShareKindInfo::forKind(shareKind);
     if (!share) return;
     const int seconds = (UserDefalutUtil::getInstance()->*share->time)();
-    showWaitNotice(kPanelShareWait, kButtonShareWait, shareWaitText(shareKind, seconds),
-                   &ActionChangeLayer::removeSNS_timeDialog);
+    showBlockerNotice(kWaitNoticeZOrder, kTagNoticeLayer, kPanelShareWait, kButtonShareWait,
+                      shareWaitText(shareKind, seconds), NoticeDialog::kTextSize,
+                      &ActionChangeLayer::removeSNS_timeDialog);
     SoundRoutine::getInstance()->playSoundEffect();
 }
 
@@ -280,9 +285,9 @@ void ActionChangeLayer::removeSNS_timeDialog(engine::Ref*) {
 }
 
 void ActionChangeLayer::testImageAC() {
-    showWaitNotice(kPanelMiniGameWait, kButtonMiniGameWait,
-                   miniGameWaitText(UserDefalutUtil::getInstance()->getMiniGameTime()),
-                   &ActionChangeLayer::removeDiarog);
+    showBlockerNotice(kWaitNoticeZOrder, kTagNoticeLayer, kPanelMiniGameWait, kButtonMiniGameWait,
+                      miniGameWaitText(UserDefalutUtil::getInstance()->getMiniGameTime()), NoticeDialog::kTextSize,
+                      &ActionChangeLayer::removeDiarog);
 }
 
 void ActionChangeLayer::removeDiarog(engine::Ref* sender) {
