@@ -27,8 +27,6 @@
 namespace {
 
 constexpr const char* kScreenName = "ゲーム画面";
-constexpr engine::Color3B kShareAllowedColour{255, 255, 255};
-constexpr engine::Color3B kShareLockedColour{105, 105, 105};
 constexpr int kShareTextCount = 20;
 // The share buttons the menu places, in menu order. Facebook (7) has none.
 constexpr int kPlacedShareKinds[] = {5, 6};
@@ -122,7 +120,7 @@ void ActionChangeLayer::createBackScreenChangeButtonWithSocialButton(std::map<in
         const ShareKindInfo* share = ShareKindInfo::forKind(kind);
         engine::MenuItemImage* item =
             button(share->buttonImage, kind, &ActionChangeLayer::callToSocialNativeClass);
-        tint(item, (store->*share->isAllowed)() ? kShareAllowedColour : kShareLockedColour);
+        tint(item, (store->*share->isAllowed)() ? ShareKindInfo::kAllowedColour : ShareKindInfo::kLockedColour);
         menu->addChild(item);
     }
     menu->addChild(button("btn_osusume2.png", kItemSecondOffer, &ActionChangeLayer::callToKestranoBannerWithMovie));

@@ -60,8 +60,6 @@ constexpr int kReviewBonusPayout = 3;  // 500 meal tickets
 constexpr int kVideoStatusWatched = 4;
 constexpr int kVideoStatusPartly = 2;
 constexpr int kVideoSatietyTaken = 5;
-constexpr engine::Color3B kShareAllowedColour{255, 255, 255};
-constexpr engine::Color3B kShareLockedColour{105, 105, 105};
 
 constexpr const char* kMiniGameOpenText = "げいむができる\nようになったよ";
 constexpr const char* kLoginBonusText = "ログインボーナスで";
@@ -145,7 +143,7 @@ void GameScene::showLoginBonusDiarog(float) {
 void GameScene::showShareAllowedAgain(int shareKind) {
     const ShareKindInfo* share = ShareKindInfo::forKind(shareKind);
     if (!share) return;
-    if (actionLayer_) actionLayer_->setShareButtonColor(shareKind, kShareAllowedColour);
+    if (actionLayer_) actionLayer_->setShareButtonColor(shareKind, ShareKindInfo::kAllowedColour);
     UserDefalutUtil* store = UserDefalutUtil::getInstance();
     (store->*share->saveAllowed)(true);
     (store->*share->saveTime)(share->cooldownSeconds);
@@ -278,7 +276,7 @@ void GameScene::doSNS_postedStartTimer(int slot, int shareKind) {
     refreshBars(slot);
     UserDefalutUtil* store = UserDefalutUtil::getInstance();
     (store->*share->saveAllowed)(false);
-    if (actionLayer_) actionLayer_->setShareButtonColor(shareKind, kShareLockedColour);
+    if (actionLayer_) actionLayer_->setShareButtonColor(shareKind, ShareKindInfo::kLockedColour);
     *shareSeconds(shareKind) = (store->*share->time)();
     schedule(shareTick(shareKind), kTickSeconds);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Color.h"
 #include "game/model/UserDefalutUtil.h"
 
 // What the action menu and the game screen need to know of one share kind
@@ -8,6 +9,11 @@
 // stored state and cool-down, and its notices.
 struct ShareKindInfo {
     using U = UserDefalutUtil;
+
+    // The tint of a share button while its kind may post, and while its
+    // cool-down runs.
+    static constexpr engine::Color3B kAllowedColour{255, 255, 255};
+    static constexpr engine::Color3B kLockedColour{105, 105, 105};
 
     int kind;
     const char* buttonImage;
