@@ -134,7 +134,7 @@ const std::vector<ImageSpec>& buildImages() {
             {"sh_wanko.png", 72, 72},
             {"sh_wanko2.png", 72, 72},
             // Mini game.
-            {"m_trycountview.png", 260, 80},
+            {"m_trycountview.png", 270, 80},
             {"m_Slider.png", 90, 387},
             {"m_Thumb.png", 84, 60},
             {"m_PlayBtn.png", 160, 80},

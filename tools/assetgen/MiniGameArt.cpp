@@ -82,8 +82,9 @@ void addMiniGameArt(DrawerMap& d) {
     d["m_trycountview.png"] = [](cairo_t* cr, double w, double h) {
         badge(cr, 3, 3, w - 6, h - 10, (h - 10) / 2, pal::lavender);
         buttonWord(cr, "のこり", 100, h / 2 - 2, 30, 150);
-        // The window where the game writes the number of tries (at x 230).
-        cairo_arc(cr, 226, h / 2 - 2, 27, 0, 2 * M_PI);
+        // The window where the game writes the number of tries: the label
+        // stands 100 right of the plate's centre; wide enough for "10".
+        cairo_arc(cr, w / 2 + 100, h / 2 - 2, 30, 0, 2 * M_PI);
         fillGradient(cr, pal::white, pal::cream, 0, h);
         strokeOutline(cr, 3);
     };
