@@ -51,8 +51,7 @@ constexpr int kSceneShop = 2;
 constexpr int kSceneZukan = 3;
 constexpr int kSceneSetting = 4;
 
-// `text` with its "%d" replaced by `minutes`, the whole minutes of `seconds`
-// and at least 1.
+// `text` with its "%d" replaced by the whole minutes of `seconds`, at least 1.
 std::string withMinutes(const std::string& text, int seconds) {
     const int minutes = seconds / 60 <= 0 ? 1 : seconds / 60;
     std::string out = text;
@@ -120,11 +119,14 @@ void ActionChangeLayer::createBackScreenChangeButtonWithSocialButton(std::map<in
         const ShareKindInfo* share = ShareKindInfo::forKind(kind);
         engine::MenuItemImage* item =
             button(share->buttonImage, kind, &ActionChangeLayer::callToSocialNativeClass);
-        tint(item, (store->*share->isAllowed)() ? ShareKindInfo::kAllowedColour : ShareKindInfo::kLockedColour);
+        tint(item,
+             (store->*share->isAllowed)() ? ShareKindInfo::kAllowedColour : ShareKindInfo::kLockedColour);
         menu->addChild(item);
     }
-    menu->addChild(button("btn_osusume2.png", kItemSecondOffer, &ActionChangeLayer::callToKestranoBannerWithMovie));
-    menu->addChild(button("btn_douga.png", kItemVideoOffer, &ActionChangeLayer::callToKestranoBannerWithMovie));
+    menu->addChild(
+        button("btn_osusume2.png", kItemSecondOffer, &ActionChangeLayer::callToKestranoBannerWithMovie));
+    menu->addChild(
+        button("btn_douga.png", kItemVideoOffer, &ActionChangeLayer::callToKestranoBannerWithMovie));
 
     const bool extraDog = ownedDogs[1] || ownedDogs[2];
     engine::MenuItemImage* left = button(extraDog ? "btn_left.png" : "btn_left_off.png", kItemLeftArrow,
@@ -181,7 +183,8 @@ void ActionChangeLayer::doChangeSceneWithAction(engine::Ref* sender) {
 void ActionChangeLayer::respondsToBackScreenSelector(engine::Ref* sender) {
     if (engine::Node* menu = getChildByTag(kTagShareMenu)) {
         for (int tag : {kItemRightArrow, kItemLeftArrow}) {
-            if (auto* item = dynamic_cast<engine::MenuItem*>(menu->getChildByTag(tag))) item->setEnabled(false);
+            if (auto* item = dynamic_cast<engine::MenuItem*>(menu->getChildByTag(tag)))
+                item->setEnabled(false);
         }
     }
     if (delegate_) delegate_->doChangeIsScreenDogrun(tagOf(sender));
@@ -284,8 +287,8 @@ void ActionChangeLayer::removeSNS_timeDialog(engine::Ref*) {
 
 void ActionChangeLayer::testImageAC() {
     showBlockerNotice(kWaitNoticeZOrder, kTagNoticeLayer, kPanelMiniGameWait, kButtonMiniGameWait,
-                      miniGameWaitText(UserDefalutUtil::getInstance()->getMiniGameTime()), NoticeDialog::kTextSize,
-                      &ActionChangeLayer::removeDiarog);
+                      miniGameWaitText(UserDefalutUtil::getInstance()->getMiniGameTime()),
+                      NoticeDialog::kTextSize, &ActionChangeLayer::removeDiarog);
 }
 
 void ActionChangeLayer::removeDiarog(engine::Ref* sender) {

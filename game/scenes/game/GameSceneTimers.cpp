@@ -189,7 +189,8 @@ void GameScene::restoreAllPlays(bool clearBackgroundFlag) {
 void GameScene::updateMiniGameCountUpTimer(float) {
     ++regainSeconds_;
     if (regainSeconds_ >= kRegainAllSeconds) restoreAllPlays(false);
-    if (regainSeconds_ > 0 && regainSeconds_ < kRegainAllSeconds && regainSeconds_ % kRegainStepSeconds == 0) {
+    if (regainSeconds_ > 0 && regainSeconds_ < kRegainAllSeconds &&
+        regainSeconds_ % kRegainStepSeconds == 0) {
         isGameCountUp(true);
     }
     UserDefalutUtil::getInstance()->saveToGameCountUpTime(regainSeconds_);
@@ -229,7 +230,8 @@ void GameScene::checkToGameTime() {
         regainSeconds_ = store->getMiniGameCountUpTime();
         schedule(&GameScene::updateMiniGameCountUpTimer, kTickSeconds);
     }
-    if (!store->getGameCountUpBackgroundFlug() && store->getMiniGameCount() >= kFullPlays) restoreAllPlays(true);
+    if (!store->getGameCountUpBackgroundFlug() && store->getMiniGameCount() >= kFullPlays)
+        restoreAllPlays(true);
     if (store->miniGameDialogPending) {
         unschedule(&GameScene::updateMiniGameLimit);
         showDialogOder(miniGameDialogCode_);

@@ -111,8 +111,8 @@ TEST_F(ActionMenuTest, NoticesHaveTheirTagsTextsAndLayout) {
         engine::Node* layer = screen->getChildByTag(c.layer);
         ASSERT_NE(layer, nullptr);
         EXPECT_EQ(layer->getZOrder(), 10);
-        auto* text = dynamic_cast<engine::Label*>(game.node("255/" + std::to_string(c.layer) + "/" +
-                                                           std::to_string(c.panel) + "/#0"));
+        auto* text = dynamic_cast<engine::Label*>(
+            game.node("255/" + std::to_string(c.layer) + "/" + std::to_string(c.panel) + "/#0"));
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->getString(), c.text);
         EXPECT_NE(game.node("255/" + std::to_string(c.layer) + "/" + std::to_string(c.panel) + "/#1/" +

@@ -85,7 +85,8 @@ TEST_F(ActionMenuTest, ShareTextIsOneOfTheTwentyForTheNetworkAndTheEventIsSent) 
     EXPECT_EQ(host[0], "sendEvent \"ゲーム画面\" \"ゲーム_「twitter」ボタン\"");
     EXPECT_EQ(host[1], "isCheckOnlineOrOffline");
     bool known = false;
-    for (int i = 0; i < 20; ++i) known = known || host[2] == "sendTwitter \"" + store()->setSnsText(i, 1) + "\"";
+    for (int i = 0; i < 20; ++i)
+        known = known || host[2] == "sendTwitter \"" + store()->setSnsText(i, 1) + "\"";
     EXPECT_TRUE(known) << host[2];
 }
 
@@ -232,15 +233,17 @@ TEST_F(ActionMenuTest, PromotionButtonsCallTheirHostOffers) {
         const char* call;
     };
     ASSERT_NE(openStill(), nullptr);
-    for (const Case& c : {Case{"255/3/11/9", "ゲーム_「楓丸あっぷす」ボタン", "showSelfAd"},
-                          Case{"255/3/11/10", "おすすめアプリ_「色々見ている間に」ボタン", "showAppliPromotion"},
-                          Case{"255/3/3/8", "おすすめアプリ_「落として遊ぶと」ボタン", "showAdcrops"},
-                          Case{"255/3/3/12", "おすすめアプリ_「動画試聴で空腹に」ボタン", "showTapJoy"}}) {
+    for (const Case& c :
+         {Case{"255/3/11/9", "ゲーム_「楓丸あっぷす」ボタン", "showSelfAd"},
+          Case{"255/3/11/10", "おすすめアプリ_「色々見ている間に」ボタン", "showAppliPromotion"},
+          Case{"255/3/3/8", "おすすめアプリ_「落として遊ぶと」ボタン", "showAdcrops"},
+          Case{"255/3/3/12", "おすすめアプリ_「動画試聴で空腹に」ボタン", "showTapJoy"}}) {
         SCOPED_TRACE(c.call);
         game.hostLines();
         ASSERT_TRUE(game.press(c.path)) << game.lastError();
-        EXPECT_EQ(game.hostLines(),
-                  (std::vector<std::string>{std::string("sendEvent \"ゲーム画面\" \"") + c.label + "\"", c.call}));
+        EXPECT_EQ(
+            game.hostLines(),
+            (std::vector<std::string>{std::string("sendEvent \"ゲーム画面\" \"") + c.label + "\"", c.call}));
     }
 }
 
