@@ -95,14 +95,6 @@ bool ZukanScene::isUnlocked(int entry) const {
     return unlocked_[static_cast<std::size_t>(entry)];
 }
 
-engine::Node* ZukanScene::getEntryButton(int entry) const {
-    for (engine::Node* child : getChildren()) {
-        if (!dynamic_cast<engine::Menu*>(child)) continue;
-        if (engine::Node* button = child->getChildByTag(kEntryTagBase + entry)) return button;
-    }
-    return nullptr;
-}
-
 void ZukanScene::setZukanObject() {
     const Vec2 centre = visibleCentre();
     engine::Sprite* background = engine::Sprite::create("z_bs.png");

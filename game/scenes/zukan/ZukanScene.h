@@ -4,7 +4,6 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
-#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
 // The collection book: the twenty forms of the lineage as a grid of icons.
@@ -81,8 +80,6 @@ class ZukanScene : public engine::Layer {
     // Whether entry n (1 ... 20) was reached; entry 1 always was.
     bool isUnlocked(int entry) const;
     int getLockSecondsLeft() const { return lockSecondsLeft_; }
-    // The button of entry n, or null.
-    engine::Node* getEntryButton(int entry) const;
 
   private:
     // Indices 2 ... 20 are entries 2 ... 20; 0 and 1 are unused.
