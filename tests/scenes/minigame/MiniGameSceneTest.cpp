@@ -146,6 +146,10 @@ TEST_F(MiniGameTest, ZoneBoundsBelongToTheEarlierRowAndPayAtOnce) {
         EXPECT_EQ(scoreShown(), kScoreImages.at(c.tickets));
         EXPECT_EQ(starEmitters(), emitters + (c.stars ? 1 : 0));
     }
+    // A payout past the int range leaves the tickets at its end.
+    ASSERT_TRUE(game.set("Currency", "2147483600"));
+    screen->stopAnimationCallPosition(engine::Vec2{thumb->getPositionX(), 150}, thumb);
+    EXPECT_EQ(game.store("Currency"), "2147483647");
 }
 
 TEST_F(MiniGameTest, OneTryRunsFromPlayToItsEndThreeAndAHalfSecondsAfterStop) {
