@@ -226,13 +226,17 @@ void Scheduler::runTimer(TargetTimers& entry, Timer& timer, float dt) {
     timer.elapsed += dt;
     bool fire = false;
     float reported = timer.elapsed;
+    // Frame times summed in single precision fall a hair short of a whole
+    // interval (sixty 1/60 s frames make 0.99999 s); the tolerance keeps a
+    // one-second timer on sixty frames instead of sixty-one.
+    constexpr float kTolerance = 1e-4f;
     if (timer.useDelay) {
-        if (timer.elapsed >= timer.delay) {
+        if (timer.elapsed + kTolerance >= timer.delay) {
             fire = true;
-            timer.elapsed -= timer.delay;
+            timer.elapsed = std::max(0.0f, timer.elapsed - timer.delay);
             timer.useDelay = false;
         }
-    } else if (timer.elapsed >= timer.interval) {
+    } else if (timer.elapsed + kTolerance >= timer.interval) {
         fire = true;
         timer.elapsed = 0;
     }

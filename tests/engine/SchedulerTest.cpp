@@ -145,3 +145,12 @@ TEST_F(SchedulerTest, ATargetThatDiesInsideItsCallbackIsNotTouchedAfterwards) {
     EXPECT_EQ(scene_->getChildrenCount(), 1u);
     EXPECT_EQ(other->fired, (std::vector<int>{2, 3}));
 }
+
+TEST_F(SchedulerTest, AOneSecondTimerFiresEverySixtyFramesAtSixtyFramesASecond) {
+    // Sixty 1/60 s frames summed in single precision fall a hair short of one
+    // second; the timer must still keep to one call a second.
+    Ticker* t = ticker();
+    t->schedule(&Ticker::a, 1.0f);
+    for (int i = 0; i < 1 + 600; ++i) director()->step(1.0f / 60);
+    EXPECT_EQ(t->fired.size(), 10u);
+}

@@ -159,10 +159,11 @@ TEST_F(ActionMenuTest, MiniGameLockedWithTwoSecondsLeftOpensOnlyWhenItsNoticeSho
     game.step(1.0);
     EXPECT_EQ(store()->getMiniGameTime(), 600);
     EXPECT_FALSE(store()->getIsMiniGame());
-    game.step(kBeforeDialog);
+    // The second tick came at 2.0 s, a tenth before this point, so the notice is due at 4.0 s.
+    game.step(kBeforeDialog - 0.1);
     EXPECT_FALSE(showing(kMiniGameNotice));
     EXPECT_FALSE(store()->getIsMiniGame());
-    game.step(kPastDialog);
+    game.step(kPastDialog + 0.1);
     EXPECT_TRUE(showing(kMiniGameNotice));
     EXPECT_TRUE(store()->getIsMiniGame());
     EXPECT_EQ(store()->getMiniGameCount(), 10);
