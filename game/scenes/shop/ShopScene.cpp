@@ -15,6 +15,7 @@
 #include "game/scenes/shop/ShopCatalogue.h"
 #include "game/sound/SoundRoutine.h"
 #include "game/ui/NoTouchLayer.h"
+#include "game/ui/MiniGameLockCountdown.h"
 #include "game/ui/NoticeDialog.h"
 
 using namespace engine;
@@ -291,27 +292,14 @@ void ShopScene::closeToShopScene() {
 }
 
 void ShopScene::updateMiniGameLimitShopScene(float) {
-    UserDefalutUtil* store = UserDefalutUtil::getInstance();
-    --lockSecondsLeft_;
-    if (lockSecondsLeft_ <= 0) {
-        lockSecondsLeft_ = kMiniGameLockSeconds;
-        unschedule(&ShopScene::updateMiniGameLimitShopScene);
-        testImageShopScene();
-        store->saveToMiniGameCount(kMiniGamePlays);
-        store->saveToisMiniGame(true);
-    }
-    store->saveToMiniGameTime(lockSecondsLeft_);
+    if (!MiniGameLockCountdown::tick(&lockSecondsLeft_)) return;
+    unschedule(&ShopScene::updateMiniGameLimitShopScene);
+    testImageShopScene();
 }
 
 void ShopScene::testImageShopScene() {
-    NoticeDialog::Options options;
-    options.layerZOrder = kZGameNotice;
-    options.layerTag = kTagGameNotice;
-    options.panelTag = kTagGameNoticePanel;
-    options.buttonTag = kTagGameNoticeOk;
-    options.text = "げいむができる\nようになったよ";
-    options.onOk = [this](Ref*) { removeTestImageShopScene(); };
-    NoticeDialog::show(this, options);
+    MiniGameLockCountdown::showNotice(this, kTagGameNotice, kTagGameNoticePanel, kTagGameNoticeOk,
+                                      [this](Ref*) { removeTestImageShopScene(); });
 }
 
 void ShopScene::removeTestImageShopScene() {

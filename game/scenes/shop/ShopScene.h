@@ -51,9 +51,6 @@ class ShopScene : public engine::Layer {
     static constexpr int kTagGameNoticePanel = 400;
     static constexpr int kTagGameNoticeOk = 401;
     static constexpr int kZGameNotice = 10;
-    // Seconds of a fresh mini-game lock and plays of a fresh round.
-    static constexpr int kMiniGameLockSeconds = 600;
-    static constexpr int kMiniGamePlays = 10;
 
     // The catalogue: six dictionaries by item key, in this order.
     enum CatalogueEntry { kImage, kName, kDescription, kCostIcon, kCostLabel, kBuyButton, kCatalogueSize };

@@ -27,6 +27,7 @@
 #include "game/scenes/game/GameScene.h"
 #include "game/sound/SoundRoutine.h"
 #include "game/ui/NoTouchLayer.h"
+#include "game/ui/MiniGameLockCountdown.h"
 #include "game/ui/NoticeDialog.h"
 
 using engine::Vec2;
@@ -230,27 +231,14 @@ void ZukanScene::backToGameScene(engine::Ref*) {
 }
 
 void ZukanScene::updateMiniGameLimitZukanScene(float) {
-    --lockSecondsLeft_;
-    UserDefalutUtil* store = UserDefalutUtil::getInstance();
-    if (lockSecondsLeft_ <= 0) {
-        lockSecondsLeft_ = kMiniGameLockSeconds;
-        unschedule(&ZukanScene::updateMiniGameLimitZukanScene);
-        testImageZukanScene();
-        store->saveToMiniGameCount(kMiniGamePlays);
-        store->saveToisMiniGame(true);
-    }
-    store->saveToMiniGameTime(lockSecondsLeft_);
+    if (!MiniGameLockCountdown::tick(&lockSecondsLeft_)) return;
+    unschedule(&ZukanScene::updateMiniGameLimitZukanScene);
+    testImageZukanScene();
 }
 
 void ZukanScene::testImageZukanScene() {
-    NoticeDialog::Options options;
-    options.layerZOrder = kZGameNotice;
-    options.layerTag = kTagGameNotice;
-    options.panelTag = kTagGameNoticePanel;
-    options.buttonTag = kTagGameNoticeOk;
-    options.text = "げいむができる\nようになったよ";
-    options.onOk = [this](engine::Ref*) { removeTestImageZukanScene(); };
-    NoticeDialog::show(this, options);
+    MiniGameLockCountdown::showNotice(this, kTagGameNotice, kTagGameNoticePanel, kTagGameNoticeOk,
+                                      [this](engine::Ref*) { removeTestImageZukanScene(); });
 }
 
 void ZukanScene::removeTestImageZukanScene() {

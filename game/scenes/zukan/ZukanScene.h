@@ -42,10 +42,6 @@ class ZukanScene : public engine::Layer {
     static constexpr int kZGameNotice = 10;
     static constexpr int kCloseMenuPriority = -130;
 
-    // Seconds of a fresh mini-game lock and plays of a fresh round.
-    static constexpr int kMiniGameLockSeconds = 600;
-    static constexpr int kMiniGamePlays = 10;
-
     // A new scene holding a new collection-book layer.
     static engine::Scene* createZukanScene();
     static ZukanScene* create();
