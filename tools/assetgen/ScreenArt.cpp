@@ -174,11 +174,12 @@ void skyland(cairo_t* cr, double w, double h) {
         }
     }
     speckle(cr, 0, 430, w, h - 430, 300, 2, 5, pal::lavender, 0.2, 17);
-    // A floating island with a small tree.
-    ellipse(cr, 120, 370, 70, 18);
-    fillGradient(cr, pal::leaf.shade(0.2), pal::leaf, 352, 388);
+    // A floating island with a small tree, low enough that the treetop stays
+    // clear of the share and arrow buttons (their row ends at y 344 here).
+    ellipse(cr, 120, 470, 70, 18);
+    fillGradient(cr, pal::leaf.shade(0.2), pal::leaf, 452, 488);
     strokeOutline(cr, 3);
-    tree(cr, 120, 365, 40);
+    tree(cr, 120, 465, 40);
     topStripBoard(cr, w);
 }
 
