@@ -330,6 +330,10 @@ void GameScene::updateSnsTimer() {
 void GameScene::updateEpProgressBarForground(int slot) {
     engine::Log::info("android delay");
     engine::Log::debug("foreground with back screen %d", slot);
+    // A countdown tick just before the background leaves its satiety step due
+    // on the next frame; run then, it would write the bar's old value over the
+    // satiety that the time away has just lowered. The refresh reads the store.
+    if (progressLayer_) progressLayer_->unschedule(&ExProgressLayer::getSatietyPercentDown);
     scheduleOnce(&GameScene::foregroundAndroidDelay, 0);
     if (hasFoodOnScreen()) scheduleFetchTick();
 }
