@@ -205,8 +205,8 @@ void desert(cairo_t* cr, double w, double h) {
     hill(cr, w, h, 480, 30, 3.0, Rgb{0.97, 0.83, 0.56});
     hill(cr, w, h, 600, 24, 5.0, Rgb{0.96, 0.8, 0.52});
     speckle(cr, 0, 420, w, h - 420, 1200, 1, 2.6, pal::brown, 0.22, 9);
-    // Cacti.
-    const double cacti[][3] = {{70, 620, 1.0}, {585, 760, 0.8}, {300, 470, 0.5}};
+    // Cacti; the left one stands above the food tray's column (from y 528 down).
+    const double cacti[][3] = {{80, 505, 0.8}, {585, 760, 0.8}, {300, 470, 0.5}};
     for (const auto& c : cacti) {
         const double x = c[0], g = c[1], s = c[2] * 70;
         roundedRect(cr, x - s * 0.22, g - s * 1.6, s * 0.44, s * 1.6, s * 0.22);
