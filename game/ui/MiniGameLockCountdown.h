@@ -19,7 +19,9 @@ class MiniGameLockCountdown {
 
     // One second: `secondsLeft` goes down by one and is stored. At 0 or less
     // the mini game opens (10 plays, and 600 seconds stored for the next
-    // lock) and true is returned.
+    // lock) and true is returned. A stored lock shorter than `secondsLeft`
+    // (time away accounted on return) is taken first; a mini game already
+    // open in the store ends the count at once.
     static bool tick(int* secondsLeft);
 
     // The game-available notice on `screen` (z-order 10), its OK calling `onOk`.

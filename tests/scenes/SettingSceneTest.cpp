@@ -283,6 +283,38 @@ TEST_F(SettingSceneTest, TheLockCountsDownEverySecondAndOpensTheMiniGameAtZero) 
     EXPECT_EQ(game.node("#0/900"), nullptr);
 }
 
+// Time spent in the background while the screen is open is accounted in the
+// store on return; the screen's countdown goes on from there instead of
+// writing its older count back.
+TEST_F(SettingSceneTest, TheLockCountdownKeepsTheTimeSpentAway) {
+    struct Case {
+        double awaySeconds;
+        const char* storedAfterOneTick;
+        const char* openAfterOneTick;
+        bool notice;
+    };
+    const Case cases[] = {
+        {300, "197", "false", false},  // 498 left, 300 away, one tick
+        {700, "600", "true", true},    // the lock ran out while away
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.awaySeconds);
+        open({{"MiniGameFlug", "false"}, {"MiniGameTime", "500"}, {"MiniGameCount", "0"}});
+        game.step(2.05);
+        ASSERT_EQ(game.store("MiniGameTime"), "498");
+        game.away(c.awaySeconds);
+        game.step(1.0);
+        EXPECT_EQ(game.store("MiniGameTime"), c.storedAfterOneTick);
+        EXPECT_EQ(game.store("MiniGameFlug"), c.openAfterOneTick);
+        EXPECT_EQ(game.node("#0/900") != nullptr, c.notice);
+        // The countdown has stopped once the game is open.
+        game.step(2.0);
+        if (c.notice) {
+            EXPECT_EQ(game.store("MiniGameTime"), "600");
+        }
+    }
+}
+
 TEST_F(SettingSceneTest, NoCountdownWhileTheMiniGameIsOpen) {
     open({{"MiniGameFlug", "true"}, {"MiniGameTime", "3"}});
     game.step(5.0);
