@@ -11,13 +11,13 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
-struct CommandSpec {
+struct CommandForm {
     Kind kind;
     const char* usage;
 };
 
-const std::map<std::string, CommandSpec>& commandTable() {
-    static const std::map<std::string, CommandSpec> table = {
+const std::map<std::string, CommandForm>& commandTable() {
+    static const std::map<std::string, CommandForm> table = {
         {"wait", {Kind::Wait, "wait S"}},
         {"tap", {Kind::Tap, "tap X Y"}},
         {"press", {Kind::Press, "press PATH"}},
@@ -136,11 +136,11 @@ double seconds(const std::string& command, const std::string& text) {
 void parseLine(const std::string& command, const std::string& rest, ScriptCommand* out) {
     const auto found = commandTable().find(command);
     if (found == commandTable().end()) throw LineError{"unknown command \"" + command + "\""};
-    const CommandSpec& spec = found->second;
-    out->kind = spec.kind;
-    auto usage = [&](const std::string& why) { return LineError{why + "; usage: " + spec.usage}; };
+    const CommandForm& entry = found->second;
+    out->kind = entry.kind;
+    auto usage = [&](const std::string& why) { return LineError{why + "; usage: " + entry.usage}; };
 
-    switch (spec.kind) {
+    switch (entry.kind) {
         case Kind::Echo:
             out->text = rest;
             return;
@@ -170,7 +170,7 @@ void parseLine(const std::string& command, const std::string& rest, ScriptComman
                 (min == 1 && max == 1 ? " argument" : " arguments") + ", got " + std::to_string(args.size()));
         }
     };
-    switch (spec.kind) {
+    switch (entry.kind) {
         case Kind::Wait:
         case Kind::Away:
             expectCount(1, 1);
@@ -188,7 +188,7 @@ void parseLine(const std::string& command, const std::string& rest, ScriptComman
             break;
         case Kind::Press:
         case Kind::Tree: {
-            expectCount(spec.kind == Kind::Press ? 1 : 0, 1);
+            expectCount(entry.kind == Kind::Press ? 1 : 0, 1);
             if (args.empty()) break;
             std::string why;
             out->path = NodePath::parse(args[0], &why);

@@ -100,26 +100,26 @@ protected:
 };
 
 TEST_F(GeneratedAssets, EveryManifestImageExistsAtItsSize) {
-    for (const ImageSpec& spec : imageManifest()) {
+    for (const ImageEntry& entry : imageManifest()) {
         int w = 0, h = 0;
-        ASSERT_TRUE(pngSize(fs::path(assetDir()) / spec.name, &w, &h)) << spec.name << " is missing or no PNG";
-        EXPECT_EQ(w, spec.width) << spec.name;
-        EXPECT_EQ(h, spec.height) << spec.name;
+        ASSERT_TRUE(pngSize(fs::path(assetDir()) / entry.name, &w, &h)) << entry.name << " is missing or no PNG";
+        EXPECT_EQ(w, entry.width) << entry.name;
+        EXPECT_EQ(h, entry.height) << entry.name;
     }
 }
 
 TEST_F(GeneratedAssets, EveryImageHasPaintOnIt) {
     // A drawer that fails silently leaves a clear picture behind.
-    for (const ImageSpec& spec : imageManifest()) {
-        cairo_surface_t* img = cairo_image_surface_create_from_png((assetDir() + "/" + spec.name).c_str());
-        ASSERT_EQ(cairo_surface_status(img), CAIRO_STATUS_SUCCESS) << spec.name;
+    for (const ImageEntry& entry : imageManifest()) {
+        cairo_surface_t* img = cairo_image_surface_create_from_png((assetDir() + "/" + entry.name).c_str());
+        ASSERT_EQ(cairo_surface_status(img), CAIRO_STATUS_SUCCESS) << entry.name;
         const unsigned char* data = cairo_image_surface_get_data(img);
         const int stride = cairo_image_surface_get_stride(img);
         long painted = 0;
-        for (int y = 0; y < spec.height; ++y) {
-            for (int x = 0; x < spec.width; ++x) painted += data[y * stride + x * 4 + 3] > 0;
+        for (int y = 0; y < entry.height; ++y) {
+            for (int x = 0; x < entry.width; ++x) painted += data[y * stride + x * 4 + 3] > 0;
         }
-        EXPECT_GT(painted, spec.width * spec.height / 20) << spec.name << " is almost empty";
+        EXPECT_GT(painted, entry.width * entry.height / 20) << entry.name << " is almost empty";
         cairo_surface_destroy(img);
     }
 }

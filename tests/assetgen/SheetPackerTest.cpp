@@ -7,7 +7,7 @@ namespace assetgen {
 namespace {
 
 TEST(SheetPacker, PlacesFramesApartInsideTheTexture) {
-    const std::vector<std::vector<ImageSpec>> inputs = {
+    const std::vector<std::vector<ImageEntry>> inputs = {
         {{"a", 200, 180}},
         {{"a", 90, 80}, {"b", 90, 80}, {"c", 90, 80}, {"d", 90, 80}, {"e", 90, 80}},
         {{"wide", 500, 20}, {"tall", 20, 300}, {"x", 64, 64}, {"y", 1, 1}},

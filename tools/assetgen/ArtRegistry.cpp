@@ -22,9 +22,9 @@ void drawNamed(cairo_t* cr, const std::string& name, double x, double y, double 
     const auto it = allDrawers().find(name);
     if (it == allDrawers().end()) return;
     double sw = w, sh = h;
-    if (const ImageSpec* spec = findImage(name)) {
-        sw = spec->width;
-        sh = spec->height;
+    if (const ImageEntry* entry = findImage(name)) {
+        sw = entry->width;
+        sh = entry->height;
     }
     cairo_save(cr);
     cairo_translate(cr, x, y);

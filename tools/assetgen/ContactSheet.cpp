@@ -15,8 +15,8 @@ bool writeContactSheet(const std::string& assetDir, const std::string& outPng, i
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(outPng).parent_path(), ec);
     std::vector<std::string> names;
-    for (const ImageSpec& spec : imageManifest()) names.push_back(spec.name);
-    for (const SheetSpec& sheet : sheetManifest()) names.push_back(sheet.name + ".png");
+    for (const ImageEntry& entry : imageManifest()) names.push_back(entry.name);
+    for (const SheetEntry& sheet : sheetManifest()) names.push_back(sheet.name + ".png");
     const int columns = 10;
     const int label = 18;
     const int rows = (static_cast<int>(names.size()) + columns - 1) / columns;

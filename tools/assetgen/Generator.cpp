@@ -45,7 +45,7 @@ bool writeText(const std::string& path, const std::string& text, std::string* er
     return true;
 }
 
-bool writeSheet(const SheetSpec& sheet, const std::string& outDir, std::string* error) {
+bool writeSheet(const SheetEntry& sheet, const std::string& outDir, std::string* error) {
     const PackedSheet packed = packFrames(sheet.frames);
     Canvas texture(packed.width, packed.height);
     for (const PackedFrame& f : packed.frames) {
@@ -143,13 +143,13 @@ int evolutionThreshold(int level) {
 
 int satietyScale(int level) { return level >= 1 && level <= 8 ? 100 : 0; }
 
-bool writeImage(const ImageSpec& spec, const std::string& outDir, std::string* error) {
-    Canvas canvas(spec.width, spec.height);
-    return drawInto(canvas, spec.name, error) && canvas.writePng(outDir + "/" + spec.name, error);
+bool writeImage(const ImageEntry& entry, const std::string& outDir, std::string* error) {
+    Canvas canvas(entry.width, entry.height);
+    return drawInto(canvas, entry.name, error) && canvas.writePng(outDir + "/" + entry.name, error);
 }
 
 bool writeSheets(const std::string& outDir, std::string* error) {
-    for (const SheetSpec& sheet : sheetManifest()) {
+    for (const SheetEntry& sheet : sheetManifest()) {
         if (!writeSheet(sheet, outDir, error)) return false;
     }
     return true;
@@ -185,7 +185,7 @@ bool generateAssets(const GenerateOptions& options, std::string* error) {
     if (options.withSounds) {
         sounds = std::thread([&] { soundOk = writeSounds(options.outDir, &soundError); });
     }
-    const std::vector<ImageSpec>& images = imageManifest();
+    const std::vector<ImageEntry>& images = imageManifest();
     const int sheetCount = static_cast<int>(sheetManifest().size());
     const int jobs = static_cast<int>(images.size()) + sheetCount;
     const bool drawn = runParallel(

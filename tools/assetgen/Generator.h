@@ -18,7 +18,7 @@ struct GenerateOptions {
 bool generateAssets(const GenerateOptions& options, std::string* error);
 
 // Draws one image of the manifest and writes it as PNG into outDir.
-bool writeImage(const ImageSpec& spec, const std::string& outDir, std::string* error);
+bool writeImage(const ImageEntry& entry, const std::string& outDir, std::string* error);
 // Packs and writes the three sprite sheets (plist and png).
 bool writeSheets(const std::string& outDir, std::string* error);
 // "EvolutionExp.plist", "SatietyExp.plist", "Star.plist", "settings.plist".

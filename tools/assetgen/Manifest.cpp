@@ -43,9 +43,9 @@ namespace {
 // The mini game's slider is 387 high: the thumb travels from H - 387 to H and
 // the score zones cover exactly that range. Title pages are 560 x 600 so that
 // the skip and back buttons below them (z 0, y ~220) stay visible.
-const std::vector<ImageSpec>& buildImages() {
-    static const std::vector<ImageSpec> images = [] {
-        std::vector<ImageSpec> v = {
+const std::vector<ImageEntry>& buildImages() {
+    static const std::vector<ImageEntry> images = [] {
+        std::vector<ImageEntry> v = {
             // Backgrounds and boards.
             {"bs1.png", 640, 1136},
             {"bs2.png", 640, 1136},
@@ -188,13 +188,13 @@ const std::vector<std::string>& formCodes() {
     return codes;
 }
 
-const std::vector<ImageSpec>& imageManifest() { return buildImages(); }
+const std::vector<ImageEntry>& imageManifest() { return buildImages(); }
 
-const std::vector<SheetSpec>& sheetManifest() {
-    static const std::vector<SheetSpec> sheets = [] {
+const std::vector<SheetEntry>& sheetManifest() {
+    static const std::vector<SheetEntry> sheets = [] {
         // Levels 1 to 5 in the first dog sheet, 6 to 8 in the second.
-        SheetSpec early{"DogEvols11", {}};
-        SheetSpec late{"DogEvols22", {}};
+        SheetEntry early{"DogEvols11", {}};
+        SheetEntry late{"DogEvols22", {}};
         for (const std::string& code : formCodes()) {
             const bool isEarly = code.size() == 1 || code[1] == '5';
             for (const char* pose : {"s", "w", "e"}) {
@@ -202,11 +202,11 @@ const std::vector<SheetSpec>& sheetManifest() {
                     .frames.push_back({"dog" + code + pose + ".png", kDogFrameWidth, kDogFrameHeight});
             }
         }
-        SheetSpec food{"FoodItems", {}};
+        SheetEntry food{"FoodItems", {}};
         for (int i = 0; i < 8; ++i) {
             food.frames.push_back({"food" + std::to_string(i) + ".png", kFoodFrameWidth, kFoodFrameHeight});
         }
-        return std::vector<SheetSpec>{early, late, food};
+        return std::vector<SheetEntry>{early, late, food};
     }();
     return sheets;
 }
@@ -232,20 +232,20 @@ const std::vector<std::string>& manifestSoundNames() {
     return names;
 }
 
-const ImageSpec* findImage(const std::string& name) {
-    for (const ImageSpec& spec : imageManifest()) {
-        if (spec.name == name) return &spec;
+const ImageEntry* findImage(const std::string& name) {
+    for (const ImageEntry& entry : imageManifest()) {
+        if (entry.name == name) return &entry;
     }
     return nullptr;
 }
 
 std::vector<std::string> allAssetNames() {
     std::set<std::string> names;
-    for (const ImageSpec& spec : imageManifest()) names.insert(spec.name);
-    for (const SheetSpec& sheet : sheetManifest()) {
+    for (const ImageEntry& entry : imageManifest()) names.insert(entry.name);
+    for (const SheetEntry& sheet : sheetManifest()) {
         names.insert(sheet.name + ".plist");
         names.insert(sheet.name + ".png");
-        for (const ImageSpec& frame : sheet.frames) names.insert(frame.name);
+        for (const ImageEntry& frame : sheet.frames) names.insert(frame.name);
     }
     names.insert(dataFileNames().begin(), dataFileNames().end());
     names.insert(manifestSoundNames().begin(), manifestSoundNames().end());

@@ -26,31 +26,31 @@ inline constexpr int kCollectionIconSize = 100;
 inline constexpr int kFoodFrameWidth = 90;
 inline constexpr int kFoodFrameHeight = 80;
 
-struct ImageSpec {
+struct ImageEntry {
     std::string name;
     int width = 0;
     int height = 0;
 };
 
-struct SheetSpec {
+struct SheetEntry {
     std::string name;                 // "DogEvols11": writes DogEvols11.plist and DogEvols11.png
-    std::vector<ImageSpec> frames;    // frame names and sizes, in packing order
+    std::vector<ImageEntry> frames;    // frame names and sizes, in packing order
 };
 
 // The twenty form codes in lineage order.
 const std::vector<std::string>& formCodes();
 
 // Separate image files (not sheet frames), each at its size.
-const std::vector<ImageSpec>& imageManifest();
+const std::vector<ImageEntry>& imageManifest();
 // The three sprite sheets and their frames.
-const std::vector<SheetSpec>& sheetManifest();
+const std::vector<SheetEntry>& sheetManifest();
 // Data and particle plists, the font and its map, the settings file.
 const std::vector<std::string>& dataFileNames();
 // Music and effects the game plays.
 const std::vector<std::string>& manifestSoundNames();
 
-// The image spec of that name, or null.
-const ImageSpec* findImage(const std::string& name);
+// The manifest entry of the image of that name, or null.
+const ImageEntry* findImage(const std::string& name);
 // True when the game may name this file: an image, a sheet (plist or png), a
 // sheet frame, a data file or a sound.
 bool isKnownAsset(const std::string& name);

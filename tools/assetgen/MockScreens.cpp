@@ -113,8 +113,8 @@ private:
                 // Sheet frames are not files of their own: draw them afresh.
                 cairo_surface_destroy(img);
                 img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-                for (const SheetSpec& sheet : sheetManifest()) {
-                    for (const ImageSpec& frame : sheet.frames) {
+                for (const SheetEntry& sheet : sheetManifest()) {
+                    for (const ImageEntry& frame : sheet.frames) {
                         if (frame.name != name) continue;
                         cairo_surface_destroy(img);
                         img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, frame.width, frame.height);

@@ -7,17 +7,17 @@
 
 namespace assetgen {
 
-PackedSheet packFrames(const std::vector<ImageSpec>& frames, int padding) {
+PackedSheet packFrames(const std::vector<ImageEntry>& frames, int padding) {
     PackedSheet sheet;
     double area = 0;
     int widest = 0;
-    for (const ImageSpec& f : frames) {
+    for (const ImageEntry& f : frames) {
         area += double(f.width + padding) * (f.height + padding);
         widest = std::max(widest, f.width);
     }
     const int rowWidth = std::max(widest + 2 * padding, static_cast<int>(std::ceil(std::sqrt(area))) + padding);
     int x = padding, y = padding, rowHeight = 0, usedWidth = 0;
-    for (const ImageSpec& f : frames) {
+    for (const ImageEntry& f : frames) {
         if (x + f.width + padding > rowWidth && x > padding) {
             x = padding;
             y += rowHeight + padding;

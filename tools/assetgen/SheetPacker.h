@@ -19,7 +19,7 @@ struct PackedSheet {
 
 // Places frames in rows (no rotation) with `padding` pixels around each,
 // in the order given, in a texture about as wide as it is tall.
-PackedSheet packFrames(const std::vector<ImageSpec>& frames, int padding = 2);
+PackedSheet packFrames(const std::vector<ImageEntry>& frames, int padding = 2);
 
 // The sprite-sheet property list (format 2) for a packed texture.
 std::string sheetPlist(const PackedSheet& sheet, const std::string& textureFileName);

@@ -29,7 +29,7 @@ constexpr Color3B kTextColor{1, 1, 1};
 // The tab buttons and the pages they open, with the offsets of each page from
 // the board (dx), of its caption from the page (cx) and of its first separator
 // from the caption (bx).
-struct PageSpec {
+struct PageLayout {
     const char* tabImage;
     const char* pageImage;
     float dx;
@@ -39,7 +39,7 @@ struct PageSpec {
     // Whether a separator closes the page below its last row.
     bool closingSeparator;
 };
-constexpr PageSpec kPages[ShopCatalogue::kPageCount] = {
+constexpr PageLayout kPages[ShopCatalogue::kPageCount] = {
     {"sh_tab_food.png", "sh_food_tabSprite.png", -10, -30, 20,
      "食けんで買えるえさだよ。\nわんこにたくさん食べさせてあげてね。", false},
     {"sh_tab_superFood.png", "sh_superFood_tabSprite.png", -13, -20, 10,
@@ -186,11 +186,11 @@ void ShopScene::createObject() {
     tabs->alignItemsHorizontallyWithPadding(-10);
 
     for (int i = 0; i < ShopCatalogue::kPageCount; ++i) {
-        const PageSpec& spec = kPages[i];
-        Sprite* page = addSprite(board, spec.pageImage, boardAt + Vec2{spec.dx, -125}, kTagFirstPage + i);
+        const PageLayout& layout = kPages[i];
+        Sprite* page = addSprite(board, layout.pageImage, boardAt + Vec2{layout.dx, -125}, kTagFirstPage + i);
         page->setVisible(i == 0);
-        Label* caption = makeLabel(spec.caption, 24);
-        caption->setPosition(page->getPosition() + Vec2{spec.cx, 110});
+        Label* caption = makeLabel(layout.caption, 24);
+        caption->setPosition(page->getPosition() + Vec2{layout.cx, 110});
         page->addChild(caption);
         layOutPage(page, i, caption);
     }
@@ -210,8 +210,8 @@ void ShopScene::createObject() {
 }
 
 void ShopScene::layOutPage(Node* page, int pageIndex, const Node* caption) {
-    const PageSpec& spec = kPages[pageIndex];
-    const Vec2 firstSeparator = caption->getPosition() + Vec2{spec.bx, -40};
+    const PageLayout& layout = kPages[pageIndex];
+    const Vec2 firstSeparator = caption->getPosition() + Vec2{layout.bx, -40};
     Node* separator = addSprite(page, "sh_lineBar.png", firstSeparator);
 
     std::vector<const ShopItem*> rows;
@@ -255,7 +255,7 @@ void ShopScene::layOutPage(Node* page, int pageIndex, const Node* caption) {
             addMenu(page, buy, buyAt);
         }
 
-        if (r + 1 < rows.size() || spec.closingSeparator) {
+        if (r + 1 < rows.size() || layout.closingSeparator) {
             separator = addSprite(page, "sh_lineBar.png",
                                   Vec2{firstSeparator.x, image->getPositionY() + kSeparatorBelowImage});
         }
