@@ -133,6 +133,12 @@ Vec2 Director::getVisibleOrigin() const {
     return Vec2{(designSize_.width - visible.width) / 2, (designSize_.height - visible.height) / 2};
 }
 
+Vec2 Director::getVisibleCentre() const {
+    const Size visible = getVisibleSize();
+    const Vec2 origin = getVisibleOrigin();
+    return Vec2{origin.x + visible.width / 2, origin.y + visible.height / 2};
+}
+
 Vec2 Director::convertToDesign(const Vec2& framePoint) const {
     // The design area is centred on the frame at the scale.
     const float viewW = designSize_.width * scaleX_, viewH = designSize_.height * scaleY_;

@@ -46,6 +46,8 @@ class Director {
     // The part of the design area that the frame shows, and where it starts.
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;
+    // The middle of the visible part, where screens centre their backgrounds and panels.
+    Vec2 getVisibleCentre() const;
     // Frame pixels per design unit, on both axes.
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }

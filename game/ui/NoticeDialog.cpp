@@ -18,16 +18,13 @@ constexpr engine::Color3B kTextColor{1, 1, 1};
 NoticeDialog::Parts NoticeDialog::show(engine::Node* parent, const Options& options) {
     Parts parts;
     if (!parent) return parts;
-    engine::Director* director = engine::Director::getInstance();
-    const engine::Vec2 origin = director->getVisibleOrigin();
-    const engine::Size visible = director->getVisibleSize();
 
     parts.layer = engine::LayerColor::create(kDimColor);
     parent->addChild(parts.layer, options.layerZOrder, options.layerTag);
     parts.layer->runAction(engine::FadeTo::create(kFadeSeconds, kFadeOpacity));
 
     parts.panel = engine::Sprite::create(kPanelImage);
-    const engine::Vec2 centre{origin.x + visible.width * 0.5f, origin.y + visible.height * 0.5f};
+    const engine::Vec2 centre = engine::Director::getInstance()->getVisibleCentre();
     parts.panel->setPosition(centre);
     parts.layer->addChild(parts.panel, 0, options.panelTag);
 

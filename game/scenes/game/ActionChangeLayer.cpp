@@ -50,13 +50,6 @@ const FoodRow* rowForFrame(const std::string& frame) {
     return nullptr;
 }
 
-engine::Vec2 visibleCentre() {
-    engine::Director* director = engine::Director::getInstance();
-    const engine::Size size = director->getVisibleSize();
-    const engine::Vec2 origin = director->getVisibleOrigin();
-    return {origin.x + size.width * 0.5f, origin.y + size.height * 0.5f};
-}
-
 std::string countText(int count) {
     char text[24];
     std::snprintf(text, sizeof text, "x%d", count);
@@ -384,7 +377,7 @@ void ActionChangeLayer::createGimTicketInnerView() {
 
     engine::Sprite* panel = engine::Sprite::create("ac_gimTicketView.png");
     if (!panel) return;
-    panel->setPosition(visibleCentre());
+    panel->setPosition(engine::Director::getInstance()->getVisibleCentre());
     addChild(panel, 10, kTagGimPanel);
 
     engine::Label* text = engine::Label::create(kGimTicketText, "nukamiso", 24, engine::Size(0, 0),

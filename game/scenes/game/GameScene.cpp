@@ -59,13 +59,6 @@ std::string GameScene::foodFrameForCode(int foodCode) {
     return {};
 }
 
-engine::Vec2 GameScene::visibleCentre() {
-    engine::Director* director = engine::Director::getInstance();
-    const engine::Size size = director->getVisibleSize();
-    const engine::Vec2 origin = director->getVisibleOrigin();
-    return {origin.x + size.width * 0.5f, origin.y + size.height * 0.5f};
-}
-
 GameScene::GameScene() = default;
 GameScene::~GameScene() = default;
 
@@ -256,7 +249,7 @@ void GameScene::defalutBackScreen(int slot) {
     placeDogForSlot(slot);
     SoundRoutine::getInstance()->doPlayBGM(levelOfSlot(slot), slot);
     if (currentBackScreen_) {
-        currentBackScreen_->setPosition(visibleCentre());
+        currentBackScreen_->setPosition(engine::Director::getInstance()->getVisibleCentre());
         addChild(currentBackScreen_.get(), kZBackScreen, kTagBackScreen);
     }
     setExProgressWithTitles();
@@ -278,7 +271,7 @@ void GameScene::setMenuButtons() {
 template <class Actor, class Delegate>
 void GameScene::addDog(Actor* dog, Delegate* delegate, int tag) {
     if (!dog) return;
-    dog->setPosition(visibleCentre());
+    dog->setPosition(engine::Director::getInstance()->getVisibleCentre());
     dog->setDelegate(delegate);
     addChild(dog, kZDog, tag);
 }
@@ -396,7 +389,7 @@ void GameScene::spriteMoveFinished(engine::Node* oldBackScreen) {
     currentBackScreen_ = backScreenForSlot(selectedSlot_);
     if (currentBackScreen_) {
         currentBackScreen_->setScale(1.0f);
-        currentBackScreen_->setPosition(visibleCentre());
+        currentBackScreen_->setPosition(engine::Director::getInstance()->getVisibleCentre());
         if (currentBackScreen_->getParent()) currentBackScreen_->removeFromParent();
         addChild(currentBackScreen_.get(), kZBackScreen, kTagBackScreen);
         currentBackScreen_->runAction(engine::FadeIn::create(kBackScreenFadeSeconds));

@@ -190,7 +190,6 @@ class GameScene : public engine::Layer,
     ~GameScene() override;
 
   private:
-    static engine::Vec2 visibleCentre();
     // Slot 0, or an extra dog the shop has granted.
     static bool ownsSlot(int slot);
     // The level of a slot as stored; any slot but 0 and 1 reads the third dog.

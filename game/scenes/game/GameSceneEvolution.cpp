@@ -5,6 +5,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/ParticleSystemQuad.h"
@@ -136,7 +137,7 @@ void GameScene::showEvolutionDogImage(std::map<int, std::string> frames, int lev
     engine::Sprite* picture =
         engine::Sprite::create(UserDefalutUtil::getInstance()->getEvolutionImage(frames, level));
     if (!blocker || !picture) return;
-    const engine::Vec2 centre = visibleCentre();
+    const engine::Vec2 centre = engine::Director::getInstance()->getVisibleCentre();
     picture->setPosition(centre);
     picture->setScale(0.1f);
     blocker->addChild(picture, 0, kTagEvolutionPicture);
@@ -218,7 +219,7 @@ engine::Sprite* GameScene::showBonusPanel(int layerTag, int panelTag, const std:
     if (!layer || !panel) return nullptr;
     addChild(layer, kZDialog, layerTag);
     layer->runAction(engine::FadeTo::create(1.0f, kHalfOpacity));
-    panel->setPosition(visibleCentre());
+    panel->setPosition(engine::Director::getInstance()->getVisibleCentre());
     panel->setScale(0);
     layer->addChild(panel, 0, panelTag);
 
@@ -275,7 +276,7 @@ void GameScene::showLastEvolutionSelectImage() {
     if (!blocker || !layer || !panel) return;
     blocker->addChild(layer, 1, kTagFinalLayer);
     layer->runAction(engine::FadeTo::create(1.0f, kHalfOpacity));
-    panel->setPosition(visibleCentre());
+    panel->setPosition(engine::Director::getInstance()->getVisibleCentre());
     layer->addChild(panel, 0, kTagFinalPanel);
 
     engine::Label* label = dialogLabel("さいしょからはじめる？");

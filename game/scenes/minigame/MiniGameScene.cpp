@@ -72,7 +72,7 @@ engine::MenuItem* textItem(const std::string& text, float size, const engine::Co
 }
 
 // The centre of the visible area.
-Vec2 visibleCentre() {
+Vec2 engine::Director::getInstance()->getVisibleCentre() {
     const engine::Director* director = engine::Director::getInstance();
     const engine::Size size = director->getVisibleSize();
     const Vec2 origin = director->getVisibleOrigin();
@@ -141,7 +141,7 @@ engine::Node* MiniGameScene::getThumb() const {
 }
 
 void MiniGameScene::createMiniGameSpriteSlider() {
-    const Vec2 centre = visibleCentre();
+    const Vec2 centre = engine::Director::getInstance()->getVisibleCentre();
 
     engine::Sprite* background = engine::Sprite::create("z_bs.png");
     background->setPosition(centre);

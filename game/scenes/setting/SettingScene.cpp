@@ -41,13 +41,6 @@ constexpr const char* kOpeningLabel = "そのた_「はじまり」ボタン";
 constexpr const char* kHowToPlayLabel = "そのた_「あそびかた」ボタン";
 constexpr const char* kBackLabel = "そのた_「もどる」ボタン";
 
-Vec2 visibleCentre() {
-    Director* director = Director::getInstance();
-    const Vec2 origin = director->getVisibleOrigin();
-    const engine::Size size = director->getVisibleSize();
-    return Vec2{origin.x + size.width * 0.5f, origin.y + size.height * 0.5f};
-}
-
 engine::MenuItemImage* imageItem(const char* image, int tag) {
     engine::MenuItemImage* item = engine::MenuItemImage::create(image, image);
     item->setTag(tag);
@@ -154,7 +147,7 @@ void SettingScene::onEnter() {
 }
 
 void SettingScene::crateSettingBgmWithSoundToTitle() {
-    const Vec2 c = visibleCentre();
+    const Vec2 c = engine::Director::getInstance()->getVisibleCentre();
 
     engine::Sprite* background = engine::Sprite::create("z_bs.png");
     background->setPosition(c);

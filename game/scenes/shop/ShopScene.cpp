@@ -74,13 +74,6 @@ float visibleRight() {
     return director->getVisibleOrigin().x + director->getVisibleSize().width;
 }
 
-Vec2 visibleCentre() {
-    Director* director = Director::getInstance();
-    const Vec2 origin = director->getVisibleOrigin();
-    const Size size = director->getVisibleSize();
-    return {origin.x + size.width / 2, origin.y + size.height / 2};
-}
-
 Sprite* addSprite(Node* parent, const std::string& image, const Vec2& position, int tag = -1) {
     Sprite* sprite = Sprite::create(image);
     sprite->setPosition(position);
@@ -166,7 +159,7 @@ void ShopScene::shopFoodDictObject() {
 }
 
 void ShopScene::createObject() {
-    const Vec2 centre = visibleCentre();
+    const Vec2 centre = engine::Director::getInstance()->getVisibleCentre();
 
     Sprite* background = Sprite::create("z_bs.png");
     background->setPosition(centre);

@@ -36,13 +36,6 @@ constexpr const char* kBackgroundImage = "z_bs.png";
 // The arrows darken while pressed.
 const engine::Color3B kPressedTint{105, 105, 105};
 
-Vec2 visibleCentre() {
-    Director* director = Director::getInstance();
-    const Vec2 origin = director->getVisibleOrigin();
-    const engine::Size size = director->getVisibleSize();
-    return Vec2{origin.x + size.width * 0.5f, origin.y + size.height * 0.5f};
-}
-
 }  // namespace
 
 TitleScene* TitleScene::create() {
@@ -70,7 +63,7 @@ bool TitleScene::init() {
     if (!GestureLayer::init()) return false;
     setTouchEnabled(true);
 
-    const Vec2 centre = visibleCentre();
+    const Vec2 centre = engine::Director::getInstance()->getVisibleCentre();
     engine::Sprite* background = engine::Sprite::create(kBackgroundImage);
     background->setPosition(centre);
     addChild(background, kZBackground, kBackgroundTag);
@@ -139,7 +132,7 @@ void TitleScene::initWithOtherShowOpeningOrShowTutorial() {
 }
 
 void TitleScene::showFirstPage(engine::Sprite* page) {
-    page->setPosition(visibleCentre());
+    page->setPosition(engine::Director::getInstance()->getVisibleCentre());
     addChild(page, kZPage, kPageTag);
     page->runAction(engine::FadeIn::create(kPageFadeSeconds));
 }
@@ -150,7 +143,7 @@ engine::Sprite* TitleScene::getNowSprites(bool withBack, int page, bool opening)
     // One back menu for the whole visit: every page of these modes asks for it.
     if (withBack && (openingOnly_ || tutorialOnly_) && background &&
         !background->getChildByTag(kBackMenuTag)) {
-        const Vec2 centre = visibleCentre();
+        const Vec2 centre = engine::Director::getInstance()->getVisibleCentre();
         engine::MenuItemImage* back = engine::MenuItemImage::create(
             kBackImage, kBackImage, [this](engine::Ref*) { pushIsSettingScene(); });
         back->setPosition(centre.x - 180, centre.y - 340);
@@ -248,7 +241,7 @@ void TitleScene::doOpeningViewNextOrPrev(engine::Ref* sender, const std::string&
     updateArrows();
 
     page->setTag(kPageTag);
-    const Vec2 centre = visibleCentre();
+    const Vec2 centre = engine::Director::getInstance()->getVisibleCentre();
     const Vec2 target = forward ? centre : Vec2{centre.x, y};
     page->runAction(
         engine::Sequence::create(engine::EaseBounceIn::create(engine::MoveTo::create(kTurnSeconds, target)),

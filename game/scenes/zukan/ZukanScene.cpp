@@ -42,13 +42,6 @@ constexpr float kFirstRowDy = 260;
 constexpr float kRowStep = 125;
 constexpr float kTextWidth = 500;
 
-Vec2 visibleCentre() {
-    const engine::Director* director = engine::Director::getInstance();
-    const engine::Size size = director->getVisibleSize();
-    const Vec2 origin = director->getVisibleOrigin();
-    return Vec2{origin.x + size.width * 0.5f, origin.y + size.height * 0.5f};
-}
-
 // The panel's grow and shrink: a pause of 0.3 s (a move onto its own
 // position), up to 1.5 and to `finalScale`, then `done`.
 engine::FiniteTimeAction* panelAction(engine::Node* panel, float finalScale, engine::FiniteTimeAction* done) {
@@ -97,7 +90,7 @@ bool ZukanScene::isUnlocked(int entry) const {
 }
 
 void ZukanScene::setZukanObject() {
-    const Vec2 centre = visibleCentre();
+    const Vec2 centre = engine::Director::getInstance()->getVisibleCentre();
     engine::Sprite* background = engine::Sprite::create("z_bs.png");
     background->setPosition(centre);
     addChild(background);
@@ -121,7 +114,7 @@ void ZukanScene::setZukan() {
         const auto found = icons.find(key);
         return found != icons.end() ? found->second : std::string();
     };
-    const Vec2 centre = visibleCentre();
+    const Vec2 centre = engine::Director::getInstance()->getVisibleCentre();
     Vec2 rowAt{centre.x, centre.y + kFirstRowDy};
     for (int first = 1; first <= kEntries; first += kEntriesPerRow) {
         std::vector<engine::MenuItem*> items;
@@ -155,7 +148,7 @@ void ZukanScene::openIsZukanView(engine::Ref* sender) {
 
     addNotouchLayer();
 
-    const Vec2 centre = visibleCentre();
+    const Vec2 centre = engine::Director::getInstance()->getVisibleCentre();
     engine::Sprite* panel = engine::Sprite::create("z_infoSp.png");
     panel->setPosition(centre);
     addChild(panel, kZPanel, kTagPanel);
