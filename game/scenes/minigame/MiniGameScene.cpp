@@ -71,14 +71,6 @@ engine::MenuItem* textItem(const std::string& text, float size, const engine::Co
     return engine::MenuItemLabel::create(makeLabel(text, size, color));
 }
 
-// The centre of the visible area.
-Vec2 engine::Director::getInstance()->getVisibleCentre() {
-    const engine::Director* director = engine::Director::getInstance();
-    const engine::Size size = director->getVisibleSize();
-    const Vec2 origin = director->getVisibleOrigin();
-    return Vec2{origin.x + size.width * 0.5f, origin.y + size.height * 0.5f};
-}
-
 }  // namespace
 
 MiniGameScene::Zone MiniGameScene::zoneForHeight(float y) {
