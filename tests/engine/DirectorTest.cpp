@@ -106,6 +106,9 @@ TEST_F(DirectorTest, VisibleAreaForCommonFrameShapes) {
         EXPECT_NEAR(director()->getVisibleSize().height, c.visibleH, 0.01);
         EXPECT_NEAR(director()->getVisibleOrigin().x, c.originX, 0.01);
         EXPECT_NEAR(director()->getVisibleOrigin().y, c.originY, 0.01);
+        // Whatever part shows, its centre is the design area's centre.
+        EXPECT_NEAR(director()->getVisibleCentre().x, 320, 0.01);
+        EXPECT_NEAR(director()->getVisibleCentre().y, 568, 0.01);
         EXPECT_EQ(director()->getWinSize(), Size(640, 1136));
         // The frame's top-left pixel is the visible area's top-left corner.
         const Vec2 corner = director()->convertToDesign(Vec2{0, 0});
