@@ -38,7 +38,7 @@ std::unique_ptr<engine::KeyValueStore> filledStore(const std::string& directory)
 // The preferences file of the usual engine: one element per key under one root,
 // written over in place at every flush.
 class XmlPreferences {
-public:
+  public:
     explicit XmlPreferences(std::string path) : path_(std::move(path)) {
         for (int i = 0; i < kKeys; ++i) values_[keyName(i)] = i;
     }
@@ -60,7 +60,7 @@ public:
         return ::close(fd) == 0 && ok;
     }
 
-private:
+  private:
     std::string path_;
     std::map<std::string, int> values_;
 };

@@ -7,7 +7,7 @@ namespace engine {
 
 // The audio player the game talks to: one music stream, many effects.
 class AudioEngine {
-public:
+  public:
     // The shared player; a recording player without sound until a backend is installed.
     static AudioEngine* getInstance();
     static void setInstance(std::unique_ptr<AudioEngine> engine);

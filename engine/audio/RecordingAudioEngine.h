@@ -16,7 +16,7 @@ namespace engine {
 // to the inner player when there is one (a real device), whose effect ids it
 // hands back; without one, effect ids count up from 1.
 class RecordingAudioEngine : public AudioEngine {
-public:
+  public:
     explicit RecordingAudioEngine(std::unique_ptr<AudioEngine> inner = nullptr);
     ~RecordingAudioEngine() override;
 
@@ -35,7 +35,7 @@ public:
     std::vector<std::string> takeCalls();
     AudioEngine* inner() const { return inner_.get(); }
 
-private:
+  private:
     void record(std::string line);
 
     std::unique_ptr<AudioEngine> inner_;

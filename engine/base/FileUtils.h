@@ -9,7 +9,7 @@ namespace engine {
 // Resolves asset file names against the search paths (the generated asset
 // folder first) and reads whole files.
 class FileUtils {
-public:
+  public:
     static FileUtils& getInstance();
 
     void setSearchPaths(std::vector<std::string> paths);
@@ -24,7 +24,7 @@ public:
     // The bytes of the file, or nothing when it cannot be read.
     std::optional<std::string> getContents(const std::string& path) const;
 
-private:
+  private:
     FileUtils() = default;
     std::vector<std::string> searchPaths_;
 };

@@ -35,9 +35,15 @@ std::string formatV(const char* format, va_list args) {
 
 }  // namespace
 
-void Log::setLevel(LogLevel level) { state().level = level; }
-LogLevel Log::getLevel() { return state().level; }
-void Log::setSink(Sink sink) { state().sink = std::move(sink); }
+void Log::setLevel(LogLevel level) {
+    state().level = level;
+}
+LogLevel Log::getLevel() {
+    return state().level;
+}
+void Log::setSink(Sink sink) {
+    state().sink = std::move(sink);
+}
 
 void Log::write(LogLevel level, const std::string& message) {
     LogState& s = state();
@@ -49,29 +55,41 @@ void Log::write(LogLevel level, const std::string& message) {
     }
 }
 
-#define WANKO_LOG_AT(LEVEL)                              \
-    do {                                                 \
-        if (LEVEL < state().level) return;               \
-        va_list args;                                    \
-        va_start(args, format);                          \
-        std::string message = formatV(format, args);     \
-        va_end(args);                                    \
-        write(LEVEL, message);                           \
+#define WANKO_LOG_AT(LEVEL)                          \
+    do {                                             \
+        if (LEVEL < state().level) return;           \
+        va_list args;                                \
+        va_start(args, format);                      \
+        std::string message = formatV(format, args); \
+        va_end(args);                                \
+        write(LEVEL, message);                       \
     } while (0)
 
-void Log::debug(const char* format, ...) { WANKO_LOG_AT(LogLevel::Debug); }
-void Log::info(const char* format, ...) { WANKO_LOG_AT(LogLevel::Info); }
-void Log::warning(const char* format, ...) { WANKO_LOG_AT(LogLevel::Warning); }
-void Log::error(const char* format, ...) { WANKO_LOG_AT(LogLevel::Error); }
+void Log::debug(const char* format, ...) {
+    WANKO_LOG_AT(LogLevel::Debug);
+}
+void Log::info(const char* format, ...) {
+    WANKO_LOG_AT(LogLevel::Info);
+}
+void Log::warning(const char* format, ...) {
+    WANKO_LOG_AT(LogLevel::Warning);
+}
+void Log::error(const char* format, ...) {
+    WANKO_LOG_AT(LogLevel::Error);
+}
 
 #undef WANKO_LOG_AT
 
 const char* Log::levelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "log";
 }

@@ -10,7 +10,7 @@ enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
 // The engine's log. Messages below the level are dropped; the rest go to the
 // sink (standard error by default). Tests install a sink to read them.
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, const std::string&)>;
 
     static void setLevel(LogLevel level);
@@ -29,7 +29,7 @@ public:
 
 // Collects log lines while alive; restores the previous sink afterwards.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -39,7 +39,7 @@ public:
     bool contains(const std::string& needle) const { return text_.find(needle) != std::string::npos; }
     void clear() { text_.clear(); }
 
-private:
+  private:
     std::string text_;
     LogLevel previousLevel_;
 };

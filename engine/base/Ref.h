@@ -5,7 +5,7 @@ namespace engine {
 // Intrusive reference count. A new object starts with one reference owned by
 // its creator; `create()` idioms hand that reference to the autorelease pool.
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
@@ -20,7 +20,7 @@ public:
 
     unsigned getReferenceCount() const { return refCount_; }
 
-private:
+  private:
     unsigned refCount_ = 1;
 };
 

@@ -9,7 +9,7 @@ namespace engine {
 // holds and releases it when it lets go.
 template <class T>
 class RefPtr {
-public:
+  public:
     RefPtr() = default;
     RefPtr(std::nullptr_t) {}
     RefPtr(T* object) : ptr_(object) {
@@ -47,7 +47,7 @@ public:
     friend bool operator==(const RefPtr& a, const RefPtr& b) { return a.ptr_ == b.ptr_; }
     friend bool operator==(const RefPtr& a, const T* b) { return a.ptr_ == b; }
 
-private:
+  private:
     T* ptr_ = nullptr;
 };
 

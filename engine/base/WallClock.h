@@ -13,7 +13,7 @@ namespace engine {
 // Local time follows the TZ environment variable, as the C library does.
 // Main thread only.
 class WallClock {
-public:
+  public:
     static WallClock& getInstance();
 
     // Seconds since the epoch, whole and with the fraction.
@@ -42,7 +42,7 @@ public:
     // The local time of `t` as "YYYY-MM-DD HH:MM:SS".
     std::string formatLocal(std::time_t t) const;
 
-private:
+  private:
     WallClock() = default;
 
     bool virtual_ = false;

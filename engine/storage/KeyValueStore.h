@@ -11,7 +11,7 @@ namespace engine {
 // flush commits every marked key in one transaction. A value is durable once
 // its flush has returned.
 class KeyValueStore {
-public:
+  public:
     // The database file's name inside the store directory, and its backup.
     static constexpr const char* kFileName = "wanko.sqlite";
     static constexpr const char* kBackupName = "wanko.sqlite.backup";

@@ -8,7 +8,7 @@ namespace engine {
 // Reads numbers written as text, whatever the locale: white space around the
 // number and a leading '+' are allowed, anything else after it is not.
 class NumberText {
-public:
+  public:
     static std::string_view trim(std::string_view text);
     // A whole decimal integer that fits in 64 bits.
     static std::optional<long long> parseInteger(std::string_view text);

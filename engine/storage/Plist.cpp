@@ -47,7 +47,7 @@ std::string element(std::string_view name) {
 
 // Turns a pugixml tree into values; the first problem found is kept with its line.
 class Reader {
-public:
+  public:
     Reader(const std::string& text, const std::string& name) : text_(text), name_(name) {}
 
     bool failed() const { return !error_.empty(); }
@@ -115,7 +115,7 @@ public:
         return {};
     }
 
-private:
+  private:
     Value readDict(const pugi::xml_node& node, int depth) {
         ValueMap entries;
         std::optional<std::string> key;

@@ -9,7 +9,7 @@ namespace engine {
 // Reads XML property lists (dict, array, string, integer, real, true, false,
 // date and data read as strings). Parsing is pugixml's.
 class Plist {
-public:
+  public:
     // The root value of the file. A missing or malformed file logs one error
     // line naming the file (and the line for XML errors) and yields null.
     static Value readFile(const std::string& path);

@@ -24,7 +24,7 @@ namespace engine {
 // recent flushes since the last checkpoint or `sync`, never the file's
 // consistency. Only bound parameters reach SQL. Main thread only.
 class SqliteKeyValueStore final : public KeyValueStore {
-public:
+  public:
     // How long a write waits for another connection's lock before it fails.
     static constexpr int kBusyTimeoutMs = 200;
 
@@ -56,7 +56,7 @@ public:
     // Keys changed since the last successful flush.
     std::size_t pendingCount() const { return dirty_.size(); }
 
-private:
+  private:
     using Entry = std::variant<int, bool, std::string>;
     enum class Outcome { Ok, Damaged, Unusable };
 

@@ -8,7 +8,7 @@ namespace engine {
 // file aside without ever replacing another file, and whole-database copies
 // that appear at their destination only once complete.
 class StoreFiles {
-public:
+  public:
     // Creates `directory` (and its parents) when missing and checks that files
     // can be made in it. False with `error` naming the directory and the cause.
     static bool prepareDirectory(const std::string& directory, std::string* error);

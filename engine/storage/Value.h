@@ -13,7 +13,7 @@ using ValueMap = std::map<std::string, Value>;
 
 // A property-list value: null, bool, integer, real, string, array or dictionary.
 class Value {
-public:
+  public:
     enum class Type { Null, Bool, Integer, Real, String, Array, Dictionary };
 
     Value() = default;
@@ -58,7 +58,7 @@ public:
     // Same type and same contents (an integer 1 and a real 1.0 differ).
     bool operator==(const Value& other) const;
 
-private:
+  private:
     Type type_ = Type::Null;
     bool bool_ = false;
     long long int_ = 0;

@@ -11,7 +11,7 @@
 //   8: A7 -> A8 | B8, B7 -> C8 | D8, C7 -> E8 | F8, D7 -> G8 | H8
 // (A favours the first of each pair, B the second.)
 class DogLineage {
-public:
+  public:
     // Frame names keyed 1 stand, 2 walk, 3 eat.
     using Frames = std::map<int, std::string>;
 

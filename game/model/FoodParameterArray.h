@@ -9,7 +9,7 @@
 
 // The array `setParameter` returns: one food-value dictionary at index 0.
 class FoodParameterArray : public engine::Ref {
-public:
+  public:
     void addObject(FoodParameterDict* dict) { objects_.emplace_back(dict); }
     std::size_t count() const { return objects_.size(); }
     // Null past the end.
@@ -17,6 +17,6 @@ public:
         return index < objects_.size() ? objects_[index].get() : nullptr;
     }
 
-private:
+  private:
     std::vector<engine::RefPtr<FoodParameterDict>> objects_;
 };

@@ -17,7 +17,7 @@ struct FoodRow {
 };
 
 class FoodTable {
-public:
+  public:
     // The gold gym ticket shares the tray but is not eaten: it has no food code.
     static constexpr int kGimTicketKind = 19;
     static constexpr const char* kGimTicketKey = "GimTicket";

@@ -4,7 +4,7 @@
 // evolution level and the decay of a dog's satiety over a stretch of time.
 // Single precision, as the satiety bars count in floats.
 class SatietyDecay {
-public:
+  public:
     // 2.0, 2.5, 3.0, 3.0, 4.0, 4.0, 5.0, 6.0 seconds per point for levels 1 to 8; 0 otherwise.
     static float secondsPerPoint(int level);
     // Points lost per step: 1 for levels 1 to 8, 0 otherwise.

@@ -7,7 +7,7 @@
 // lines, the share link carrying the network's code, and two hashtags.
 // Networks: 0 Facebook ("fb"), 1 Twitter ("tw"), 2 LINE ("ln").
 class ShareTexts {
-public:
+  public:
     // The share link's two settings, read from the assets' settings file.
     struct Settings {
         std::string linkBase;  // the share-redirect endpoint, e.g. "https://example.com"

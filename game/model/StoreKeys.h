@@ -24,7 +24,7 @@ struct StoreKey {
 // their defaults from here, and the scripted runner's `store` and `set`
 // commands list and type-check through it.
 class StoreKeys {
-public:
+  public:
     // Sorted by name.
     static const std::vector<StoreKey>& all();
     // Null for a key the game does not define.

@@ -7,7 +7,7 @@
 // (0 years since 1900, 1 month 0 to 11, 2 day of the month, 3 hour, 4 minute,
 // 5 second), keyed 0 to 5. A record never written is all zeros.
 class TimeRecord {
-public:
+  public:
     using Fields = std::map<int, int>;
 
     // The record of the wall clock's current local time.

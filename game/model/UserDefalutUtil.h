@@ -19,7 +19,7 @@
 // flags. Per-slot operations come in threes: no suffix (or 1) for slot 0,
 // 2 and 3 for slots 1 and 2. Main thread only.
 class UserDefalutUtil : public engine::Ref {
-public:
+  public:
     using IntMap = std::map<int, int>;
     using BoolMap = std::map<int, bool>;
     using NameMap = std::map<int, std::string>;
@@ -225,13 +225,13 @@ public:
     // 1 Twitter, 2 LINE) and the hashtags; "" for anything else.
     std::string setSnsText(int index, int network);
 
-protected:
+  protected:
     UserDefalutUtil() = default;
     // Loads the level tables, sets the flags, then runs the login-bonus check
     // and the clock accounting.
     virtual bool init();
 
-private:
+  private:
     static bool loadLevelTable(const char* file, engine::ValueMap* table, std::string* error);
 
     int intFor(const char* key);

@@ -16,7 +16,7 @@ struct ZukanEntry {
 
 // The collection book's fixed content.
 class ZukanData {
-public:
+  public:
     static constexpr int kFirstContentKey = 11;
     static constexpr int kLastContentKey = 30;
     static constexpr int kEmptyIconKey = 21;

@@ -9,7 +9,7 @@
 // The stored switches "BGM" and "Sound" decide whether anything is heard.
 // Main thread only.
 class SoundRoutine : public engine::Ref {
-public:
+  public:
     static SoundRoutine* getInstance();
 
     // Preloads "tutorial.mp3", "level1.mp3" to "level8.mp3" and every effect.
@@ -29,7 +29,7 @@ public:
     // `standFrame`; "" when no row matches (a level-6 to 8 dog of an unlisted form).
     static std::string musicForDog(int level, const std::string& standFrame);
 
-protected:
+  protected:
     SoundRoutine() = default;
     virtual bool init();
 };

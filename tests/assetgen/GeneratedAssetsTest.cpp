@@ -2,12 +2,12 @@
 // in the formats the engine reads.
 #include <cairo.h>
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <pugixml.hpp>
 #include <set>
 #include <sstream>
 
@@ -20,7 +20,9 @@
 
 // fontconfig keeps its configuration and match caches for the life of the
 // process; they are not leaks of ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
 
 namespace assetgen {
 namespace {
@@ -43,7 +45,8 @@ std::string readFile(const fs::path& path) {
 // Width and height from the PNG's IHDR chunk, or false when it is no PNG.
 bool pngSize(const fs::path& path, int* width, int* height) {
     const std::string b = readFile(path);
-    if (b.size() < 24 || b.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || b.compare(12, 4, "IHDR") != 0) return false;
+    if (b.size() < 24 || b.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || b.compare(12, 4, "IHDR") != 0)
+        return false;
     auto be32 = [&](size_t at) {
         return (static_cast<unsigned char>(b[at]) << 24) | (static_cast<unsigned char>(b[at + 1]) << 16) |
                (static_cast<unsigned char>(b[at + 2]) << 8) | static_cast<unsigned char>(b[at + 3]);
@@ -95,14 +98,15 @@ std::vector<int> numbers(const std::string& text) {
 }
 
 class GeneratedAssets : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(fs::is_directory(assetDir())) << assetDir() << " does not exist"; }
 };
 
 TEST_F(GeneratedAssets, EveryManifestImageExistsAtItsSize) {
     for (const ImageEntry& entry : imageManifest()) {
         int w = 0, h = 0;
-        ASSERT_TRUE(pngSize(fs::path(assetDir()) / entry.name, &w, &h)) << entry.name << " is missing or no PNG";
+        ASSERT_TRUE(pngSize(fs::path(assetDir()) / entry.name, &w, &h))
+            << entry.name << " is missing or no PNG";
         EXPECT_EQ(w, entry.width) << entry.name;
         EXPECT_EQ(h, entry.height) << entry.name;
     }
@@ -130,13 +134,20 @@ TEST_F(GeneratedAssets, PanelsBehindDarkTextAreLight) {
         const char* image;
         int x, y, w, h;
     } areas[] = {
-        {"sh_inAppChild.png", 40, 60, 380, 280},       {"sh_BiginAppChild.png", 60, 60, 450, 320},
-        {"z_infoSp.png", 60, 500, 520, 160},           {"m_bs.png", 40, 360, 560, 680},
-        {"sh_food_tabSprite.png", 40, 140, 540, 480},  {"sh_dog_tabSprite.png", 40, 140, 520, 480},
-        {"ac_gimTicketView.png", 40, 310, 440, 110},   {"bs1.png", 30, 80, 300, 180},
-        {"bs2.png", 30, 80, 300, 180},                 {"bs3.png", 30, 80, 300, 180},
-        {"empBar.png", 200, 4, 110, 22},               {"expBar.png", 200, 4, 110, 22},
-        {"expBar2.png", 200, 4, 110, 22},              {"opening1.png", 40, 420, 480, 150},
+        {"sh_inAppChild.png", 40, 60, 380, 280},
+        {"sh_BiginAppChild.png", 60, 60, 450, 320},
+        {"z_infoSp.png", 60, 500, 520, 160},
+        {"m_bs.png", 40, 360, 560, 680},
+        {"sh_food_tabSprite.png", 40, 140, 540, 480},
+        {"sh_dog_tabSprite.png", 40, 140, 520, 480},
+        {"ac_gimTicketView.png", 40, 310, 440, 110},
+        {"bs1.png", 30, 80, 300, 180},
+        {"bs2.png", 30, 80, 300, 180},
+        {"bs3.png", 30, 80, 300, 180},
+        {"empBar.png", 200, 4, 110, 22},
+        {"expBar.png", 200, 4, 110, 22},
+        {"expBar2.png", 200, 4, 110, 22},
+        {"opening1.png", 40, 420, 480, 150},
     };
     for (const auto& a : areas) {
         cairo_surface_t* img = cairo_image_surface_create_from_png((assetDir() + "/" + a.image).c_str());
@@ -146,9 +157,10 @@ TEST_F(GeneratedAssets, PanelsBehindDarkTextAreLight) {
         double sum = 0;
         for (int y = a.y; y < a.y + a.h; ++y) {
             for (int x = a.x; x < a.x + a.w; ++x) {
-                const unsigned char* p = data + y * stride + x * 4;   // premultiplied BGRA
+                const unsigned char* p = data + y * stride + x * 4;  // premultiplied BGRA
                 const double alpha = p[3] / 255.0;
-                const double lum = alpha > 0 ? (0.0722 * p[0] + 0.7152 * p[1] + 0.2126 * p[2]) / 255.0 / alpha : 0;
+                const double lum =
+                    alpha > 0 ? (0.0722 * p[0] + 0.7152 * p[1] + 0.2126 * p[2]) / 255.0 / alpha : 0;
                 sum += lum;
             }
         }
@@ -180,11 +192,13 @@ TEST_F(GeneratedAssets, SheetsHoldEveryFrameTheLineageCanProduce) {
             auto f = plistDict(frame);
             const std::vector<int> r = numbers(f["frame"].text().get());
             ASSERT_EQ(r.size(), 4u) << name;
-            EXPECT_TRUE(r[0] >= 0 && r[1] >= 0 && r[0] + r[2] <= tw && r[1] + r[3] <= th) << name << " leaves the texture";
+            EXPECT_TRUE(r[0] >= 0 && r[1] >= 0 && r[0] + r[2] <= tw && r[1] + r[3] <= th)
+                << name << " leaves the texture";
             EXPECT_EQ(numbers(f["sourceSize"].text().get()), (std::vector<int>{r[2], r[3]})) << name;
             EXPECT_STREQ(f["rotated"].name(), "false") << name;
             for (const auto& o : rects) {
-                const bool apart = r[0] + r[2] <= o[0] || o[0] + o[2] <= r[0] || r[1] + r[3] <= o[1] || o[1] + o[3] <= r[1];
+                const bool apart =
+                    r[0] + r[2] <= o[0] || o[0] + o[2] <= r[0] || r[1] + r[3] <= o[1] || o[1] + o[3] <= r[1];
                 EXPECT_TRUE(apart) << name << " overlaps another frame";
             }
             rects.push_back(r);
@@ -215,12 +229,32 @@ TEST_F(GeneratedAssets, LevelTablesHoldAllEightLevels) {
 TEST_F(GeneratedAssets, StarEmitterIsABurstWithItsTexture) {
     Plist plist;
     ASSERT_TRUE(loadPlist("Star.plist", &plist));
-    for (const char* key :
-         {"maxParticles", "duration", "angle", "angleVariance", "speed", "speedVariance", "gravityx", "gravityy",
-          "particleLifespan", "particleLifespanVariance", "startParticleSize", "startParticleSizeVariance",
-          "finishParticleSize", "startColorRed", "startColorGreen", "startColorBlue", "startColorAlpha",
-          "startColorVarianceRed", "finishColorRed", "finishColorAlpha", "emitterType", "sourcePositionVariancex",
-          "sourcePositionVariancey", "rotationStart", "rotationEnd", "textureFileName"}) {
+    for (const char* key : {"maxParticles",
+                            "duration",
+                            "angle",
+                            "angleVariance",
+                            "speed",
+                            "speedVariance",
+                            "gravityx",
+                            "gravityy",
+                            "particleLifespan",
+                            "particleLifespanVariance",
+                            "startParticleSize",
+                            "startParticleSizeVariance",
+                            "finishParticleSize",
+                            "startColorRed",
+                            "startColorGreen",
+                            "startColorBlue",
+                            "startColorAlpha",
+                            "startColorVarianceRed",
+                            "finishColorRed",
+                            "finishColorAlpha",
+                            "emitterType",
+                            "sourcePositionVariancex",
+                            "sourcePositionVariancey",
+                            "rotationStart",
+                            "rotationEnd",
+                            "textureFileName"}) {
         EXPECT_TRUE(plist.root.count(key)) << "Star.plist lacks " << key;
     }
     EXPECT_EQ(plist.root["emitterType"].text().as_int(), 0);
@@ -263,10 +297,13 @@ TEST_F(GeneratedAssets, SoundModuleWritesEveryManifestSound) {
     }
 }
 
-TEST(Manifest, DogModuleDrawsTheTwentyFormsOfTheLineage) { EXPECT_EQ(allFormCodes(), formCodes()); }
+TEST(Manifest, DogModuleDrawsTheTwentyFormsOfTheLineage) {
+    EXPECT_EQ(allFormCodes(), formCodes());
+}
 
 TEST(Manifest, GameSourcesNameOnlyManifestAssets) {
-    const std::vector<std::string> problems = checkSources(std::string(WANKO_SOURCE_DIR) + "/game", WANKO_SOURCE_DIR);
+    const std::vector<std::string> problems =
+        checkSources(std::string(WANKO_SOURCE_DIR) + "/game", WANKO_SOURCE_DIR);
     for (const std::string& line : problems) ADD_FAILURE() << line;
 }
 
@@ -285,10 +322,12 @@ TEST(Generation, SameSourcesGiveTheSameBytes) {
     int files = 0;
     for (const auto& entry : fs::directory_iterator(first.outDir)) {
         const fs::path other = fs::path(second.outDir) / entry.path().filename();
-        EXPECT_EQ(readFile(entry.path()), readFile(other)) << entry.path().filename() << " differs between runs";
+        EXPECT_EQ(readFile(entry.path()), readFile(other))
+            << entry.path().filename() << " differs between runs";
         ++files;
     }
-    EXPECT_EQ(files, static_cast<int>(std::distance(fs::directory_iterator(second.outDir), fs::directory_iterator())));
+    EXPECT_EQ(files, static_cast<int>(
+                         std::distance(fs::directory_iterator(second.outDir), fs::directory_iterator())));
     fs::remove_all(base);
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <pugixml.hpp>
 
 #include "tools/assetgen/SheetPacker.h"
@@ -19,12 +20,13 @@ TEST(SheetPacker, PlacesFramesApartInsideTheTexture) {
             const PackedFrame& f = sheet.frames[i];
             EXPECT_EQ(f.name, frames[i].name);
             EXPECT_EQ(f.width, frames[i].width);
-            EXPECT_TRUE(f.x >= 2 && f.y >= 2 && f.x + f.width + 2 <= sheet.width && f.y + f.height + 2 <= sheet.height)
+            EXPECT_TRUE(f.x >= 2 && f.y >= 2 && f.x + f.width + 2 <= sheet.width &&
+                        f.y + f.height + 2 <= sheet.height)
                 << f.name;
             for (size_t j = 0; j < i; ++j) {
                 const PackedFrame& o = sheet.frames[j];
-                const bool apart = f.x + f.width + 2 <= o.x || o.x + o.width + 2 <= f.x || f.y + f.height + 2 <= o.y ||
-                                   o.y + o.height + 2 <= f.y;
+                const bool apart = f.x + f.width + 2 <= o.x || o.x + o.width + 2 <= f.x ||
+                                   f.y + f.height + 2 <= o.y || o.y + o.height + 2 <= f.y;
                 EXPECT_TRUE(apart) << f.name << " touches " << o.name;
             }
         }
@@ -39,12 +41,15 @@ TEST(SheetPacker, WritesTheFormatTwoSheetPlist) {
     const pugi::xml_node frame = root.child("dict").child("dict");
     std::vector<std::string> texts;
     for (pugi::xml_node n : frame.children()) texts.push_back(std::string(n.name()) + ":" + n.text().get());
-    EXPECT_EQ(texts, (std::vector<std::string>{"key:frame", "string:{{2,2},{90,80}}", "key:offset", "string:{0,0}",
-                                               "key:rotated", "false:", "key:sourceColorRect",
-                                               "string:{{0,0},{90,80}}", "key:sourceSize", "string:{90,80}"}));
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"key:frame", "string:{{2,2},{90,80}}", "key:offset", "string:{0,0}",
+                                        "key:rotated", "false:", "key:sourceColorRect",
+                                        "string:{{0,0},{90,80}}", "key:sourceSize", "string:{90,80}"}));
     std::vector<std::string> meta;
-    for (pugi::xml_node n : root.child("dict").next_sibling("dict").children()) meta.push_back(n.text().get());
-    EXPECT_EQ(meta, (std::vector<std::string>{"format", "2", "size", "{94,84}", "textureFileName", "FoodItems.png"}));
+    for (pugi::xml_node n : root.child("dict").next_sibling("dict").children())
+        meta.push_back(n.text().get());
+    EXPECT_EQ(meta, (std::vector<std::string>{"format", "2", "size", "{94,84}", "textureFileName",
+                                              "FoodItems.png"}));
 }
 
 }  // namespace

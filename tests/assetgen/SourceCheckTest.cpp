@@ -16,8 +16,8 @@ TEST(SourceCheck, FindsWholeLiteralFileNamesOnly) {
         {"auto s = Sprite::create(\"bs1.png\");", {"bs1.png"}},
         {"// Sprite::create(\"commented.png\");\nx(\"a.mp3\");", {"a.mp3"}},
         {"/* \"block.png\"\n */ y(\"Star.plist\");", {"Star.plist"}},
-        {"log(\"cannot load missing.png now\");", {}},          // a message, not a name
-        {"std::string s = R\"(raw \"x.png\")\";", {}},           // raw strings are skipped
+        {"log(\"cannot load missing.png now\");", {}},  // a message, not a name
+        {"std::string s = R\"(raw \"x.png\")\";", {}},  // raw strings are skipped
         {"char q = '\"'; f(\"nukamiso.ttf\");", {"nukamiso.ttf"}},
         {"f(\"escaped \\\" quote\"); g(\"dog%ds.png\");", {"dog%ds.png"}},
         {"auto n = \"shinkaDog\" + code + \".png\";", {".png"}},
@@ -41,12 +41,15 @@ TEST(SourceCheck, KnowsManifestNamesPatternsAndTails) {
         const char* literal;
         bool known;
     } cases[] = {
-        {"bs1.png", true},           {"DogEvols22.plist", true},  {"dogH8e.png", true},
-        {"food7.png", true},         {"level8.mp3", true},        {"nukamiso.ttf", true},
-        {"shinkaDog%d.png", true},   {"dogA%ds.png", true},       {"opening%d.png", true},
-        {"z_icon%s.png", true},      {"s.png", true},             {".png", true},
-        {"bs4.png", false},          {"dogZ9s.png", false},       {"food8.png", false},
-        {"level%d.ogg.mp3", false},  {"Bs1.png", false},          {"tutorial%dx.png", false},
+        {"bs1.png", true},         {"DogEvols22.plist", true},
+        {"dogH8e.png", true},      {"food7.png", true},
+        {"level8.mp3", true},      {"nukamiso.ttf", true},
+        {"shinkaDog%d.png", true}, {"dogA%ds.png", true},
+        {"opening%d.png", true},   {"z_icon%s.png", true},
+        {"s.png", true},           {".png", true},
+        {"bs4.png", false},        {"dogZ9s.png", false},
+        {"food8.png", false},      {"level%d.ogg.mp3", false},
+        {"Bs1.png", false},        {"tutorial%dx.png", false},
     };
     for (const auto& c : cases) EXPECT_EQ(isKnownReference(c.literal), c.known) << c.literal;
 }
@@ -59,7 +62,8 @@ TEST(SourceCheck, ReportsEachUnknownNameWithItsFileAndLine) {
     std::ofstream(root / "game/scenes/Shop.h") << "// \"nothing.png\"\n";
     std::ofstream(root / "game/notes.txt") << "\"ignored.png\"\n";
     const std::vector<std::string> problems = checkSources((root / "game").string(), root.string());
-    EXPECT_EQ(problems, std::vector<std::string>{"game/scenes/Shop.cpp:2: asset \"sh_titel.png\" is not in the manifest"});
+    EXPECT_EQ(problems, std::vector<std::string>{
+                            "game/scenes/Shop.cpp:2: asset \"sh_titel.png\" is not in the manifest"});
     EXPECT_TRUE(checkSources((root / "absent").string(), root.string()).empty());
     fs::remove_all(root);
 }

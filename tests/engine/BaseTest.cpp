@@ -51,7 +51,8 @@ TEST(RefTest, RefPtrRetainsAndReleases) {
 }
 
 TEST(AffineTransformTest, ConcatAndInvertRoundTrip) {
-    const AffineTransform child = AffineTransform::identity().translate(10, 20).rotate(std::numbers::pi_v<float> / 2);
+    const AffineTransform child =
+        AffineTransform::identity().translate(10, 20).rotate(std::numbers::pi_v<float> / 2);
     const AffineTransform parent = AffineTransform::identity().translate(100, 0).scale(2, 2);
     const AffineTransform world = child.concat(parent);
     const Vec2 p = world.apply(Vec2{1, 0});

@@ -15,7 +15,7 @@ namespace {
 
 // A device stand-in with ids of its own.
 class FakeDevice : public AudioEngine {
-public:
+  public:
     explicit FakeDevice(Lines* seen) : seen_(seen) {}
     void preloadBackgroundMusic(const std::string& file) override { seen_->push_back("preload " + file); }
     void playBackgroundMusic(const std::string& file, bool loop) override {
@@ -36,12 +36,12 @@ public:
     bool playing = false;
     unsigned nextId = 5;
 
-private:
+  private:
     Lines* seen_;
 };
 
 class SharedAudioEngineTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { AudioEngine::setInstance(nullptr); }
 };
 

@@ -34,7 +34,7 @@ int lineCount(const std::string& text) {
 
 // One plain SQLite connection beside the store's, to look at the file or hold its lock.
 class Connection {
-public:
+  public:
     explicit Connection(const std::string& path) { sqlite3_open(path.c_str(), &db_); }
     ~Connection() { sqlite3_close(db_); }
     Connection(const Connection&) = delete;
@@ -54,24 +54,24 @@ public:
         return result;
     }
 
-private:
+  private:
     sqlite3* db_ = nullptr;
 };
 
 // Holds the database's write lock from a second connection while alive.
 class LockHolder {
-public:
+  public:
     explicit LockHolder(const std::string& path) : connection_(path) { connection_.exec("BEGIN IMMEDIATE"); }
     ~LockHolder() { connection_.exec("ROLLBACK"); }
 
-private:
+  private:
     Connection connection_;
 };
 
 // While alive no write of this process may reach past the start of a file,
 // which fails the way a full disk does.
 class NoFileGrowth {
-public:
+  public:
     NoFileGrowth() {
         previousHandler_ = signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &previous_);
@@ -84,13 +84,13 @@ public:
         signal(SIGXFSZ, previousHandler_);
     }
 
-private:
+  private:
     struct rlimit previous_ {};
     sighandler_t previousHandler_ = nullptr;
 };
 
 class StoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // Broken files are named after the local time; a stopped clock makes the names known.
         std::time_t start = 0;

@@ -246,8 +246,8 @@ TEST_F(TouchTest, AScreenWhoseMenuCallsItBackIsFreedWhenRemoved) {
     };
     bool freed = false;
     Screen* screen = Screen::create(&freed);
-    screen->addChild(Menu::create(MenuItemImage::create("button.png", "button.png", screen, &Presser::pressed),
-                                  nullptr));
+    screen->addChild(
+        Menu::create(MenuItemImage::create("button.png", "button.png", screen, &Presser::pressed), nullptr));
     scene_->addChild(screen);
     frames(1);
     scene_->removeChild(screen, true);

@@ -10,7 +10,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 class ClockAccountingTest : public ModelTest {
-protected:
+  protected:
     void setSlot(int slot, int level, int satiety, int provisional) {
         const char* suffix[] = {"", "2", "3"};
         const std::string n = suffix[slot];
@@ -58,10 +58,8 @@ TEST_F(ClockAccountingTest, DecayOfOneDog) {
         {1, 0, 0, 0, true},          // empty stays empty
         {1, -20, 0, 0, true},        // below zero after a share post
         {1, 100, -500, 100, false},  // clock set back: no time passed, nothing raised
-        {1, 100, NAN, 100, false},
-        {9, 50, 100, 50, false},  // no rate outside 1 to 8: no decay
-        {0, 50, 100, 50, false},
-        {1, 2147483647, 2, 2147483647, false},
+        {1, 100, NAN, 100, false},  {9, 50, 100, 50, false},  // no rate outside 1 to 8: no decay
+        {0, 50, 100, 50, false},    {1, 2147483647, 2, 2147483647, false},
     };
     for (const Case& c : cases) {
         const SatietyDecay::Result r = SatietyDecay::decay(c.satiety, c.level, c.elapsed);

@@ -103,14 +103,8 @@ TEST_F(DataTablesTest, FoodValuesByFoodCode) {
         int paA, paB, exp, sati;
     };
     const Case cases[] = {
-        {6, 10, 0, 1, 10},
-        {7, 3, 7, 2, 20},
-        {8, 7, 3, 2, 20},
-        {9, 0, 10, 1, 10},
-        {11, 20, 0, 2, 10},
-        {12, 0, 20, 2, 10},
-        {13, 50, 50, 2, 10},
-        {10, 0, 0, 0, 0},  // no food has this code
+        {6, 10, 0, 1, 10},  {7, 3, 7, 2, 20},    {8, 7, 3, 2, 20}, {9, 0, 10, 1, 10}, {11, 20, 0, 2, 10},
+        {12, 0, 20, 2, 10}, {13, 50, 50, 2, 10}, {10, 0, 0, 0, 0},  // no food has this code
         {19, 0, 0, 0, 0},  // the gym ticket's kind is not a food code
     };
     for (const Case& c : cases) {
@@ -132,10 +126,7 @@ TEST_F(DataTablesTest, FoodValuesByFoodCode) {
 
 TEST_F(DataTablesTest, CountsSaturateInsteadOfWrapping) {
     const int cases[][3] = {
-        {500, 2000, 2500},
-        {INT_MAX - 100, 500, INT_MAX},
-        {INT_MAX, INT_MAX, INT_MAX},
-        {INT_MIN, -1, INT_MIN},
+        {500, 2000, 2500}, {INT_MAX - 100, 500, INT_MAX}, {INT_MAX, INT_MAX, INT_MAX}, {INT_MIN, -1, INT_MIN},
         {-5, 3, -2},
     };
     for (const auto& [a, b, sum] : cases) EXPECT_EQ(saturatingAdd(a, b), sum) << a << " + " << b;

@@ -16,7 +16,7 @@
 // An in-memory store that records every write and flush, in order, as
 // "KEY=VALUE" and "flush" lines.
 class RecordingStore : public engine::KeyValueStore {
-public:
+  public:
     int getIntegerForKey(const std::string& key, int defaultValue) const override;
     bool getBoolForKey(const std::string& key, bool defaultValue) const override;
     std::string getStringForKey(const std::string& key, const std::string& defaultValue) const override;
@@ -31,7 +31,7 @@ public:
     std::vector<std::string> takeLog();
     const std::vector<std::string>& log() const { return log_; }
 
-private:
+  private:
     std::map<std::string, std::variant<int, bool, std::string>> values_;
     std::vector<std::string> log_;
     std::string path_ = ":memory:";
@@ -39,7 +39,7 @@ private:
 
 // An audio player that records every call as one line.
 class RecordingAudio : public engine::AudioEngine {
-public:
+  public:
     void preloadBackgroundMusic(const std::string& file) override {
         log_.push_back("preloadBackgroundMusic " + file);
     }
@@ -53,19 +53,19 @@ public:
 
     std::vector<std::string> takeLog();
 
-private:
+  private:
     std::vector<std::string> log_;
 };
 
 // Sets TZ for its lifetime and restores the previous zone.
 class TimeZoneGuard {
-public:
+  public:
     explicit TimeZoneGuard(const char* zone);
     ~TimeZoneGuard();
     TimeZoneGuard(const TimeZoneGuard&) = delete;
     TimeZoneGuard& operator=(const TimeZoneGuard&) = delete;
 
-private:
+  private:
     bool hadZone_;
     std::string previous_;
 };
@@ -79,7 +79,7 @@ UserDefalutUtil::IntMap recordOf(const std::string& text);
 // tables written to a temporary asset folder, and no save-store singleton
 // until it asks for one.
 class ModelTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -102,6 +102,6 @@ protected:
     RecordingAudio* audio = nullptr;
     std::filesystem::path assets;
 
-private:
+  private:
     std::vector<std::string> previousSearchPaths_;
 };

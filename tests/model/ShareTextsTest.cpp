@@ -5,7 +5,7 @@
 namespace {
 
 class ShareTextsTest : public ModelTest {
-protected:
+  protected:
     void writeSettings(const std::string& entries) {
         writeAsset("settings.plist",
                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" + entries +

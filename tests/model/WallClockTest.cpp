@@ -8,7 +8,7 @@
 namespace {
 
 class WallClockTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { engine::WallClock::getInstance().useSystemClock(); }
     engine::WallClock& clock = engine::WallClock::getInstance();
 };

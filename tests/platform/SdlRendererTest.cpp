@@ -12,7 +12,7 @@ namespace {
 
 // A software renderer on a surface of the given size, as a window of that size would be drawn.
 class SdlRendererTest : public ::testing::Test {
-protected:
+  protected:
     void open(int w, int h) {
         surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl = SDL_CreateSoftwareRenderer(surface);
@@ -24,8 +24,8 @@ protected:
         if (surface) SDL_FreeSurface(surface);
     }
     static SolidQuad solid(const Rect& r, Color4B color) {
-        return {{Vec2(r.getMinX(), r.getMinY()), Vec2(r.getMaxX(), r.getMinY()), Vec2(r.getMinX(), r.getMaxY()),
-                 Vec2(r.getMaxX(), r.getMaxY())},
+        return {{Vec2(r.getMinX(), r.getMinY()), Vec2(r.getMaxX(), r.getMinY()),
+                 Vec2(r.getMinX(), r.getMaxY()), Vec2(r.getMaxX(), r.getMaxY())},
                 color};
     }
     // The colour at a pixel as 0xRRGGBB.
@@ -82,7 +82,7 @@ TEST_F(SdlRendererTest, ClipsNestAndComeOff) {
     EXPECT_EQ(pixel(250, 1136 - 200), 0xFF0000u);
     EXPECT_EQ(pixel(150, 1136 - 200), 0x000000u);  // inside the outer clip only
     EXPECT_EQ(pixel(250, 1136 - 280), 0x000000u);
-    EXPECT_EQ(pixel(620, 1136 - 20), 0x0000FFu);   // drawn after the clips came off
+    EXPECT_EQ(pixel(620, 1136 - 20), 0x0000FFu);  // drawn after the clips came off
 }
 
 TEST_F(SdlRendererTest, LayersCompositeWithOpacityOffsetAndHiddenCells) {

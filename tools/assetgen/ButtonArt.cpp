@@ -166,10 +166,11 @@ void drawShopIcon(cairo_t* cr, double cx, double cy, double s) {
 void drawBookIcon(cairo_t* cr, double cx, double cy, double s) {
     for (double side : {-1.0, 1.0}) {
         cairo_move_to(cr, cx, cy - s * 0.65);
-        cairo_curve_to(cr, cx + side * s * 0.4, cy - s * 0.85, cx + side * s * 0.8, cy - s * 0.8, cx + side * s,
-                       cy - s * 0.7);
+        cairo_curve_to(cr, cx + side * s * 0.4, cy - s * 0.85, cx + side * s * 0.8, cy - s * 0.8,
+                       cx + side * s, cy - s * 0.7);
         cairo_line_to(cr, cx + side * s, cy + s * 0.75);
-        cairo_curve_to(cr, cx + side * s * 0.8, cy + s * 0.65, cx + side * s * 0.4, cy + s * 0.7, cx, cy + s * 0.85);
+        cairo_curve_to(cr, cx + side * s * 0.8, cy + s * 0.65, cx + side * s * 0.4, cy + s * 0.7, cx,
+                       cy + s * 0.85);
         cairo_close_path(cr);
         fillOutline(cr, side < 0 ? pal::paper : pal::cream, cy - s, cy + s, 3);
     }
@@ -277,8 +278,12 @@ void addButtonArt(DrawerMap& d) {
         iconButton(cr, w, h, pal::grey, "げいむ",
                    [](cairo_t* c, double x, double y, double s) { drawGaugeIcon(c, x, y, s, true); });
     };
-    d["shop_icon.png"] = [](cairo_t* cr, double w, double h) { iconButton(cr, w, h, pal::pink, "みせ", drawShopIcon); };
-    d["zukan_icon.png"] = [](cairo_t* cr, double w, double h) { iconButton(cr, w, h, pal::sky, "ずかん", drawBookIcon); };
+    d["shop_icon.png"] = [](cairo_t* cr, double w, double h) {
+        iconButton(cr, w, h, pal::pink, "みせ", drawShopIcon);
+    };
+    d["zukan_icon.png"] = [](cairo_t* cr, double w, double h) {
+        iconButton(cr, w, h, pal::sky, "ずかん", drawBookIcon);
+    };
     d["other_icon.png"] = [](cairo_t* cr, double w, double h) {
         iconButton(cr, w, h, pal::lavender, "そのた", drawGearIcon);
     };
@@ -391,11 +396,17 @@ void addButtonArt(DrawerMap& d) {
 
     // Dialog buttons.
     d["sh_yesBtn.png"] = [](cairo_t* cr, double w, double h) { wordButton(cr, w, h, "はい", pal::mint); };
-    d["sh_BigbuyBtn.png"] = [](cairo_t* cr, double w, double h) { wordButton(cr, w, h, "かう", pal::butter); };
+    d["sh_BigbuyBtn.png"] = [](cairo_t* cr, double w, double h) {
+        wordButton(cr, w, h, "かう", pal::butter);
+    };
     d["sh_BignoBtn.png"] = [](cairo_t* cr, double w, double h) { wordButton(cr, w, h, "いいえ", pal::pink); };
     d["sh_buyBtn.png"] = [](cairo_t* cr, double w, double h) { wordButton(cr, w, h, "かう", pal::butter); };
-    d["ac_gim_useBtn.png"] = [](cairo_t* cr, double w, double h) { wordButton(cr, w, h, "つかう", pal::gold); };
-    d["ac_gim_noUseBtn.png"] = [](cairo_t* cr, double w, double h) { wordButton(cr, w, h, "やめる", pal::pink); };
+    d["ac_gim_useBtn.png"] = [](cairo_t* cr, double w, double h) {
+        wordButton(cr, w, h, "つかう", pal::gold);
+    };
+    d["ac_gim_noUseBtn.png"] = [](cairo_t* cr, double w, double h) {
+        wordButton(cr, w, h, "やめる", pal::pink);
+    };
     d["sh_PlusBtn.png"] = [](cairo_t* cr, double w, double h) { wordButton(cr, w, h, "＋", pal::sky); };
     d["sh_MinusBtn.png"] = [](cairo_t* cr, double w, double h) { wordButton(cr, w, h, "－", pal::sky); };
     d["z_back.png"] = [](cairo_t* cr, double w, double h) {
@@ -456,8 +467,12 @@ void addButtonArt(DrawerMap& d) {
 
     // Shop tabs, each in the colour of its page.
     d["sh_tab_food.png"] = [](cairo_t* cr, double w, double h) { tab(cr, w, h, "えさ", pal::peach); };
-    d["sh_tab_superFood.png"] = [](cairo_t* cr, double w, double h) { tab(cr, w, h, "すごいえさ", pal::pink); };
-    d["sh_tab_superFoodSet.png"] = [](cairo_t* cr, double w, double h) { tab(cr, w, h, "セット", pal::lavender); };
+    d["sh_tab_superFood.png"] = [](cairo_t* cr, double w, double h) {
+        tab(cr, w, h, "すごいえさ", pal::pink);
+    };
+    d["sh_tab_superFoodSet.png"] = [](cairo_t* cr, double w, double h) {
+        tab(cr, w, h, "セット", pal::lavender);
+    };
     d["sh_tab_gimTicket.png"] = [](cairo_t* cr, double w, double h) { tab(cr, w, h, "ジム", pal::butter); };
     d["sh_tab_dog.png"] = [](cairo_t* cr, double w, double h) { tab(cr, w, h, "わんこ", pal::sky); };
     d["sh_lineBar.png"] = [](cairo_t* cr, double w, double h) {

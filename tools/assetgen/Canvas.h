@@ -9,7 +9,7 @@ namespace assetgen {
 // An ARGB image surface with its drawing context, written out as PNG. Cairo
 // writes no time stamp, so the same drawing gives the same bytes.
 class Canvas {
-public:
+  public:
     Canvas(int width, int height);
     ~Canvas();
     Canvas(const Canvas&) = delete;
@@ -23,7 +23,7 @@ public:
     // Writes the PNG; on failure returns false and says why in `error`.
     bool writePng(const std::string& path, std::string* error) const;
 
-private:
+  private:
     int width_;
     int height_;
     cairo_surface_t* surface_;

@@ -141,7 +141,9 @@ int evolutionThreshold(int level) {
     return level >= 1 && level <= 8 ? thresholds[level - 1] : 0;
 }
 
-int satietyScale(int level) { return level >= 1 && level <= 8 ? 100 : 0; }
+int satietyScale(int level) {
+    return level >= 1 && level <= 8 ? 100 : 0;
+}
 
 bool writeImage(const ImageEntry& entry, const std::string& outDir, std::string* error) {
     Canvas canvas(entry.width, entry.height);

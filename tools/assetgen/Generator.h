@@ -8,7 +8,7 @@ namespace assetgen {
 
 struct GenerateOptions {
     std::string outDir;
-    int threads = 2;          // drawing threads; the output does not depend on it
+    int threads = 2;  // drawing threads; the output does not depend on it
     bool withSounds = true;
 };
 
@@ -25,8 +25,8 @@ bool writeSheets(const std::string& outDir, std::string* error);
 bool writeDataPlists(const std::string& outDir, std::string* error);
 
 // Values of the data tables, shared with the tests.
-int evolutionThreshold(int level);   // experience to evolve from level 1..8
-int satietyScale(int level);         // satiety of a full bar at level 1..8
+int evolutionThreshold(int level);  // experience to evolve from level 1..8
+int satietyScale(int level);        // satiety of a full bar at level 1..8
 inline constexpr const char* kShareLinkBase = "https://share.wanko.example";
 inline constexpr const char* kShareAppId = "jp.co.kestrano.Tailspring.dogEvolution";
 

@@ -124,9 +124,11 @@ void drawCabbage(cairo_t* cr, double cx, double cy, double s) {
     cairo_curve_to(cr, cx - s * 0.1, cy + s * 0.2, cx + s * 0.1, cy - s * 0.2, cx, cy - s * 0.55);
     for (double t : {-0.3, 0.0, 0.3}) {
         cairo_move_to(cr, cx, cy + s * (0.2 + t));
-        cairo_curve_to(cr, cx - s * 0.25, cy + s * t, cx - s * 0.35, cy + s * (t - 0.1), cx - s * 0.45, cy + s * (t - 0.2));
+        cairo_curve_to(cr, cx - s * 0.25, cy + s * t, cx - s * 0.35, cy + s * (t - 0.1), cx - s * 0.45,
+                       cy + s * (t - 0.2));
         cairo_move_to(cr, cx, cy + s * (0.2 + t));
-        cairo_curve_to(cr, cx + s * 0.25, cy + s * t, cx + s * 0.35, cy + s * (t - 0.1), cx + s * 0.45, cy + s * (t - 0.2));
+        cairo_curve_to(cr, cx + s * 0.25, cy + s * t, cx + s * 0.35, cy + s * (t - 0.1), cx + s * 0.45,
+                       cy + s * (t - 0.2));
     }
     cairo_stroke(cr);
     ellipse(cr, cx - s * 0.25, cy - s * 0.3, s * 0.18, s * 0.1);
@@ -255,7 +257,8 @@ void drawSweets(cairo_t* cr, double cx, double cy, double s) {
     }
     ellipse(cr, ccx, ccy, s * 0.32, s * 0.26);
     fillOutline(cr, pal::pink.shade(-0.05), ccy - s * 0.26, ccy + s * 0.26, lw);
-    for (double x : {-0.12, 0.05, 0.2}) dot(cr, ccx + s * x, ccy + s * (x * 0.4 - 0.02), s * 0.05, pal::white);
+    for (double x : {-0.12, 0.05, 0.2})
+        dot(cr, ccx + s * x, ccy + s * (x * 0.4 - 0.02), s * 0.05, pal::white);
 }
 
 void drawGymTicket(cairo_t* cr, double x, double y, double w, double h) {
@@ -319,23 +322,29 @@ void drawMealTicket(cairo_t* cr, double x, double y, double w, double h, const s
 void addItemArt(DrawerMap& d) {
     using Fn = void (*)(cairo_t*, double, double, double);
     // Sheet frames: the food alone on a clear background.
-    const Fn foods[] = {drawMeat, drawFrog, drawCabbage, drawCaterpillar, drawDeepSeaFish, drawGoldLeaf, drawSweets};
+    const Fn foods[] = {drawMeat,        drawFrog,     drawCabbage, drawCaterpillar,
+                        drawDeepSeaFish, drawGoldLeaf, drawSweets};
     for (int i = 0; i < 7; ++i) {
         const Fn fn = foods[i];
         d["food" + std::to_string(i) + ".png"] = [fn](cairo_t* cr, double w, double h) {
             fn(cr, w / 2, h / 2, std::min(w, h) * 0.44);
         };
     }
-    d["food7.png"] = [](cairo_t* cr, double w, double h) { drawGymTicket(cr, w * 0.06, h * 0.2, w * 0.88, h * 0.6); };
+    d["food7.png"] = [](cairo_t* cr, double w, double h) {
+        drawGymTicket(cr, w * 0.06, h * 0.2, w * 0.88, h * 0.6);
+    };
 
     // Shop items: the same foods on a round plate.
     const struct {
         const char* name;
         Fn fn;
         Rgb plateColor;
-    } items[] = {{"sh_niku.png", drawMeat, pal::peach},           {"sh_imomushi.png", drawCaterpillar, pal::mint},
-                 {"sh_cabetu.png", drawCabbage, pal::mint},       {"sh_kaeru.png", drawFrog, pal::sky},
-                 {"sh_shinkaigyo.png", drawDeepSeaFish, pal::sky}, {"sh_kinpaku.png", drawGoldLeaf, pal::butter},
+    } items[] = {{"sh_niku.png", drawMeat, pal::peach},
+                 {"sh_imomushi.png", drawCaterpillar, pal::mint},
+                 {"sh_cabetu.png", drawCabbage, pal::mint},
+                 {"sh_kaeru.png", drawFrog, pal::sky},
+                 {"sh_shinkaigyo.png", drawDeepSeaFish, pal::sky},
+                 {"sh_kinpaku.png", drawGoldLeaf, pal::butter},
                  {"sh_dagashi.png", drawSweets, pal::pink}};
     for (const auto& item : items) {
         const Fn fn = item.fn;
@@ -350,7 +359,9 @@ void addItemArt(DrawerMap& d) {
         const char* name;
         Rgb plateColor;
         int heap;
-    } sets[] = {{"sh_oyatu.png", pal::pink, 0}, {"sh_otanosimi.png", pal::lavender, 1}, {"sh_megamori.png", pal::gold, 2}};
+    } sets[] = {{"sh_oyatu.png", pal::pink, 0},
+                {"sh_otanosimi.png", pal::lavender, 1},
+                {"sh_megamori.png", pal::gold, 2}};
     for (const auto& set : sets) {
         const Rgb c = set.plateColor;
         const int heap = set.heap;
@@ -446,7 +457,9 @@ void addItemArt(DrawerMap& d) {
         };
     }
     // The small ticket keeps its right edge clear: prices are set close beside it.
-    d["sh_foodTicket.png"] = [](cairo_t* cr, double w, double h) { drawMealTicket(cr, 3, 4, w - 14, h - 9, "食"); };
+    d["sh_foodTicket.png"] = [](cairo_t* cr, double w, double h) {
+        drawMealTicket(cr, 3, 4, w - 14, h - 9, "食");
+    };
     d["sh_foodTicketBig.png"] = [](cairo_t* cr, double w, double h) {
         drawMealTicket(cr, 3, 3, w - 6, h - 7, "食けん");
     };

@@ -188,7 +188,9 @@ const std::vector<std::string>& formCodes() {
     return codes;
 }
 
-const std::vector<ImageEntry>& imageManifest() { return buildImages(); }
+const std::vector<ImageEntry>& imageManifest() {
+    return buildImages();
+}
 
 const std::vector<SheetEntry>& sheetManifest() {
     static const std::vector<SheetEntry> sheets = [] {
@@ -221,13 +223,11 @@ const std::vector<std::string>& dataFileNames() {
 
 const std::vector<std::string>& manifestSoundNames() {
     static const std::vector<std::string> names = {
-        "tutorial.mp3",         "level1.mp3",          "level2.mp3",
-        "level3.mp3",           "level4.mp3",          "level5.mp3",
-        "level6.mp3",           "level7.mp3",          "level8.mp3",
-        "slider_ing.mp3",       "slider_no_point.mp3", "slider_get_pointItem.mp3",
-        "food_dog.mp3",         "kakinFood_dog.mp3",   "foodItem.mp3",
-        "gimTicketItem_On.mp3", "mannpukuDawn.mp3",    "shinka.mp3",
-        "sound.mp3",
+        "tutorial.mp3",     "level1.mp3",        "level2.mp3",          "level3.mp3",
+        "level4.mp3",       "level5.mp3",        "level6.mp3",          "level7.mp3",
+        "level8.mp3",       "slider_ing.mp3",    "slider_no_point.mp3", "slider_get_pointItem.mp3",
+        "food_dog.mp3",     "kakinFood_dog.mp3", "foodItem.mp3",        "gimTicketItem_On.mp3",
+        "mannpukuDawn.mp3", "shinka.mp3",        "sound.mp3",
     };
     return names;
 }

@@ -33,8 +33,8 @@ struct ImageEntry {
 };
 
 struct SheetEntry {
-    std::string name;                 // "DogEvols11": writes DogEvols11.plist and DogEvols11.png
-    std::vector<ImageEntry> frames;    // frame names and sizes, in packing order
+    std::string name;                // "DogEvols11": writes DogEvols11.plist and DogEvols11.png
+    std::vector<ImageEntry> frames;  // frame names and sizes, in packing order
 };
 
 // The twenty form codes in lineage order.

@@ -13,15 +13,19 @@ struct Zone {
     double from, to;
     int points;
 };
-constexpr Zone kZones[] = {{0, 36, 100},    {36, 99, 50},   {99, 140, 0},   {140, 155, 500}, {155, 237, 0},
-                           {237, 252, 500}, {252, 295, 0},  {295, 360, 50}, {360, 387, 100}};
+constexpr Zone kZones[] = {{0, 36, 100},    {36, 99, 50},  {99, 140, 0},   {140, 155, 500}, {155, 237, 0},
+                           {237, 252, 500}, {252, 295, 0}, {295, 360, 50}, {360, 387, 100}};
 
 Rgb zoneColor(int points) {
     switch (points) {
-        case 100: return pal::sky.shade(-0.05);
-        case 50: return pal::mint;
-        case 500: return pal::red.shade(0.15);
-        default: return pal::cream;
+        case 100:
+            return pal::sky.shade(-0.05);
+        case 50:
+            return pal::mint;
+        case 500:
+            return pal::red.shade(0.15);
+        default:
+            return pal::cream;
     }
 }
 
@@ -88,10 +92,18 @@ void addMiniGameArt(DrawerMap& d) {
         fillGradient(cr, pal::white, pal::cream, 0, h);
         strokeOutline(cr, 3);
     };
-    d["m_score0.png"] = [](cairo_t* cr, double w, double h) { scoreBadge(cr, w, h, "ざんねん", pal::grey, false); };
-    d["m_score50.png"] = [](cairo_t* cr, double w, double h) { scoreBadge(cr, w, h, "+50まい", pal::mint, false); };
-    d["m_score100.png"] = [](cairo_t* cr, double w, double h) { scoreBadge(cr, w, h, "+100まい", pal::sky, true); };
-    d["m_score500.png"] = [](cairo_t* cr, double w, double h) { scoreBadge(cr, w, h, "+500まい", pal::gold, true); };
+    d["m_score0.png"] = [](cairo_t* cr, double w, double h) {
+        scoreBadge(cr, w, h, "ざんねん", pal::grey, false);
+    };
+    d["m_score50.png"] = [](cairo_t* cr, double w, double h) {
+        scoreBadge(cr, w, h, "+50まい", pal::mint, false);
+    };
+    d["m_score100.png"] = [](cairo_t* cr, double w, double h) {
+        scoreBadge(cr, w, h, "+100まい", pal::sky, true);
+    };
+    d["m_score500.png"] = [](cairo_t* cr, double w, double h) {
+        scoreBadge(cr, w, h, "+500まい", pal::gold, true);
+    };
 }
 
 }  // namespace assetgen

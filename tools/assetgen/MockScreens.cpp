@@ -1,10 +1,11 @@
 #include "tools/assetgen/MockScreens.h"
 
+#include <pango/pangocairo.h>
+
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <pango/pangocairo.h>
 #include <vector>
 
 #include "tools/assetgen/ArtRegistry.h"
@@ -21,13 +22,13 @@ constexpr double kW = 640, kH = 1136;
 // A placed node: its centre on the screen (y up) and its content size.
 struct Node {
     double x = 0, y = 0, w = 0, h = 0;
-    double px = 0, py = 0;   // position value in its parent's space
+    double px = 0, py = 0;  // position value in its parent's space
     double ox() const { return x - w / 2; }
     double oy() const { return y - h / 2; }
 };
 
 class Screen {
-public:
+  public:
     Screen(const std::string& assets) : assets_(assets), canvas_(static_cast<int>(kW), static_cast<int>(kH)) {
         cairo_set_source_rgb(canvas_.cr(), 0, 0, 0);
         cairo_paint(canvas_.cr());
@@ -49,7 +50,8 @@ public:
         return n;
     }
     // A label centred on its position; a left-aligned one starts at its box's left edge.
-    Node label(const Node* parent, const std::string& text, double px, double py, double size, bool red = false) {
+    Node label(const Node* parent, const std::string& text, double px, double py, double size,
+               bool red = false) {
         TextStyle s;
         s.size = size;
         s.fill = red ? Rgb{1, 0, 0} : Rgb{0.004, 0.004, 0.004};
@@ -80,7 +82,7 @@ public:
             Node origin{m.x, m.y, 0, 0};
             const double dx = column ? 0 : c, dy = column ? -c : 0;
             Node item = items[i].rfind("text:", 0) == 0 ? label(&origin, items[i].substr(5), dx, dy, 34)
-                                                         : sprite(&origin, items[i], dx, dy);
+                                                        : sprite(&origin, items[i], dx, dy);
             item.px = px + dx;
             item.py = py + dy;
             placed.push_back(item);
@@ -94,7 +96,7 @@ public:
     }
     bool save(const std::string& path, std::string* error) { return canvas_.writePng(path, error); }
 
-private:
+  private:
     Node at(const Node* parent, double px, double py, double w, double h) {
         Node n;
         n.px = px;
@@ -128,7 +130,8 @@ private:
         }
         return it->second;
     }
-public:
+
+  public:
     double measure(const std::string& text, double size) {
         PangoLayout* layout = pango_cairo_create_layout(canvas_.cr());
         PangoFontDescription* desc = pango_font_description_new();
@@ -144,7 +147,7 @@ public:
         return w;
     }
 
-private:
+  private:
     std::string assets_;
     Canvas canvas_;
     std::map<std::string, cairo_surface_t*> images_;
@@ -173,17 +176,18 @@ void gameScreen(Screen& s, bool trayOpen) {
     (void)w10;
     s.menu(nullptr, {"btn_kaedemaru.png", "btn_osusume.png"}, kW * 0.5 + 180, kH * 0.5 + 430, 30);
     s.menu(nullptr,
-           {"btn_line.png", "btn_twitter.png", "btn_osusume2.png", "btn_douga.png", "btn_left.png", "btn_center.png",
-            "btb_right.png"},
+           {"btn_line.png", "btn_twitter.png", "btn_osusume2.png", "btn_douga.png", "btn_left.png",
+            "btn_center.png", "btb_right.png"},
            kW * 0.5 - 2, kH * 0.5 + 260, 15);
-    s.menu(nullptr, {"food_icon.png", "game_icon.png", "shop_icon.png", "zukan_icon.png", "other_icon.png"}, kW * 0.5,
-           112 * 0.5 + 100, 10);
+    s.menu(nullptr, {"food_icon.png", "game_icon.png", "shop_icon.png", "zukan_icon.png", "other_icon.png"},
+           kW * 0.5, 112 * 0.5 + 100, 10);
     if (trayOpen) {
         const double tx = kW * 0.5 - 300, ty = kH * 0.5 - 310, h = 80;
         for (int i = 0; i < 4; ++i) {
             const double rowTop = ty + (4 + 1) * h - 50 - i * (h + 5);
             s.sprite(nullptr, "food" + std::to_string(i) + ".png", tx + 45, rowTop - 40);
-            s.label(nullptr, i == 3 ? "x0" : "x" + std::to_string(3 + i), tx + 85 + 25, rowTop - 80 + 20, 34, i == 3);
+            s.label(nullptr, i == 3 ? "x0" : "x" + std::to_string(3 + i), tx + 85 + 25, rowTop - 80 + 20, 34,
+                    i == 3);
         }
         s.sprite(nullptr, "table_swipe.png", tx + 170, ty + 170);
     }
@@ -205,14 +209,16 @@ void shopScreen(Screen& s, int page) {
            {"sh_tab_food.png", "sh_tab_superFood.png", "sh_tab_superFoodSet.png", "sh_tab_gimTicket.png",
             "sh_tab_dog.png"},
            board.px - 20, board.py + 140, -10);
-    const char* pages[] = {"sh_food_tabSprite.png", "sh_superFood_tabSprite.png", "sh_superFoodSet_tabSprite.png",
-                           "sh_gimTicket_tabSprite.png", "sh_dog_tabSprite.png"};
+    const char* pages[] = {"sh_food_tabSprite.png", "sh_superFood_tabSprite.png",
+                           "sh_superFoodSet_tabSprite.png", "sh_gimTicket_tabSprite.png",
+                           "sh_dog_tabSprite.png"};
     const double dxs[] = {-10, -13, -16, -19, -21};
     const double cxs[] = {-30, -20, -20, 0, -30};
     const double bxs[] = {20, 10, 10, 0, 20};
     Node pg = s.sprite(&board, pages[page], board.px + dxs[page], board.py - 125);
-    Node caption = s.label(&pg, page == 0 ? "食けんで買えるえさだよ。\nわんこにたくさん食べさせてあげてね。"
-                                          : "わんこは3匹まで育てられるよ。\nなかまをむかえてあげてね。",
+    Node caption = s.label(&pg,
+                           page == 0 ? "食けんで買えるえさだよ。\nわんこにたくさん食べさせてあげてね。"
+                                     : "わんこは3匹まで育てられるよ。\nなかまをむかえてあげてね。",
                            pg.px + cxs[page], pg.py + 110, 24);
     struct Row {
         const char* image;
@@ -221,12 +227,20 @@ void shopScreen(Screen& s, int page) {
         double nx, dx, px, kx;
         const char* price;
     };
-    const Row food[] = {{"sh_niku.png", "あのにく×1入り", "ほねつきにく。にくにくしい\nボリューム、かぶりつきたい。", 140, 45, 210, 10, "50枚"},
-                        {"sh_imomushi.png", "ヨチヨチいもむし×1入り", "ヨチヨチあるくいもむし。\nこってりとしたあじわい", 180, -15, 165, 10, "50枚"},
-                        {"sh_cabetu.png", "まるごとキャベツ×1入り", "ほんのり甘い、しんせんキャベツ。\nバリバリ丸かじり。", 185, 15, 170, 25, "100枚"},
-                        {"sh_kaeru.png", "げんきなカエル×1入り", "けろけろなくよ、あんがい美味。\nぴょんぴょんはねるよ。", 180, 15, 170, 25, "100枚"}};
-    const Row dogs[] = {{"sh_wanko.png", "空わんこ×1入り", "空にいるわんこ。\nやさしい飼いぬしを\nまっているよ。", 140, 20, 210, 10, nullptr},
-                        {"sh_wanko2.png", "砂わんこ×1入り", "砂ばくにいるわんこ。\nやさしい飼いぬしを\nまっているよ。", 140, 20, 210, 10, nullptr}};
+    const Row food[] = {
+        {"sh_niku.png", "あのにく×1入り", "ほねつきにく。にくにくしい\nボリューム、かぶりつきたい。", 140, 45,
+         210, 10, "50枚"},
+        {"sh_imomushi.png", "ヨチヨチいもむし×1入り", "ヨチヨチあるくいもむし。\nこってりとしたあじわい", 180,
+         -15, 165, 10, "50枚"},
+        {"sh_cabetu.png", "まるごとキャベツ×1入り", "ほんのり甘い、しんせんキャベツ。\nバリバリ丸かじり。",
+         185, 15, 170, 25, "100枚"},
+        {"sh_kaeru.png", "げんきなカエル×1入り", "けろけろなくよ、あんがい美味。\nぴょんぴょんはねるよ。",
+         180, 15, 170, 25, "100枚"}};
+    const Row dogs[] = {
+        {"sh_wanko.png", "空わんこ×1入り", "空にいるわんこ。\nやさしい飼いぬしを\nまっているよ。", 140, 20,
+         210, 10, nullptr},
+        {"sh_wanko2.png", "砂わんこ×1入り", "砂ばくにいるわんこ。\nやさしい飼いぬしを\nまっているよ。", 140,
+         20, 210, 10, nullptr}};
     const Row* rows = page == 0 ? food : dogs;
     const int count = page == 0 ? 4 : 2;
     Node sep = s.sprite(&pg, "sh_lineBar.png", caption.px + bxs[page], caption.py - 40);
@@ -267,7 +281,8 @@ void miniGame(Screen& s) {
         Node zero = s.label(&board, "0", colX, cy - 20 - 115, 34);
         s.menu(&board, {"text:500", "text:0", "text:50", "text:100"}, colX, zero.py - 115, 0, true);
     }
-    s.menu(&board, {"text:わんこが止まった位置の数の", "sh_foodTicket.png", "text:がもらえるよ。"}, cx - 10, cy - 370, 10);
+    s.menu(&board, {"text:わんこが止まった位置の数の", "sh_foodTicket.png", "text:がもらえるよ。"}, cx - 10,
+           cy - 370, 10);
     s.label(&board, "くもり無きまなこで、がんばって押してね。", cx - 10, cy - 400, 24);
     s.label(&board, "プレイは、10分10回までだよ！！", cx - 10, cy - 440, 24);
     s.menu(&board, {"z_back.png"}, cx - 140, cy - 500, 0);
@@ -299,7 +314,7 @@ void settings(Screen& s) {
 void zukan(Screen& s, bool detail) {
     Node bg = s.sprite(nullptr, "z_bs.png", cx, cy);
     s.sprite(&bg, "zukan_title.png", bg.px, bg.py + 355);
-    const char* codes[] = {"1", "2", "3", "4", "A5", "B5", "A6", "B6", "A7", "B7",
+    const char* codes[] = {"1",  "2",  "3",  "4",  "A5", "B5", "A6", "B6", "A7", "B7",
                            "C7", "D7", "A8", "B8", "C8", "D8", "E8", "F8", "G8", "H8"};
     for (int row = 0; row < 5; ++row) {
         std::vector<std::string> items;
@@ -319,7 +334,8 @@ void zukan(Screen& s, bool detail) {
     s.sprite(&panel, "z_infoClose.png", panel.w * 0.5 + 255, 690 - 70);
     s.menu(&panel, {"z_infoTitle.png", "text:07 あふたぁふぁいぶ", "z_infoTitle.png"}, cx - 10, cy - 300, 10);
     s.label(&panel,
-            "2500万年後…\n5時をすぎると、まちへくりだす\nかいしゃいんのわんこ。よるは\nおどって うたって おおさわぎ。",
+            "2500万年後…\n5時をすぎると、まちへくりだす\nかいしゃいんのわんこ。よるは\nおどって うたって "
+            "おおさわぎ。",
             cx - 10, cy - 430, 24);
 }
 
@@ -340,13 +356,16 @@ bool writeMockScreens(const std::string& assetDir, const std::string& outDir, st
         {"notice",
          [](Screen& s) {
              gameScreen(s, false);
-             notice(s, "sh_inAppChild.png", "まんぷく度がいっぱいだよ！\nエサはあげられないよ！\nまんぷく度がへったら\nまたえさをあげてね！", 30,
-                    {"sh_yesBtn.png"}, 100);
+             notice(s, "sh_inAppChild.png",
+                    "まんぷく度がいっぱいだよ！\nエサはあげられないよ！\nまんぷく度がへったら\nまたえさをあげ"
+                    "てね！",
+                    30, {"sh_yesBtn.png"}, 100);
          }},
         {"final_choice",
          [](Screen& s) {
              gameScreen(s, false);
-             notice(s, "sh_inAppChild.png", "さいしょからはじめる？", 35, {"sh_yesBtn.png", "sh_BignoBtn.png"}, 60);
+             notice(s, "sh_inAppChild.png", "さいしょからはじめる？", 35,
+                    {"sh_yesBtn.png", "sh_BignoBtn.png"}, 60);
          }},
         {"gym",
          [](Screen& s) {
@@ -354,7 +373,8 @@ bool writeMockScreens(const std::string& assetDir, const std::string& outDir, st
              s.dim(0.5);
              Node panel = s.sprite(nullptr, "ac_gimTicketView.png", cx, cy);
              Node text = s.label(&panel,
-                                 "からだを動かすとおなかが減るよね！\nごーるどジムチケットを1枚使用で\nえくささいずしたわんこのまんぷく度が\n0になるよ、つかう？",
+                                 "からだを動かすとおなかが減るよね！\nごーるどジムチケットを1枚使用で\nえくさ"
+                                 "さいずしたわんこのまんぷく度が\n0になるよ、つかう？",
                                  panel.px - 60, panel.py - 410, 24);
              s.menu(&panel, {"ac_gim_useBtn.png", "ac_gim_noUseBtn.png"}, panel.px - 55, text.py - 90, 150);
          }},

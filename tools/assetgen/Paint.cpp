@@ -24,7 +24,9 @@ double Rng::next() {
     return (state_ >> 8) / 16777216.0;
 }
 
-void setColor(cairo_t* cr, const Rgb& c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+void setColor(cairo_t* cr, const Rgb& c, double alpha) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
 
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::min({r, w / 2, h / 2});
@@ -135,7 +137,8 @@ PangoLayout* makeLayout(cairo_t* cr, const std::string& text, const TextStyle& s
     pango_layout_set_font_description(layout, desc);
     pango_font_description_free(desc);
     pango_layout_set_alignment(layout, centred ? PANGO_ALIGN_CENTER : PANGO_ALIGN_LEFT);
-    if (style.lineSpacing != 1.0) pango_layout_set_line_spacing(layout, static_cast<float>(style.lineSpacing));
+    if (style.lineSpacing != 1.0)
+        pango_layout_set_line_spacing(layout, static_cast<float>(style.lineSpacing));
     pango_layout_set_text(layout, text.c_str(), -1);
     return layout;
 }
@@ -214,8 +217,8 @@ void heartPath(cairo_t* cr, double cx, double cy, double s) {
 }
 
 void cloudPath(cairo_t* cr, double cx, double cy, double w, double h) {
-    const double bumps[][3] = {{-0.32, 0.12, 0.26}, {-0.1, -0.12, 0.34}, {0.18, -0.05, 0.3}, {0.36, 0.14, 0.22},
-                               {0.0, 0.18, 0.3}};
+    const double bumps[][3] = {
+        {-0.32, 0.12, 0.26}, {-0.1, -0.12, 0.34}, {0.18, -0.05, 0.3}, {0.36, 0.14, 0.22}, {0.0, 0.18, 0.3}};
     for (const auto& b : bumps) {
         cairo_new_sub_path(cr);
         cairo_save(cr);

@@ -19,7 +19,7 @@ struct Rgb {
 };
 
 namespace pal {
-inline constexpr Rgb ink{0.36, 0.24, 0.18};      // outline and dark text
+inline constexpr Rgb ink{0.36, 0.24, 0.18};  // outline and dark text
 inline constexpr Rgb cream{1.00, 0.97, 0.89};
 inline constexpr Rgb paper{1.00, 0.99, 0.95};
 inline constexpr Rgb pink{0.98, 0.72, 0.78};
@@ -44,13 +44,13 @@ inline constexpr const char* kFontFamily = "MotoyaLMaru";
 
 // A small deterministic generator for texture (never seeded from the clock).
 class Rng {
-public:
+  public:
     explicit Rng(uint32_t seed) : state_(seed * 2654435761u + 1u) {}
     // Uniform in [0, 1).
     double next();
     double range(double lo, double hi) { return lo + (hi - lo) * next(); }
 
-private:
+  private:
     uint32_t state_;
 };
 
@@ -75,11 +75,11 @@ void badge(cairo_t* cr, double x, double y, double w, double h, double r, const 
 void paperCard(cairo_t* cr, double x, double y, double w, double h, double r, const Rgb& base);
 
 struct TextStyle {
-    double size = 24;                 // pixel size
+    double size = 24;  // pixel size
     Rgb fill = pal::ink;
-    Rgb stroke = pal::white;          // outline around the letters
-    double strokeWidth = 0;           // 0: no outline
-    double lineSpacing = 1.0;         // multiple of the natural line height
+    Rgb stroke = pal::white;   // outline around the letters
+    double strokeWidth = 0;    // 0: no outline
+    double lineSpacing = 1.0;  // multiple of the natural line height
 };
 
 // Sets `text` (lines separated by '\n') centred on (cx, cy); shrinks it to fit

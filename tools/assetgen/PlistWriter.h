@@ -1,7 +1,6 @@
 #pragma once
 
 #include <pugixml.hpp>
-
 #include <string>
 
 namespace assetgen {
@@ -9,7 +8,7 @@ namespace assetgen {
 // Builds an Apple XML property list whose root is a dictionary. Keys are
 // written in the order they are added.
 class PlistWriter {
-public:
+  public:
     PlistWriter();
 
     pugi::xml_node root() const { return root_; }
@@ -24,7 +23,7 @@ public:
     // Writes the file; on failure returns false with a one-line reason.
     bool save(const std::string& path, std::string* error) const;
 
-private:
+  private:
     pugi::xml_document doc_;
     pugi::xml_node root_;
 };

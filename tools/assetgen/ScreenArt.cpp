@@ -87,12 +87,14 @@ void tree(cairo_t* cr, double x, double ground, double s) {
     fillGradient(cr, pal::leaf.shade(0.25), pal::leaf.shade(-0.12), ground - s * 2.3, ground - s * 0.7);
     strokeOutline(cr, 3);
     for (const auto& b : blobs) {
-        cairo_arc(cr, x + b[0] * s - b[2] * s * 0.3, ground + b[1] * s - b[2] * s * 0.3, b[2] * s * 0.3, 0, 2 * M_PI);
+        cairo_arc(cr, x + b[0] * s - b[2] * s * 0.3, ground + b[1] * s - b[2] * s * 0.3, b[2] * s * 0.3, 0,
+                  2 * M_PI);
         setColor(cr, pal::white, 0.25);
         cairo_fill(cr);
     }
     for (double a : {0.3, 1.9, 3.6}) {
-        cairo_arc(cr, x + std::cos(a) * s * 0.45, ground - s * 1.5 + std::sin(a) * s * 0.3, s * 0.08, 0, 2 * M_PI);
+        cairo_arc(cr, x + std::cos(a) * s * 0.45, ground - s * 1.5 + std::sin(a) * s * 0.3, s * 0.08, 0,
+                  2 * M_PI);
         setColor(cr, pal::red.shade(0.2));
         cairo_fill(cr);
     }

@@ -15,7 +15,8 @@ PackedSheet packFrames(const std::vector<ImageEntry>& frames, int padding) {
         area += double(f.width + padding) * (f.height + padding);
         widest = std::max(widest, f.width);
     }
-    const int rowWidth = std::max(widest + 2 * padding, static_cast<int>(std::ceil(std::sqrt(area))) + padding);
+    const int rowWidth =
+        std::max(widest + 2 * padding, static_cast<int>(std::ceil(std::sqrt(area))) + padding);
     int x = padding, y = padding, rowHeight = 0, usedWidth = 0;
     for (const ImageEntry& f : frames) {
         if (x + f.width + padding > rowWidth && x > padding) {
@@ -39,7 +40,8 @@ std::string sheetPlist(const PackedSheet& sheet, const std::string& textureFileN
     for (const PackedFrame& f : sheet.frames) {
         const std::string size = "{" + std::to_string(f.width) + "," + std::to_string(f.height) + "}";
         pugi::xml_node d = PlistWriter::addDict(frames, f.name);
-        PlistWriter::addString(d, "frame", "{{" + std::to_string(f.x) + "," + std::to_string(f.y) + "}," + size + "}");
+        PlistWriter::addString(d, "frame",
+                               "{{" + std::to_string(f.x) + "," + std::to_string(f.y) + "}," + size + "}");
         PlistWriter::addString(d, "offset", "{0,0}");
         PlistWriter::addBool(d, "rotated", false);
         PlistWriter::addString(d, "sourceColorRect", "{{0,0}," + size + "}");
@@ -47,7 +49,8 @@ std::string sheetPlist(const PackedSheet& sheet, const std::string& textureFileN
     }
     pugi::xml_node meta = PlistWriter::addDict(plist.root(), "metadata");
     PlistWriter::addInteger(meta, "format", 2);
-    PlistWriter::addString(meta, "size", "{" + std::to_string(sheet.width) + "," + std::to_string(sheet.height) + "}");
+    PlistWriter::addString(meta, "size",
+                           "{" + std::to_string(sheet.width) + "," + std::to_string(sheet.height) + "}");
     PlistWriter::addString(meta, "textureFileName", textureFileName);
     return plist.str();
 }

@@ -9,7 +9,7 @@ namespace assetgen {
 
 struct PackedFrame {
     std::string name;
-    int x = 0, y = 0, width = 0, height = 0;   // in the texture, origin top-left
+    int x = 0, y = 0, width = 0, height = 0;  // in the texture, origin top-left
 };
 
 struct PackedSheet {

@@ -18,7 +18,8 @@ bool endsWith(const std::string& s, const std::string& tail) {
 
 bool looksLikeAssetName(const std::string& s) {
     for (char c : s) {
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '%' || c == '.' || c == '-')) return false;
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '%' || c == '.' || c == '-'))
+            return false;
     }
     return endsWith(s, ".png") || endsWith(s, ".plist") || endsWith(s, ".mp3") || endsWith(s, ".ttf");
 }
@@ -27,12 +28,15 @@ bool looksLikeAssetName(const std::string& s) {
 // for one or more digits, any other conversion for one or more characters.
 bool matchesPattern(const std::string& pattern, size_t p, const std::string& name, size_t n) {
     if (p == pattern.size()) return n == name.size();
-    if (pattern[p] != '%') return n < name.size() && name[n] == pattern[p] && matchesPattern(pattern, p + 1, name, n + 1);
+    if (pattern[p] != '%')
+        return n < name.size() && name[n] == pattern[p] && matchesPattern(pattern, p + 1, name, n + 1);
     size_t q = p + 1;
-    while (q < pattern.size() && (std::isdigit(static_cast<unsigned char>(pattern[q])) || pattern[q] == '-')) ++q;
+    while (q < pattern.size() && (std::isdigit(static_cast<unsigned char>(pattern[q])) || pattern[q] == '-'))
+        ++q;
     if (q == pattern.size()) return false;
     const char conversion = pattern[q];
-    if (conversion == '%') return n < name.size() && name[n] == '%' && matchesPattern(pattern, q + 1, name, n + 1);
+    if (conversion == '%')
+        return n < name.size() && name[n] == '%' && matchesPattern(pattern, q + 1, name, n + 1);
     const bool digits = conversion == 'd' || conversion == 'i' || conversion == 'u';
     for (size_t end = n + 1; end <= name.size(); ++end) {
         if (digits && !std::isdigit(static_cast<unsigned char>(name[end - 1]))) break;
@@ -117,8 +121,9 @@ std::vector<std::string> checkSources(const std::string& dir, const std::string&
         const std::string shown = fs::relative(file, root, ec).generic_string();
         for (const AssetReference& ref : findAssetReferences(text.str())) {
             if (!isKnownReference(ref.name)) {
-                problems.push_back((shown.empty() ? file.generic_string() : shown) + ":" + std::to_string(ref.line) +
-                                   ": asset \"" + ref.name + "\" is not in the manifest");
+                problems.push_back((shown.empty() ? file.generic_string() : shown) + ":" +
+                                   std::to_string(ref.line) + ": asset \"" + ref.name +
+                                   "\" is not in the manifest");
             }
         }
     }

@@ -14,8 +14,8 @@ constexpr double kPicX = 26, kPicY = 62, kPicW = 508, kPicH = 350;
 
 // The page: paper, a ribbon with the chapter, a framed picture and the text.
 template <typename Picture>
-void page(cairo_t* cr, double w, double h, const std::string& chapter, const Rgb& tint, const std::string& text,
-          Picture picture) {
+void page(cairo_t* cr, double w, double h, const std::string& chapter, const Rgb& tint,
+          const std::string& text, Picture picture) {
     paperCard(cr, 6, 6, w - 12, h - 16, 30, pal::cream);
     cairo_save(cr);
     roundedRect(cr, kPicX, kPicY, kPicW, kPicH, 22);
@@ -114,7 +114,8 @@ void jungle(cairo_t* cr, double w, double h) {
 void addStoryArt(DrawerMap& d) {
     d["opening1.png"] = [](cairo_t* cr, double w, double h) {
         page(cr, w, h, "はじまり 1", pal::mint,
-             "むかしむかし、3500万年くらいまえ。\nもりの木の上に ちいさな\nわんこのごせんぞが くらしていました。",
+             "むかしむかし、3500万年くらいまえ。\nもりの木の上に ちいさな\nわんこのごせんぞが "
+             "くらしていました。",
              [](cairo_t* c, double pw, double ph) {
                  jungle(c, pw, ph);
                  dog(c, "1", DogPose::Stand, 250, 210, 170);
@@ -123,23 +124,27 @@ void addStoryArt(DrawerMap& d) {
              });
     };
     d["opening2.png"] = [](cairo_t* cr, double w, double h) {
-        page(cr, w, h, "はじまり 2", pal::butter,
-             "ながい ながい ときがながれて、\nごせんぞは はしり、かりをおぼえ、\nいまの わんこに なりました。",
-             [](cairo_t* c, double pw, double ph) {
-                 ground(c, pw, ph, ph - 70, pal::sand);
-                 const char* codes[] = {"1", "2", "3", "4"};
-                 const char* ages[] = {"3500万年まえ", "2600万年まえ", "700万年まえ", "いま"};
-                 for (int i = 0; i < 4; ++i) {
-                     const double x = 70 + i * 122;
-                     dog(c, codes[i], i == 3 ? DogPose::Stand : DogPose::Walk, x, ph - 80 - i * 28, 100 + i * 14);
-                     label(c, ages[i], x, 40 + i * 22, 16, i == 3 ? pal::pink : pal::peach);
-                 }
-                 for (int i = 0; i < 3; ++i) arrow(c, 100 + i * 122, ph - 150 - i * 28, 150 + i * 122, ph - 170 - i * 28);
-             });
+        page(
+            cr, w, h, "はじまり 2", pal::butter,
+            "ながい ながい ときがながれて、\nごせんぞは はしり、かりをおぼえ、\nいまの わんこに なりました。",
+            [](cairo_t* c, double pw, double ph) {
+                ground(c, pw, ph, ph - 70, pal::sand);
+                const char* codes[] = {"1", "2", "3", "4"};
+                const char* ages[] = {"3500万年まえ", "2600万年まえ", "700万年まえ", "いま"};
+                for (int i = 0; i < 4; ++i) {
+                    const double x = 70 + i * 122;
+                    dog(c, codes[i], i == 3 ? DogPose::Stand : DogPose::Walk, x, ph - 80 - i * 28,
+                        100 + i * 14);
+                    label(c, ages[i], x, 40 + i * 22, 16, i == 3 ? pal::pink : pal::peach);
+                }
+                for (int i = 0; i < 3; ++i)
+                    arrow(c, 100 + i * 122, ph - 150 - i * 28, 150 + i * 122, ph - 170 - i * 28);
+            });
     };
     d["opening3.png"] = [](cairo_t* cr, double w, double h) {
         page(cr, w, h, "はじまり 3", pal::lavender,
-             "そして これから…？ たべるものしだいで\nわんこの みらいは かわるかも！\nさあ、わんこを そだててみよう！",
+             "そして これから…？ たべるものしだいで\nわんこの みらいは かわるかも！\nさあ、わんこを "
+             "そだててみよう！",
              [](cairo_t* c, double pw, double ph) {
                  ground(c, pw, ph, ph - 60, pal::mint);
                  dog(c, "4", DogPose::Stand, pw / 2, ph - 60, 190);
@@ -167,7 +172,8 @@ void addStoryArt(DrawerMap& d) {
                  setColor(c, pal::white, 0.85);
                  cairo_fill_preserve(c);
                  strokeOutline(c, 3);
-                 for (int i = 0; i < 4; ++i) drawNamed(c, "food" + std::to_string(i) + ".png", 160, 50 + i * 58, 60, 54);
+                 for (int i = 0; i < 4; ++i)
+                     drawNamed(c, "food" + std::to_string(i) + ".png", 160, 50 + i * 58, 60, 54);
                  TextStyle t;
                  t.size = 20;
                  for (int i = 0; i < 4; ++i) drawText(c, "x" + std::to_string(5 - i), 236, 78 + i * 58, t);
@@ -177,31 +183,33 @@ void addStoryArt(DrawerMap& d) {
              });
     };
     d["tutorial2.png"] = [](cairo_t* cr, double w, double h) {
-        page(cr, w, h, "あそびかた 2", pal::butter,
-             "たべるほど しんかゲージが たまって\nいっぱいになると しんか！\nたべたエサで すがたが かわるよ。",
-             [](cairo_t* c, double pw, double ph) {
-                 TextStyle t;
-                 t.size = 20;
-                 drawText(c, "しんか", 70, 40, t);
-                 drawNamed(c, "empBar.png", 120, 28, 320, 30);
-                 cairo_save(c);
-                 cairo_rectangle(c, 120, 28, 250, 30);
-                 cairo_clip(c);
-                 drawNamed(c, "expBar.png", 120, 28, 320, 30);
-                 cairo_restore(c);
-                 ground(c, pw, ph, ph - 60, pal::mint);
-                 dog(c, "4", DogPose::Stand, 120, ph - 60, 170);
-                 arrow(c, 200, ph - 170, 310, ph - 170);
-                 for (int i = 0; i < 10; ++i) {
-                     const double a = i * 2 * M_PI / 10;
-                     drawSparkle(c, 390 + 110 * std::cos(a), ph - 140 + 90 * std::sin(a), 9, pal::gold);
-                 }
-                 dog(c, "A5", DogPose::Stand, 390, ph - 60, 180);
-             });
+        page(
+            cr, w, h, "あそびかた 2", pal::butter,
+            "たべるほど しんかゲージが たまって\nいっぱいになると しんか！\nたべたエサで すがたが かわるよ。",
+            [](cairo_t* c, double pw, double ph) {
+                TextStyle t;
+                t.size = 20;
+                drawText(c, "しんか", 70, 40, t);
+                drawNamed(c, "empBar.png", 120, 28, 320, 30);
+                cairo_save(c);
+                cairo_rectangle(c, 120, 28, 250, 30);
+                cairo_clip(c);
+                drawNamed(c, "expBar.png", 120, 28, 320, 30);
+                cairo_restore(c);
+                ground(c, pw, ph, ph - 60, pal::mint);
+                dog(c, "4", DogPose::Stand, 120, ph - 60, 170);
+                arrow(c, 200, ph - 170, 310, ph - 170);
+                for (int i = 0; i < 10; ++i) {
+                    const double a = i * 2 * M_PI / 10;
+                    drawSparkle(c, 390 + 110 * std::cos(a), ph - 140 + 90 * std::sin(a), 9, pal::gold);
+                }
+                dog(c, "A5", DogPose::Stand, 390, ph - 60, 180);
+            });
     };
     d["tutorial3.png"] = [](cairo_t* cr, double w, double h) {
         page(cr, w, h, "あそびかた 3", pal::pink,
-             "「みせ」では 食けんで エサがかえるよ。\n食けんは しんかや ログインボーナス、\n「げいむ」で もらえるよ。",
+             "「みせ」では 食けんで エサがかえるよ。\n食けんは しんかや ログインボーナス、\n「げいむ」で "
+             "もらえるよ。",
              [](cairo_t* c, double pw, double ph) {
                  drawNamed(c, "shop_icon.png", 30, 40, 130, 130);
                  drawMealTicket(c, 40, 210, 120, 76, "食けん");
@@ -244,7 +252,8 @@ void addStoryArt(DrawerMap& d) {
     d["and_tutorial4.png"] = shareTutorial;
     d["tutorial5.png"] = [](cairo_t* cr, double w, double h) {
         page(cr, w, h, "あそびかた 5", pal::mint,
-             "「げいむ」では うごくわんこを\nいいところで とめて 食けんを ゲット！\n10分に 10回まで あそべるよ。",
+             "「げいむ」では うごくわんこを\nいいところで とめて 食けんを ゲット！\n10分に 10回まで "
+             "あそべるよ。",
              [](cairo_t* c, double pw, double ph) {
                  drawNamed(c, "m_Slider.png", 150, 20, 64, ph - 40);
                  drawNamed(c, "m_Thumb.png", 140, 60, 84, 60);
@@ -259,8 +268,8 @@ void addStoryArt(DrawerMap& d) {
              "しんかした わんこは「ずかん」に のるよ。\nぜんぶで 20しゅるい！\nみんな あつめてみてね。",
              [](cairo_t* c, double pw, double ph) {
                  drawNamed(c, "zukan_icon.png", 20, 30, 120, 120);
-                 const char* icons[] = {"z_icon1.png",    "z_icon2.png",    "z_icon3.png",    "z_icon4.png",
-                                        "z_iconA5.png",   "z_emp_icon.png", "z_emp_icon.png", "z_emp_icon.png"};
+                 const char* icons[] = {"z_icon1.png",  "z_icon2.png",    "z_icon3.png",    "z_icon4.png",
+                                        "z_iconA5.png", "z_emp_icon.png", "z_emp_icon.png", "z_emp_icon.png"};
                  for (int i = 0; i < 8; ++i) {
                      drawNamed(c, icons[i], 160 + (i % 4) * 84, 40 + (i / 4) * 90, 78, 78);
                  }

@@ -19,7 +19,8 @@ int usage() {
     std::fprintf(stderr,
                  "usage: assetgen --out DIR [--threads N] [--no-sounds] [--stamp FILE]\n"
                  "       assetgen --check-sources DIR [--root DIR] [--stamp FILE]\n"
-                 "       assetgen --contact-sheet OUT.png --assets DIR [--cell PIXELS]  (also OUT/../screens/*.png)\n");
+                 "       assetgen --contact-sheet OUT.png --assets DIR [--cell PIXELS]  (also "
+                 "OUT/../screens/*.png)\n");
     return 2;
 }
 

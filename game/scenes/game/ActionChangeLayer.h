@@ -163,8 +163,9 @@ class ActionChangeLayer : public engine::Layer,
     // A notice of the layer on the blocker the caller has just added: grey
     // layer with `layerZOrder` and `layerTag`, panel and OK button tags, the
     // text at `textSize`; the OK button calls `onOk`.
-    void showBlockerNotice(int layerZOrder, int layerTag, int panelTag, int buttonTag, const std::string& text,
-                           float textSize, void (ActionChangeLayer::*onOk)(engine::Ref*));
+    void showBlockerNotice(int layerZOrder, int layerTag, int panelTag, int buttonTag,
+                           const std::string& text, float textSize,
+                           void (ActionChangeLayer::*onOk)(engine::Ref*));
 
     std::vector<FoodEntry> entries_;
     int entryCount_ = 0;

@@ -234,8 +234,8 @@ engine::Sprite* GameScene::showBonusPanel(int layerTag, int panelTag, const std:
     return panel;
 }
 
-void GameScene::addTicketRow(engine::Node* panel, const engine::Vec2& textPosition, const std::string& ticketText,
-                             float padding) {
+void GameScene::addTicketRow(engine::Node* panel, const engine::Vec2& textPosition,
+                             const std::string& ticketText, float padding) {
     engine::MenuItemSprite* ticket = engine::MenuItemSprite::create(
         engine::Sprite::create("sh_foodTicket.png"), engine::Sprite::create("sh_foodTicket.png"));
     engine::MenuItemLabel* amount = engine::MenuItemLabel::create(dialogLabel(ticketText));

@@ -14,8 +14,8 @@
 #include "game/scenes/game/GameScene.h"
 #include "game/scenes/shop/ShopCatalogue.h"
 #include "game/sound/SoundRoutine.h"
-#include "game/ui/NoTouchLayer.h"
 #include "game/ui/MiniGameLockCountdown.h"
+#include "game/ui/NoTouchLayer.h"
 #include "game/ui/NoticeDialog.h"
 
 using namespace engine;

@@ -26,8 +26,8 @@
 #include "game/scenes/game/DogPlayer.h"
 #include "game/scenes/game/GameScene.h"
 #include "game/sound/SoundRoutine.h"
-#include "game/ui/NoTouchLayer.h"
 #include "game/ui/MiniGameLockCountdown.h"
+#include "game/ui/NoTouchLayer.h"
 #include "game/ui/NoticeDialog.h"
 
 using engine::Vec2;

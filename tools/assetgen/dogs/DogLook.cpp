@@ -8,7 +8,9 @@ namespace {
 
 using E = EarShape;
 using T = TailShape;
-constexpr Rgb c(std::uint32_t rgb) { return Rgb::hex(rgb); }
+constexpr Rgb c(std::uint32_t rgb) {
+    return Rgb::hex(rgb);
+}
 
 std::vector<DogLook> buildLooks() {
     return {

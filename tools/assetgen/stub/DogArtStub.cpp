@@ -10,8 +10,8 @@ namespace assetgen {
 namespace {
 
 Rgb formColor(const std::string& code) {
-    const Rgb colors[] = {pal::peach, pal::butter, pal::brown, pal::sand, pal::pink, pal::mint, pal::sky,
-                          pal::lavender, pal::coral, pal::gold};
+    const Rgb colors[] = {pal::peach, pal::butter, pal::brown,    pal::sand,  pal::pink,
+                          pal::mint,  pal::sky,    pal::lavender, pal::coral, pal::gold};
     unsigned h = 0;
     for (char c : code) h = h * 31 + static_cast<unsigned char>(c);
     return colors[h % 10];
@@ -54,7 +54,9 @@ void simpleDog(cairo_t* cr, const std::string& code, DogPose pose, double w, dou
 
 }  // namespace
 
-const std::vector<std::string>& allFormCodes() { return formCodes(); }
+const std::vector<std::string>& allFormCodes() {
+    return formCodes();
+}
 
 void drawDog(cairo_t* cr, const std::string& formCode, DogPose pose, double width, double height) {
     simpleDog(cr, formCode, pose, width, height);

@@ -4,7 +4,9 @@
 
 namespace assetgen {
 
-std::vector<std::string> soundFileNames() { return {}; }
+std::vector<std::string> soundFileNames() {
+    return {};
+}
 
 bool writeSounds(const std::string& outDir, std::string* error) {
     (void)error;
