@@ -11,12 +11,12 @@
 #include <set>
 #include <sstream>
 
-#include "tools/assetgen/DogArtBridge.h"
 #include "tools/assetgen/FontInstaller.h"
 #include "tools/assetgen/Generator.h"
 #include "tools/assetgen/Manifest.h"
-#include "tools/assetgen/SoundBridge.h"
 #include "tools/assetgen/SourceCheck.h"
+#include "tools/assetgen/dogs/DogArt.h"
+#include "tools/assetgen/sound/SoundGen.h"
 
 // fontconfig keeps its configuration and match caches for the life of the
 // process; they are not leaks of ours.
