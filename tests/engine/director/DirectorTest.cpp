@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/EngineFixture.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/TransitionCrossFade.h"
 #include "engine/director/TransitionFade.h"
@@ -13,6 +12,7 @@
 #include "engine/director/TransitionTurnOffTiles.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/RecordingRenderer.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace engine;
 using enginetest::EngineFixture;

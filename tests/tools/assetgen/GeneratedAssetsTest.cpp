@@ -289,7 +289,7 @@ TEST_F(GeneratedAssets, SettingsHoldTheShareLinkParts) {
 
 TEST_F(GeneratedAssets, SoundModuleWritesEveryManifestSound) {
     const std::vector<std::string> written = soundFileNames();
-    if (written.empty()) GTEST_SKIP() << "the sound module is not in the tree";
+    ASSERT_FALSE(written.empty()) << "the sound module names no sound file";
     EXPECT_EQ(std::set<std::string>(written.begin(), written.end()),
               std::set<std::string>(manifestSoundNames().begin(), manifestSoundNames().end()));
     for (const std::string& name : manifestSoundNames()) {
