@@ -131,9 +131,10 @@ bool UserDefalutUtil::loadLevelTable(const char* file, engine::ValueMap* table, 
         *error = std::string(file) + ": file not found in the assets";
         return false;
     }
-    const engine::Value root = engine::Plist::readFile(path);
+    std::string why;
+    const engine::Value root = engine::Plist::readFile(path, &why);
     if (root.isNull()) {
-        *error = std::string(file) + ": not a readable property list";
+        *error = why.empty() ? std::string(file) + ": not a readable property list" : why;
         return false;
     }
     if (root.getType() != engine::Value::Type::Dictionary) {
