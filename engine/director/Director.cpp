@@ -219,11 +219,9 @@ void Director::drawScene(Renderer& renderer) {
 bool Director::setBackdrop(const std::string& imageFile) {
     backdrop_ = nullptr;
     if (imageFile.empty()) return true;
+    // A sprite whose image is missing has said so and has no size.
     Sprite* sprite = Sprite::create(imageFile);
-    if (!sprite) {
-        Log::error("Director: backdrop %s cannot be loaded", imageFile.c_str());
-        return false;
-    }
+    if (!sprite || sprite->getContentSize().width <= 0 || sprite->getContentSize().height <= 0) return false;
     backdrop_ = sprite;
     return true;
 }

@@ -16,7 +16,7 @@ class GameApplication : public engine::Application {
     // screens put buttons and panels right up to the left and right edges, and
     // only the top and bottom 20 units are border decoration. Beyond that the
     // whole design area shows, with the backdrop in the bands.
-    static constexpr float kCropLimitX = 0;
+    static constexpr float kCropLimitX = 2;
     static constexpr float kCropLimitY = 20;
     static constexpr const char* kBackdropImage = "backdrop.png";
 
