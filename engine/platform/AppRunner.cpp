@@ -17,6 +17,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
 #include "engine/director/Director.h"
+#include "engine/platform/AppInfo.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/GameHooks.h"
 #include "engine/platform/HeadlessFrontend.h"
@@ -34,7 +35,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool readScript(const std::string& file, std::string* text, std::string* error) {
+bool readScript(const AppInfo& app, const std::string& file, std::string* text, std::string* error) {
     std::ostringstream buffer;
     if (file == "-") {
         buffer << std::cin.rdbuf();
@@ -43,7 +44,7 @@ bool readScript(const std::string& file, std::string* text, std::string* error) 
     }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        *error = "wanko: cannot read script " + file + ": " + std::strerror(errno);
+        *error = app.name + ": cannot read script " + file + ": " + std::strerror(errno);
         return false;
     }
     buffer << in.rdbuf();
@@ -51,11 +52,12 @@ bool readScript(const std::string& file, std::string* text, std::string* error) 
     return true;
 }
 
-bool prepareSaveDir(const std::string& dir, std::string* error) {
+bool prepareSaveDir(const AppInfo& app, const std::string& dir, std::string* error) {
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec || !fs::is_directory(dir, ec)) {
-        *error = "wanko: cannot use save directory " + dir + ": " + (ec ? ec.message() : "not a directory");
+        *error =
+            app.name + ": cannot use save directory " + dir + ": " + (ec ? ec.message() : "not a directory");
         return false;
     }
     return true;
@@ -78,32 +80,33 @@ int play(SdlWindow& window, GameHooks& hooks, std::ostream& err) {
 
 }  // namespace
 
-std::string AppRunner::defaultSaveDir() {
+std::string AppRunner::defaultSaveDir(const AppInfo& app) {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return (fs::path(xdg) / "wanko").string();
+        return (fs::path(xdg) / app.name).string();
     const char* home = std::getenv("HOME");
-    return (fs::path(home && *home ? home : ".") / ".local" / "share" / "wanko").string();
+    return (fs::path(home && *home ? home : ".") / ".local" / "share" / app.name).string();
 }
 
-std::string AppRunner::defaultAssetsDir(const std::string& executable) {
+std::string AppRunner::defaultAssetsDir(const AppInfo& app, const std::string& executable) {
     std::vector<std::string> candidates;
-    if (const char* env = std::getenv("WANKO_ASSETS"); env && *env) candidates.emplace_back(env);
+    if (const char* env = app.assetsVariable.empty() ? nullptr : std::getenv(app.assetsVariable.c_str());
+        env && *env)
+        candidates.emplace_back(env);
     if (!executable.empty()) {
         std::error_code ec;
         const fs::path exe = fs::weakly_canonical(fs::path(executable), ec);
         if (!ec) candidates.push_back((exe.parent_path() / "assets").string());
     }
-    candidates.emplace_back(WANKO_BUILD_ASSET_DIR);
-    candidates.emplace_back(WANKO_INSTALL_ASSET_DIR);
+    candidates.insert(candidates.end(), app.assetDirs.begin(), app.assetDirs.end());
     for (const std::string& dir : candidates) {
         std::error_code ec;
         if (fs::is_directory(dir, ec)) return dir;
     }
-    return WANKO_BUILD_ASSET_DIR;
+    return app.assetDirs.empty() ? std::string() : app.assetDirs.front();
 }
 
-LogLevel AppRunner::logLevelFromEnvironment() {
-    const char* wanted = std::getenv("WANKO_LOG");
+LogLevel AppRunner::logLevelFromEnvironment(const AppInfo& app) {
+    const char* wanted = app.logVariable.empty() ? nullptr : std::getenv(app.logVariable.c_str());
     const std::string level = wanted ? wanted : "";
     if (level == "debug") return LogLevel::Debug;
     if (level == "info") return LogLevel::Info;
@@ -111,17 +114,18 @@ LogLevel AppRunner::logLevelFromEnvironment() {
     return LogLevel::Warning;
 }
 
-int AppRunner::main(int argc, char** argv, GameHooks& hooks, std::ostream& out, std::ostream& err) {
+int AppRunner::main(int argc, char** argv, const AppInfo& app, GameHooks& hooks, std::ostream& out,
+                    std::ostream& err) {
     const CommandLine options = CommandLine::parse(argc, argv);
     switch (options.action()) {
         case CommandLine::Action::Error:
-            err << options.error() << std::endl;
+            err << app.name << ": " << options.error() << " (see " << app.name << " --help)" << std::endl;
             return ScriptRunner::kExitScriptError;
         case CommandLine::Action::Help:
-            out << CommandLine::usage() << std::flush;
+            out << app.usage << std::flush;
             return ScriptRunner::kExitOk;
         case CommandLine::Action::Version:
-            out << "wanko " << WANKO_VERSION << std::endl;
+            out << app.name << " " << app.version << std::endl;
             return ScriptRunner::kExitOk;
         case CommandLine::Action::Run:
             break;
@@ -130,13 +134,13 @@ int AppRunner::main(int argc, char** argv, GameHooks& hooks, std::ostream& out, 
     // Warnings and errors reach standard error; the game's chatter (info and
     // debug lines) only when WANKO_LOG asks for it, so that a failing scripted
     // run says what went wrong in one line.
-    Log::setLevel(logLevelFromEnvironment());
+    Log::setLevel(logLevelFromEnvironment(app));
 
     // The whole script is read and checked before anything else happens.
     std::vector<ScriptCommand> commands;
     if (options.hasScript()) {
         std::string text, error;
-        if (!readScript(options.script(), &text, &error)) {
+        if (!readScript(app, options.script(), &text, &error)) {
             err << error << std::endl;
             return ScriptRunner::kExitScriptError;
         }
@@ -161,15 +165,15 @@ int AppRunner::main(int argc, char** argv, GameHooks& hooks, std::ostream& out, 
     }
 
     std::string error;
-    const std::string saveDir = options.saveDir().empty() ? defaultSaveDir() : options.saveDir();
-    if (!prepareSaveDir(saveDir, &error)) {
+    const std::string saveDir = options.saveDir().empty() ? defaultSaveDir(app) : options.saveDir();
+    if (!prepareSaveDir(app, saveDir, &error)) {
         err << error << std::endl;
         return ScriptRunner::kExitGameFailure;
     }
     const std::string assetsDir =
-        options.assetsDir().empty() ? defaultAssetsDir(argc > 0 ? argv[0] : "") : options.assetsDir();
+        options.assetsDir().empty() ? defaultAssetsDir(app, argc > 0 ? argv[0] : "") : options.assetsDir();
     if (std::error_code ec; !fs::is_directory(assetsDir, ec)) {
-        err << "wanko: assets directory " << assetsDir << ": not found" << std::endl;
+        err << app.name << ": assets directory " << assetsDir << ": not found" << std::endl;
         return ScriptRunner::kExitGameFailure;
     }
     FileUtils::getInstance().setSearchPaths({assetsDir});
@@ -187,9 +191,10 @@ int AppRunner::main(int argc, char** argv, GameHooks& hooks, std::ostream& out, 
                                static_cast<float>(OffscreenRenderer::kHeight));
         frontend = std::make_unique<HeadlessFrontend>(fonts);
     } else {
-        auto opened = SdlWindow::create(options.windowWidth(), options.windowHeight(), fonts, &error);
+        auto opened =
+            SdlWindow::create(app.windowTitle, options.windowWidth(), options.windowHeight(), fonts, &error);
         if (!opened) {
-            err << error << std::endl;
+            err << app.name << ": " << error << std::endl;
             return ScriptRunner::kExitGameFailure;
         }
         window = opened.get();
@@ -207,7 +212,7 @@ int AppRunner::main(int argc, char** argv, GameHooks& hooks, std::ostream& out, 
     int status = ScriptRunner::kExitOk;
     if (!hooks.launch(saveDir, assetsDir)) {
         const std::string failure = hooks.failure();
-        err << (failure.empty() ? "wanko: the game could not start" : failure) << std::endl;
+        err << (failure.empty() ? app.name + ": the game could not start" : failure) << std::endl;
         status = ScriptRunner::kExitGameFailure;
     } else if (const std::string failure = hooks.failure(); !failure.empty()) {
         err << failure << std::endl;

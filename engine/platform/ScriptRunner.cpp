@@ -161,7 +161,7 @@ ScriptRunner::Outcome ScriptRunner::execute(const ScriptCommand& command) {
             clock.set(command.time);
             break;
         case Kind::Restart:
-            if (!hooks_.restart()) return gameFailed("wanko: the game could not start again");
+            if (!hooks_.restart()) return gameFailed("the game could not start again");
             frame(0);
             break;
         case Kind::Screenshot:
