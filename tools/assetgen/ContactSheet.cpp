@@ -68,7 +68,8 @@ bool writeScreenSheet(const std::vector<std::string>& pngs, const std::string& o
     for (const std::string& path : pngs) {
         cairo_surface_t* img = cairo_image_surface_create_from_png(path.c_str());
         if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) {
-            if (error) *error = "cannot read " + path + ": " + cairo_status_to_string(cairo_surface_status(img));
+            if (error)
+                *error = "cannot read " + path + ": " + cairo_status_to_string(cairo_surface_status(img));
             cairo_surface_destroy(img);
             for (cairo_surface_t* s : shots) cairo_surface_destroy(s);
             return false;
