@@ -119,6 +119,8 @@ bool UserDefalutUtil::init() {
     lineDialogPending = false;
     twitterDialogPending = false;
     facebookDialogPending = false;
+    // A damaged or edited save is brought into range before anything reads it.
+    if (engine::KeyValueStore* kv = engine::KeyValueStore::getInstance()) StoreKeys::repair(*kv);
     loginBonus();
     isNowTime();
     return true;
@@ -181,21 +183,21 @@ engine::KeyValueStore* store() {
 }  // namespace
 
 int UserDefalutUtil::intFor(const char* key) {
-    const int fallback = StoreKeys::get(key).intDefault;
+    const StoreKey& entry = StoreKeys::get(key);
     engine::KeyValueStore* kv = store();
-    return kv ? kv->getIntegerForKey(key, fallback) : fallback;
+    return kv ? StoreKeys::readInt(*kv, entry) : entry.intDefault;
 }
 
 bool UserDefalutUtil::boolFor(const char* key) {
-    const bool fallback = StoreKeys::get(key).boolDefault;
+    const StoreKey& entry = StoreKeys::get(key);
     engine::KeyValueStore* kv = store();
-    return kv ? kv->getBoolForKey(key, fallback) : fallback;
+    return kv ? StoreKeys::readBool(*kv, entry) : entry.boolDefault;
 }
 
 std::string UserDefalutUtil::stringFor(const char* key) {
-    const std::string fallback = StoreKeys::get(key).stringDefault;
+    const StoreKey& entry = StoreKeys::get(key);
     engine::KeyValueStore* kv = store();
-    return kv ? kv->getStringForKey(key, fallback) : fallback;
+    return kv ? StoreKeys::readString(*kv, entry) : entry.stringDefault;
 }
 
 void UserDefalutUtil::saveInt(const char* key, int value) {
