@@ -68,7 +68,9 @@ bool GameApplicationHooks::loadFontMap() {
     engine::FileUtils& files = engine::FileUtils::getInstance();
     const std::string path = files.fullPathForFilename(kFontMapFile);
     if (path.empty()) return fail(std::string(kFontMapFile) + ": file not found in the assets " + assetsDir_);
-    const engine::Value root = engine::Plist::readFile(path);
+    std::string why;
+    const engine::Value root = engine::Plist::readFile(path, &why);
+    if (!why.empty()) return fail(why);
     if (root.getType() != engine::Value::Type::Dictionary)
         return fail(path + ": not a property-list dictionary of font names");
     engine::FontMap& fonts = engine::FontMap::getInstance();
