@@ -15,6 +15,7 @@
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/MenuItemToggle.h"
 #include "game/bridge/GoogleAnalyticsManager.h"
+#include "game/model/DogSlot.h"
 #include "game/model/UserDefalutUtil.h"
 #include "game/scenes/game/ActionChangeDelegate.h"
 #include "game/sound/SoundRoutine.h"
@@ -273,19 +274,8 @@ void ActionChangeLayer::openFoodItems(engine::Ref* sender) {
 
 int ActionChangeLayer::activeProvisionalSatiety() const {
     UserDefalutUtil* store = UserDefalutUtil::getInstance();
-    const int p1 = store->getProvisionalSatietyValue();
-    const int p2 = store->getProvisionalSatietyValue2();
-    const int p3 = store->getProvisionalSatietyValue3();
-    switch (store->getBackScreen()) {
-        case 0:
-            return p1;
-        case 1:
-            return p2;
-        case 2:
-            return p3;
-        default:
-            return -1;
-    }
+    const DogSlot* slot = DogSlot::find(store->getBackScreen());
+    return slot ? (store->*slot->provisional)() : 0;
 }
 
 std::map<int, int> ActionChangeLayer::extraCountsMap() const {

@@ -12,13 +12,13 @@
 #include "engine/ui/MenuItem.h"
 #include "game/bridge/AdManager.h"
 #include "game/bridge/GoogleAnalyticsManager.h"
+#include "game/model/DogSlot.h"
 #include "game/model/UserDefalutUtil.h"
 #include "game/scenes/game/ActionChangeLayer.h"
 #include "game/scenes/game/DogPlayer.h"
 #include "game/scenes/game/DogPlayer2.h"
 #include "game/scenes/game/DogPlayer3.h"
 #include "game/scenes/game/ExProgressLayer.h"
-#include "game/scenes/game/GameSceneSlotStore.h"
 #include "game/scenes/minigame/MiniGameScene.h"
 #include "game/scenes/setting/SettingScene.h"
 #include "game/scenes/shop/ShopScene.h"
@@ -211,7 +211,8 @@ engine::Sprite* GameScene::backScreenForSlot(int slot) const {
 }
 
 int GameScene::levelOfSlot(int slot) {
-    return (UserDefalutUtil::getInstance()->*GameSceneSlotStore::forSlot(slot).level)();
+    const DogSlot* found = DogSlot::find(slot);
+    return found ? (UserDefalutUtil::getInstance()->*found->level)() : 0;
 }
 
 void GameScene::setWorkingParameters(int slot, int a, int b) {

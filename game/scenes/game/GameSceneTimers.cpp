@@ -6,12 +6,12 @@
 #include "engine/base/Log.h"
 #include "game/bridge/AdManager.h"
 #include "game/bridge/ReviewManager.h"
+#include "game/model/DogSlot.h"
 #include "game/model/SaturatingAdd.h"
 #include "game/model/UserDefalutUtil.h"
 #include "game/scenes/game/ActionChangeLayer.h"
 #include "game/scenes/game/ExProgressLayer.h"
 #include "game/scenes/game/GameScene.h"
-#include "game/scenes/game/GameSceneSlotStore.h"
 #include "game/scenes/game/ShareKindInfo.h"
 #include "game/sound/SoundRoutine.h"
 #include "game/ui/NoticeDialog.h"
@@ -349,9 +349,10 @@ void GameScene::presentGimTicketUpdateProgress() {
     engine::AudioEngine::getInstance()->playEffect("gimTicketItem_On.mp3");
     UserDefalutUtil* store = UserDefalutUtil::getInstance();
     const int slot = store->getBackScreen();
-    const GameSceneSlotStore& ops = GameSceneSlotStore::forSlot(slot);
-    (store->*ops.saveSatiety)(0);
-    (store->*ops.saveProvisional)(0);
+    const DogSlot* ops = DogSlot::find(slot);
+    if (!ops) return;
+    (store->*ops->saveSatiety)(0);
+    (store->*ops->saveProvisional)(0);
     refreshBars(slot);
 }
 
@@ -359,8 +360,9 @@ void GameScene::doKestranoBannerWithMovieForUpdateProgress() {
     UserDefalutUtil* store = UserDefalutUtil::getInstance();
     AdManager* ads = AdManager::getInstance();
     const int slot = store->getBackScreen();
-    const GameSceneSlotStore& ops = GameSceneSlotStore::forSlot(slot);
-    int satiety = (store->*ops.satiety)();
+    const DogSlot* ops = DogSlot::find(slot);
+    if (!ops) return;
+    int satiety = (store->*ops->satiety)();
     if (slot == 0) {
         adRewardStatus_ = ads->getTapJoySt();
         if (adRewardStatus_ == kVideoStatusWatched || adRewardStatus_ == kVideoStatusPartly) {
@@ -376,8 +378,8 @@ void GameScene::doKestranoBannerWithMovieForUpdateProgress() {
         ads->setTapJoySt();
     }
     const int lowered = satiety > 0 ? satiety - kVideoSatietyTaken : 0;
-    (store->*ops.saveSatiety)(lowered);
-    (store->*ops.saveProvisional)(lowered);
+    (store->*ops->saveSatiety)(lowered);
+    (store->*ops->saveProvisional)(lowered);
     refreshBars(slot);
 }
 
