@@ -359,8 +359,7 @@ void UserDefalutUtil::saveToSNS_facebookPostTime(int seconds) { saveInt("SnsFace
 
 UserDefalutUtil::IntMap UserDefalutUtil::getToBuySelectFoodWithCount() {
     IntMap counts;
-    for (const FoodRow& row : FoodTable::all()) counts[row.kind] = intFor(row.storeKey);
-    counts[FoodTable::kGimTicketKind] = intFor(FoodTable::kGimTicketKey);
+    for (const FoodRow& row : FoodTable::items()) counts[row.kind] = intFor(row.storeKey);
     return counts;
 }
 
@@ -372,11 +371,12 @@ void UserDefalutUtil::saveToBuySelectFoodWithCount(int kind, int count, IntMap c
     if (kind >= 12 && kind <= 15) {
         saveInt(FoodTable::findByKind(kind)->storeKey, count);
     } else if (kind >= 16 && kind <= 21) {
-        saveEntry(1, "Fish");
-        saveEntry(2, "Gold");
-        saveEntry(3, "Sweat");
+        // The premium foods, in kind order.
+        for (const FoodRow& row : FoodTable::all()) {
+            if (row.countsEntry) saveEntry(row.countsEntry, row.storeKey);
+        }
     } else if (kind >= 22 && kind <= 25) {
-        saveEntry(4, FoodTable::kGimTicketKey);
+        saveEntry(FoodTable::gimTicket().countsEntry, FoodTable::gimTicket().storeKey);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "game/bridge/AdManager.h"
 #include "game/bridge/GoogleAnalyticsManager.h"
 #include "game/model/DogSlot.h"
+#include "game/model/FoodTable.h"
 #include "game/model/UserDefalutUtil.h"
 #include "game/scenes/game/ActionChangeLayer.h"
 #include "game/scenes/game/DogPlayer.h"
@@ -32,13 +33,6 @@
 
 namespace {
 
-struct FoodFrame {
-    int code;
-    const char* frame;
-};
-constexpr FoodFrame kFoodFrames[] = {{6, "food0.png"},  {7, "food1.png"},  {8, "food2.png"}, {9, "food3.png"},
-                                     {11, "food4.png"}, {12, "food5.png"}, {13, "food6.png"}};
-
 constexpr float kSceneChangeSeconds = 0.5f;
 constexpr float kBackScreenFadeSeconds = 1.0f;
 constexpr float kTitleTransitionSeconds = 1.5f;
@@ -46,17 +40,12 @@ constexpr float kTitleTransitionSeconds = 1.5f;
 }  // namespace
 
 bool GameScene::isFoodCode(int tag) {
-    for (const FoodFrame& food : kFoodFrames) {
-        if (food.code == tag) return true;
-    }
-    return false;
+    return FoodTable::findByCode(tag) != nullptr;
 }
 
 std::string GameScene::foodFrameForCode(int foodCode) {
-    for (const FoodFrame& food : kFoodFrames) {
-        if (food.code == foodCode) return food.frame;
-    }
-    return {};
+    const FoodRow* food = FoodTable::findByCode(foodCode);
+    return food ? food->frame : std::string();
 }
 
 GameScene::GameScene() = default;

@@ -8,6 +8,7 @@
 #include "engine/director/Director.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "game/model/DogSlot.h"
+#include "game/model/FoodTable.h"
 #include "game/model/SaturatingAdd.h"
 #include "game/model/UserDefalutUtil.h"
 #include "game/scenes/game/ActionFoodMenu.h"
@@ -25,11 +26,6 @@ constexpr float kFetchTickSeconds = 1.0f;
 constexpr float kRunFrameDelay = 0.1f;
 constexpr unsigned kRunLoops = 4;
 constexpr float kRunSeconds = 0.5f;
-
-// The premium foods (fish, gold, sweets) have their own meal sound.
-bool isPremiumFood(int foodCode) {
-    return foodCode == 11 || foodCode == 12 || foodCode == 13;
-}
 
 }  // namespace
 
@@ -173,8 +169,8 @@ void GameScene::bookMeal(int slot, ActionFoodMenu* food) {
     const int sati = dict ? dict->intForKey("sati") : 0;
 
     if (store->getSound_ToggleSW()) {
-        engine::AudioEngine::getInstance()->playEffect(isPremiumFood(foodCode) ? "kakinFood_dog.mp3"
-                                                                               : "food_dog.mp3");
+        const FoodRow* eaten = FoodTable::findByCode(foodCode);
+        engine::AudioEngine::getInstance()->playEffect(eaten ? eaten->mealSound : "food_dog.mp3");
     } else {
         SoundRoutine::getInstance()->stopSoundEffect();
     }
