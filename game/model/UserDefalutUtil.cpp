@@ -14,6 +14,7 @@
 #include "game/model/FoodTable.h"
 #include "game/model/SatietyDecay.h"
 #include "game/model/SaturatingAdd.h"
+#include "game/model/ShareKindInfo.h"
 #include "game/model/StoreKeys.h"
 #include "game/model/TimeRecord.h"
 #include "game/model/ZukanData.h"
@@ -481,34 +482,15 @@ void UserDefalutUtil::accountMiniGame(double elapsed) {
 }
 
 void UserDefalutUtil::accountShareCooldowns(double elapsed) {
-    struct Share {
-        bool (UserDefalutUtil::*allowed)();
-        int (UserDefalutUtil::*remaining)();
-        void (UserDefalutUtil::*saveAllowed)(bool);
-        void (UserDefalutUtil::*saveRemaining)(int);
-        int fullCooldown;
-        bool UserDefalutUtil::*pending;
-    };
-    static const Share kShares[] = {
-        {&UserDefalutUtil::getIsSNS_linePost, &UserDefalutUtil::getSNS_lineTime,
-         &UserDefalutUtil::saveToSNS_isLinePost, &UserDefalutUtil::saveToSNS_linePostTime, 10800,
-         &UserDefalutUtil::lineDialogPending},
-        {&UserDefalutUtil::getIsSNS_twitterPost, &UserDefalutUtil::getSNS_twitterTime,
-         &UserDefalutUtil::saveToSNS_isTwitterPost, &UserDefalutUtil::saveToSNS_twitterPostTime, 3600,
-         &UserDefalutUtil::twitterDialogPending},
-        {&UserDefalutUtil::getIsSNS_facebookPost, &UserDefalutUtil::getSNS_facebookTime,
-         &UserDefalutUtil::saveToSNS_isFacebookPost, &UserDefalutUtil::saveToSNS_facebookPostTime, 10800,
-         &UserDefalutUtil::facebookDialogPending},
-    };
-    for (const Share& share : kShares) {
-        if ((this->*share.allowed)()) continue;
-        const int left = truncateToInt((this->*share.remaining)() - elapsed);
+    for (const ShareKindInfo& share : ShareKindInfo::all()) {
+        if ((this->*share.isAllowed)()) continue;
+        const int left = truncateToInt((this->*share.time)() - elapsed);
         if (left > 0) {
-            (this->*share.saveRemaining)(left);
+            (this->*share.saveTime)(left);
         } else {
             (this->*share.saveAllowed)(true);
-            (this->*share.saveRemaining)(share.fullCooldown);
-            this->*share.pending = true;
+            (this->*share.saveTime)(share.cooldownSeconds);
+            this->*share.dialogPending = true;
         }
     }
 }

@@ -21,7 +21,7 @@
 #include "game/scenes/game/ActionChangeLayer.h"
 #include "game/scenes/game/GameScene.h"
 #include "game/scenes/game/ScaledDraw.h"
-#include "game/scenes/game/ShareKindInfo.h"
+#include "game/model/ShareKindInfo.h"
 #include "game/sound/SoundRoutine.h"
 #include "game/ui/NoticeDialog.h"
 

@@ -8,11 +8,11 @@
 #include "game/bridge/ReviewManager.h"
 #include "game/model/DogSlot.h"
 #include "game/model/SaturatingAdd.h"
+#include "game/model/ShareKindInfo.h"
 #include "game/model/UserDefalutUtil.h"
 #include "game/scenes/game/ActionChangeLayer.h"
 #include "game/scenes/game/ExProgressLayer.h"
 #include "game/scenes/game/GameScene.h"
-#include "game/scenes/game/ShareKindInfo.h"
 #include "game/sound/SoundRoutine.h"
 #include "game/ui/NoticeDialog.h"
 
@@ -21,8 +21,9 @@ namespace {
 using U = UserDefalutUtil;
 
 // The five notices, in the order the close chain brings them: dialog code,
-// grey layer, panel and OK button tags, the pending flag of the store, the
-// operation that shows it and the share kind whose cool-down it ends (0: none).
+// grey layer, panel and OK button tags, the pending flag of the store (a
+// share notice's is its share kind's), the operation that shows it and the
+// share kind whose cool-down it ends (0: none).
 struct Notice {
     int code;
     int layerTag;
@@ -35,10 +36,15 @@ struct Notice {
 constexpr Notice kNotices[] = {
     {1, 900, 400, 401, &U::miniGameDialogPending, &GameScene::testImage, 0},
     {2, 950, 500, 501, &U::loginBonusDialogPending, &GameScene::showLoginBonusDiarog, 0},
-    {3, 925, 702, 703, &U::lineDialogPending, &GameScene::showSNS_didFinishDialog_line, 5},
-    {4, 926, 704, 705, &U::twitterDialogPending, &GameScene::showSNS_didFinishDialog_twitter, 6},
-    {5, 927, 706, 707, &U::facebookDialogPending, &GameScene::showSNS_didFinishDialog_facebook, 7},
+    {3, 925, 702, 703, nullptr, &GameScene::showSNS_didFinishDialog_line, 5},
+    {4, 926, 704, 705, nullptr, &GameScene::showSNS_didFinishDialog_twitter, 6},
+    {5, 927, 706, 707, nullptr, &GameScene::showSNS_didFinishDialog_facebook, 7},
 };
+
+bool U::*pendingFlag(const Notice& notice) {
+    if (const ShareKindInfo* share = ShareKindInfo::forKind(notice.shareKind)) return share->dialogPending;
+    return notice.pending;
+}
 
 const Notice* noticeForCode(int code) {
     for (const Notice& notice : kNotices) {
@@ -47,7 +53,6 @@ const Notice* noticeForCode(int code) {
     return nullptr;
 }
 
-constexpr int kShareKinds[] = {5, 6, 7};
 constexpr float kDialogDelaySeconds = 2.0f;
 constexpr float kTickSeconds = 1.0f;
 constexpr int kMiniGameLockSeconds = 600;
@@ -82,7 +87,7 @@ void GameScene::showDialogOder(int dialogCode) {
         if (other.code != dialogCode && getChildByTag(other.layerTag)) return;
     }
     scheduleOnce(notice->show, kDialogDelaySeconds);
-    UserDefalutUtil::getInstance()->*notice->pending = false;
+    UserDefalutUtil::getInstance()->*pendingFlag(*notice) = false;
 }
 
 engine::Sprite* GameScene::showNotice(int dialogCode, const std::string& text) {
@@ -112,7 +117,7 @@ void GameScene::removeTestImage(engine::Ref* sender) {
     // The next notice held back, in the fixed order.
     UserDefalutUtil* store = UserDefalutUtil::getInstance();
     for (const Notice& notice : kNotices) {
-        if (!(store->*notice.pending)) continue;
+        if (!(store->*pendingFlag(notice))) continue;
         if (notice.shareKind) unschedule(shareTick(notice.shareKind));
         showDialogOder(notice.code);
         return;
@@ -312,14 +317,13 @@ void GameScene::updateSNS_facebookTime(float) {
 
 void GameScene::updateSnsTimer() {
     UserDefalutUtil* store = UserDefalutUtil::getInstance();
-    for (int kind : kShareKinds) {
-        const ShareKindInfo* share = ShareKindInfo::forKind(kind);
-        if (!(store->*share->isAllowed)()) {
-            *shareSeconds(kind) = (store->*share->time)();
-            schedule(shareTick(kind), kTickSeconds);
-        } else if (store->*share->dialogPending) {
-            unschedule(shareTick(kind));
-            showDialogOder(share->dialogCode);
+    for (const ShareKindInfo& share : ShareKindInfo::all()) {
+        if (!(store->*share.isAllowed)()) {
+            *shareSeconds(share.kind) = (store->*share.time)();
+            schedule(shareTick(share.kind), kTickSeconds);
+        } else if (store->*share.dialogPending) {
+            unschedule(shareTick(share.kind));
+            showDialogOder(share.dialogCode);
             return;
         }
     }

@@ -5,7 +5,7 @@
 
 #include "game/bridge/NativeSendResult.h"
 #include "game/model/DogSlot.h"
-#include "game/scenes/game/ShareKindInfo.h"
+#include "game/model/ShareKindInfo.h"
 #include "tests/game/scenes/game/ActionMenuFixture.h"
 
 namespace {
