@@ -12,6 +12,7 @@
 #include "game/model/DogLineage.h"
 #include "game/model/DogSlot.h"
 #include "game/model/FoodTable.h"
+#include "game/model/MiniGameRules.h"
 #include "game/model/SatietyDecay.h"
 #include "game/model/SaturatingAdd.h"
 #include "game/model/ShareKindInfo.h"
@@ -32,9 +33,6 @@ const DogSlot& slotAt(int index) {
 
 constexpr const char* kLogoutTimeKeys[6] = {"year", "month", "day", "hour", "min", "sec"};
 constexpr const char* kScreenTimeKeys[6] = {"syear", "smonth", "sday", "shour", "smin", "ssec"};
-
-constexpr int kMiniGamePlays = 10;
-constexpr int kMiniGameCooldown = 600;
 
 // Seconds in double to a stored int, truncated toward zero and kept inside the int range.
 int truncateToInt(double seconds) {
@@ -449,8 +447,8 @@ void UserDefalutUtil::accountMiniGame(double elapsed) {
     if (!playable) {
         if (elapsed >= cooldown) {
             saveToisMiniGame(true);
-            saveToMiniGameCount(kMiniGamePlays);
-            saveToMiniGameTime(kMiniGameCooldown);
+            saveToMiniGameCount(MiniGameRules::kPlays);
+            saveToMiniGameTime(MiniGameRules::kLockSeconds);
             saveToisMiniGameDiarog(true);
             miniGameDialogPending = true;
         } else {
@@ -458,21 +456,22 @@ void UserDefalutUtil::accountMiniGame(double elapsed) {
         }
         return;
     }
-    if (plays >= kMiniGamePlays) return;
+    if (plays >= MiniGameRules::kPlays) return;
 
-    if (elapsed >= kMiniGameCooldown) {
+    if (elapsed >= MiniGameRules::kLockSeconds) {
         // Away for a whole cool-down: every play is back.
         saveToisMiniGame(true);
-        saveToMiniGameCount(kMiniGamePlays);
-        saveToMiniGameTime(kMiniGameCooldown);
+        saveToMiniGameCount(MiniGameRules::kPlays);
+        saveToMiniGameTime(MiniGameRules::kLockSeconds);
         saveToGameCountUpTime(0);
         return;
     }
     const int counted = truncateToInt(countedUp + elapsed);
-    if (counted >= 60 && counted <= 599 && getGameCountUpBackgroundFlug()) {
-        plays = saturatingAdd(plays, counted / 60);
-        if (plays >= kMiniGamePlays) {
-            saveToMiniGameCount(kMiniGamePlays);
+    const int regained = MiniGameRules::playsRegainedAway(counted);
+    if (regained > 0 && getGameCountUpBackgroundFlug()) {
+        plays = saturatingAdd(plays, regained);
+        if (plays >= MiniGameRules::kPlays) {
+            saveToMiniGameCount(MiniGameRules::kPlays);
             saveToGameCountUpBackgroundFlug(false);
         } else {
             saveToMiniGameCount(plays);

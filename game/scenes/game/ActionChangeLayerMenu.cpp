@@ -15,13 +15,14 @@
 #include "game/bridge/SNSManager.h"
 #include "game/bridge/SnsPostResultReceiver.h"
 #include "game/model/DogSlot.h"
+#include "game/model/MiniGameRules.h"
 #include "game/model/SaturatingAdd.h"
+#include "game/model/ShareKindInfo.h"
 #include "game/model/UserDefalutUtil.h"
 #include "game/scenes/game/ActionChangeDelegate.h"
 #include "game/scenes/game/ActionChangeLayer.h"
 #include "game/scenes/game/GameScene.h"
 #include "game/scenes/game/ScaledDraw.h"
-#include "game/model/ShareKindInfo.h"
 #include "game/sound/SoundRoutine.h"
 #include "game/ui/NoticeDialog.h"
 
@@ -301,7 +302,7 @@ void ActionChangeLayer::removeDiarog(engine::Ref* sender) {
 void ActionChangeLayer::miniGameNotification() {
     if (getChildByTag(kTagBottomMenu)) removeChildByTag(kTagBottomMenu, true);
     UserDefalutUtil* store = UserDefalutUtil::getInstance();
-    store->saveToMiniGameCount(10);
+    store->saveToMiniGameCount(MiniGameRules::kPlays);
     createActionLayerMenu(true);
     store->saveToisMiniGame(true);
 }

@@ -7,6 +7,7 @@
 #include "game/bridge/AdManager.h"
 #include "game/bridge/ReviewManager.h"
 #include "game/model/DogSlot.h"
+#include "game/model/MiniGameRules.h"
 #include "game/model/SaturatingAdd.h"
 #include "game/model/ShareKindInfo.h"
 #include "game/model/UserDefalutUtil.h"
@@ -55,18 +56,12 @@ const Notice* noticeForCode(int code) {
 
 constexpr float kDialogDelaySeconds = 2.0f;
 constexpr float kTickSeconds = 1.0f;
-constexpr int kMiniGameLockSeconds = 600;
-constexpr int kFullPlays = 10;
-// A play comes back every 60 counted seconds; all of them after 600.
-constexpr int kRegainStepSeconds = 60;
-constexpr int kRegainAllSeconds = 600;
 constexpr int kLoginBonusPayout = 4;   // 2000 meal tickets
 constexpr int kReviewBonusPayout = 3;  // 500 meal tickets
 constexpr int kVideoStatusWatched = 4;
 constexpr int kVideoStatusPartly = 2;
 constexpr int kVideoSatietyTaken = 5;
 
-constexpr const char* kMiniGameOpenText = "げいむができる\nようになったよ";
 constexpr const char* kLoginBonusText = "ログインボーナスで";
 constexpr const char* kLoginBonusTickets = "2000 枚はいったよ！！";
 constexpr const char* kReviewText = "レビューありがとう！";
@@ -129,7 +124,7 @@ void GameScene::testImage(float) {
     if (!store->getIsMiniGameDiarog()) return;
     unschedule(&GameScene::updateMiniGameLimit);
     if (actionLayer_) actionLayer_->miniGameNotification();
-    showNotice(miniGameDialogCode_, kMiniGameOpenText);
+    showNotice(miniGameDialogCode_, MiniGameRules::kOpenAgainText);
     store->saveToisMiniGameDiarog(false);
 }
 
@@ -173,7 +168,7 @@ void GameScene::updateMiniGameLimit(float) {
     UserDefalutUtil* store = UserDefalutUtil::getInstance();
     --miniGameLimitSeconds_;
     if (miniGameLimitSeconds_ <= 0) {
-        miniGameLimitSeconds_ = kMiniGameLockSeconds;
+        miniGameLimitSeconds_ = MiniGameRules::kLockSeconds;
         unschedule(&GameScene::updateMiniGameLimit);
         store->miniGameDialogPending = true;
         showDialogOder(miniGameDialogCode_);
@@ -185,7 +180,7 @@ void GameScene::restoreAllPlays(bool clearBackgroundFlag) {
     UserDefalutUtil* store = UserDefalutUtil::getInstance();
     regainSeconds_ = 0;
     unschedule(&GameScene::updateMiniGameCountUpTimer);
-    store->saveToMiniGameCount(kFullPlays);
+    store->saveToMiniGameCount(MiniGameRules::kPlays);
     store->saveToisMiniGame(true);
     store->saveToGameCountUpTime(0);
     if (clearBackgroundFlag) store->saveToGameCountUpBackgroundFlug(false);
@@ -193,11 +188,8 @@ void GameScene::restoreAllPlays(bool clearBackgroundFlag) {
 
 void GameScene::updateMiniGameCountUpTimer(float) {
     regainSeconds_ = saturatingAdd(regainSeconds_, 1);
-    if (regainSeconds_ >= kRegainAllSeconds) restoreAllPlays(false);
-    if (regainSeconds_ > 0 && regainSeconds_ < kRegainAllSeconds &&
-        regainSeconds_ % kRegainStepSeconds == 0) {
-        isGameCountUp(true);
-    }
+    if (MiniGameRules::regainsAll(regainSeconds_)) restoreAllPlays(false);
+    if (MiniGameRules::regainsAPlay(regainSeconds_)) isGameCountUp(true);
     UserDefalutUtil::getInstance()->saveToGameCountUpTime(regainSeconds_);
 }
 
@@ -205,9 +197,9 @@ void GameScene::isGameCountUp(bool flag) {
     if (!flag) return;
     UserDefalutUtil* store = UserDefalutUtil::getInstance();
     const int plays = store->getMiniGameCount();
-    if (plays < kFullPlays) {
+    if (plays < MiniGameRules::kPlays) {
         store->saveToMiniGameCount(plays + 1);
-        if (plays + 1 != kFullPlays) return;
+        if (plays + 1 != MiniGameRules::kPlays) return;
     }
     restoreAllPlays(true);
 }
@@ -231,11 +223,11 @@ void GameScene::checkToGameTime() {
         updateSnsTimer();
         return;
     }
-    if (store->getMiniGameCount() < kFullPlays) {
+    if (store->getMiniGameCount() < MiniGameRules::kPlays) {
         regainSeconds_ = store->getMiniGameCountUpTime();
         schedule(&GameScene::updateMiniGameCountUpTimer, kTickSeconds);
     }
-    if (!store->getGameCountUpBackgroundFlug() && store->getMiniGameCount() >= kFullPlays)
+    if (!store->getGameCountUpBackgroundFlug() && store->getMiniGameCount() >= MiniGameRules::kPlays)
         restoreAllPlays(true);
     if (store->miniGameDialogPending) {
         unschedule(&GameScene::updateMiniGameLimit);
