@@ -109,7 +109,9 @@ bool UserDefalutUtil::loadLevelTable(const char* file, engine::ValueMap* table, 
         *error = std::string(file) + ": file not found in the assets";
         return false;
     }
-    const engine::Value root = engine::Plist::readFile(path);
+    // The launch reports the failure in one line of its own: the parser's reason stays out of the log.
+    std::string unreadable;
+    const engine::Value root = engine::Plist::readFile(path, &unreadable);
     if (root.isNull()) {
         *error = std::string(file) + ": not a readable property list";
         return false;
