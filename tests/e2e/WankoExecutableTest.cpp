@@ -192,7 +192,7 @@ TEST_F(WankoExecutableTest, AnUnusableSaveDirectoryIsAFailureOfTheGame) {
     EXPECT_EQ(run.out, "");
 }
 
-TEST_F(WankoExecutableTest, AWindowWithoutADisplayExitsOneAndSuggestsHeadless) {
+TEST_F(WankoExecutableTest, AWindowWithoutADisplayExitsOneAndNamesTheFormsThatWork) {
     // With no driver named SDL would open an invisible off-screen window; that is no display either.
     for (const char* env : {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
                             "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11"}) {
@@ -201,7 +201,10 @@ TEST_F(WankoExecutableTest, AWindowWithoutADisplayExitsOneAndSuggestsHeadless) {
             const Outcome run = wanko(args, env);
             EXPECT_EQ(run.status, 1) << env << " " << args;
             EXPECT_TRUE(run.err.starts_with("wanko: no display available (SDL: ")) << run.err;
-            EXPECT_TRUE(run.err.ends_with("); use --headless\n")) << run.err;
+            EXPECT_TRUE(
+                run.err.ends_with("); run a script without a window with wanko --headless --script "
+                                  "FILE, or give the window a virtual display with xvfb-run wanko\n"))
+                << run.err;
             EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
             EXPECT_EQ(run.out, "");
         }
