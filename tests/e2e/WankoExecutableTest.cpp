@@ -69,7 +69,7 @@ std::vector<std::string> lines(const std::string& text) {
     return out;
 }
 
-// The `tree` line of SCRIPTING.md after its indent.
+// A `tree` line (docs/scripting.md) after its indent.
 const std::regex kTreeLine(
     R"(-?\d+ [A-Za-z_][A-Za-z0-9_]* pos=\(-?\d+(\.\d{1,2})?,-?\d+(\.\d{1,2})?\) )"
     R"(size=\(-?\d+(\.\d{1,2})?,-?\d+(\.\d{1,2})?\) z=-?\d+ visible=[01] opacity=\d{1,3})"
@@ -177,6 +177,7 @@ TEST_F(WankoExecutableTest, HelpAndVersion) {
     const Outcome help = wanko("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.starts_with("usage: wanko [--headless]")) << help.out;
+    EXPECT_NE(help.out.find("docs/scripting.md"), std::string::npos) << help.out;
     const Outcome version = wanko("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.starts_with("wanko ")) << version.out;
