@@ -94,6 +94,15 @@ void SdlWindow::goForeground() {
 void SdlWindow::pollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        // The picture on the screen was lost or must be shown again: the next
+        // frame draws and presents all of it.
+        if ((event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                               event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                               event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                                               event.window.event == SDL_WINDOWEVENT_SHOWN)) ||
+            event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+            sdl_->invalidate();
+        }
         switch (input_.handle(event)) {
             case SdlInput::Result::Quit:
                 if (!closed_) goBackground();
@@ -119,7 +128,8 @@ bool SdlWindow::frame(float dt) {
     sdl_->beginFrame(Rect(director->getVisibleOrigin(), director->getVisibleSize()));
     director->drawScene(*sdl_);
     sdl_->endFrame();
-    SDL_RenderPresent(renderer_);
+    // An unchanged frame leaves the screen as it is: nothing was drawn to present.
+    if (sdl_->frameChanged()) SDL_RenderPresent(renderer_);
     pace();
     return !closed_;
 }
