@@ -73,6 +73,7 @@ SdlRenderer::~SdlRenderer() {
         if (texture) SDL_DestroyTexture(texture);
     }
     if (canvas_) SDL_DestroyTexture(canvas_);
+    if (scratch_) SDL_DestroyTexture(scratch_);
 }
 
 SdlRenderer::DrawPath SdlRenderer::defaultDrawPath() {
@@ -123,22 +124,21 @@ void SdlRenderer::endFrame() {
     textures_.endFrame();
 }
 
-SDL_Texture* SdlRenderer::canvas(int width, int height) {
-    if (canvas_) {
+SDL_Texture* SdlRenderer::targetTexture(SDL_Texture*& slot, int width, int height) {
+    if (slot) {
         int w = 0, h = 0;
-        SDL_QueryTexture(canvas_, nullptr, nullptr, &w, &h);
-        if (w == width && h == height) return canvas_;
-        SDL_DestroyTexture(canvas_);
-        canvas_ = nullptr;
-        invalidated_ = true;
+        SDL_QueryTexture(slot, nullptr, nullptr, &w, &h);
+        if (w == width && h == height) return slot;
+        SDL_DestroyTexture(slot);
     }
-    canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (canvas_) {
-        SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeNearest);
+    slot = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (slot) {
+        SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(slot, SDL_ScaleModeNearest);
     }
-    invalidated_ = true;
-    return canvas_;
+    // What a new canvas holds is undefined.
+    if (&slot == &canvas_) invalidated_ = true;
+    return slot;
 }
 
 void SdlRenderer::drawChanges() {
@@ -146,7 +146,7 @@ void SdlRenderer::drawChanges() {
               h = static_cast<int>(frameViewport_.frame().height);
     SDL_Texture* target = nullptr;
     if (!softwareOutput_) {
-        target = canvas(w, h);
+        target = targetTexture(canvas_, w, h);
         if (!target) {
             // Without a canvas nothing can be kept: the frame is drawn whole, as the immediate path does.
             previous_.clear();
@@ -183,21 +183,36 @@ void SdlRenderer::drawChanges() {
     invalidated_ = false;
     lastViewport_ = frameViewport_;
     frameChanged_ = !areas.empty();
+    // The software renderer clips scaled copies by moving their source to
+    // whole pixels, which shifts what they sample; so at any scale but 1 a
+    // changed area is drawn unclipped onto a scratch texture and copied out.
+    const bool scaledSoftware =
+        softwareOutput_ && (frameViewport_.scaleX() != 1.0f || frameViewport_.scaleY() != 1.0f);
     for (const FrameRecord::Area& area : areas) {
-        const Rect rect(static_cast<float>(area.x0), static_cast<float>(area.y0),
-                        static_cast<float>(area.x1 - area.x0), static_cast<float>(area.y1 - area.y0));
-        targets_.assign(1, Target{target, frameViewport_, {rect}});
+        const bool all = area == whole;
+        SDL_Texture* scratch = !all && scaledSoftware ? targetTexture(scratch_, w, h) : nullptr;
+        std::vector<Rect> clips;
+        if (!all && !scratch) {
+            clips.emplace_back(static_cast<float>(area.x0), static_cast<float>(area.y0),
+                               static_cast<float>(area.x1 - area.x0), static_cast<float>(area.y1 - area.y0));
+        }
+        targets_.assign(1, Target{scratch ? scratch : target, frameViewport_, std::move(clips)});
         applyTarget();
         const SDL_Rect fill{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderFillRect(renderer_, &fill);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        record_.replay(*this, area == whole ? nullptr : &area);
+        record_.replay(*this, all ? nullptr : &area);
         // Layers left open by a drawing fault are closed before the next area.
         if (targets_.size() > 1) {
             targets_.resize(1);
             applyTarget();
+        }
+        if (scratch) {
+            SDL_SetRenderTarget(renderer_, target);
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_RenderCopy(renderer_, scratch, &fill, &fill);
         }
     }
     std::swap(previous_, record_);

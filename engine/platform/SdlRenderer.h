@@ -82,7 +82,8 @@ class SdlRenderer : public Renderer {
     FrameRecord::Area touched(const std::array<Vec2, 4>& corners) const;
     FrameRecord::Area recordClip() const;
     void drawChanges();
-    SDL_Texture* canvas(int width, int height);
+    // `slot`'s texture when it has this size, or a new one there (null when none can be made).
+    SDL_Texture* targetTexture(SDL_Texture*& slot, int width, int height);
 
     void applyTarget();
     void geometry(SDL_Texture* texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uv,
@@ -108,7 +109,8 @@ class SdlRenderer : public Renderer {
     FrameRecord previous_;
     std::vector<Rect> recordClips_;     // output pixels, outside layers
     std::vector<int> recordClipDepth_;  // clips pushed, by layer nesting
-    SDL_Texture* canvas_ = nullptr;
+    SDL_Texture* canvas_ = nullptr;     // the kept picture, for outputs that do not keep it
+    SDL_Texture* scratch_ = nullptr;    // where changed areas of a scaled software output are drawn
 };
 
 }  // namespace engine
