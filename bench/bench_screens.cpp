@@ -54,6 +54,7 @@ class FrameTarget {
             }
             video_ = true;
             SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // as the game's window does
             window_ = SDL_CreateWindow("bench", 0, 0, width, height, 0);
             if (window_)
                 renderer_ =
