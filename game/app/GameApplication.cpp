@@ -6,6 +6,7 @@
 #include "game/app/GameNotification.h"
 #include "game/bridge/AdManager.h"
 #include "game/bridge/LocalNotification.h"
+#include "game/bridge/SnsPostResultReceiver.h"
 #include "game/model/UserDefalutUtil.h"
 #include "game/scenes/game/ActionChangeLayer.h"
 #include "game/scenes/game/GameScene.h"
@@ -28,6 +29,12 @@ void closeDialogs(GameScene* screen) {
 }
 
 }  // namespace
+
+void GameApplication::connectHostCallbacks() {
+    SnsPostResultReceiver::setDefaultHandler([](bool posted, int kind) {
+        ActionChangeLayer::sharedActionChangeLayer()->snsPostCallback(posted, kind);
+    });
+}
 
 bool GameApplication::applicationDidFinishLaunching() {
     // The platform's frontend (window or headless) has given the director its

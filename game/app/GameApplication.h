@@ -13,6 +13,11 @@ class GameApplication : public engine::Application {
     static constexpr float kDesignWidth = 640;
     static constexpr float kDesignHeight = 1136;
 
+    // The first step of a start-up, before the store opens: the results the
+    // host reports for Twitter posts go to the shared action menu layer's
+    // snsPostCallback from now on.
+    static void connectHostCallbacks();
+
     // The title scene while the story has not been seen, else a game scene
     // and the two banners.
     bool applicationDidFinishLaunching() override;

@@ -139,10 +139,11 @@ const std::vector<ImageEntry>& buildImages() {
             {"m_Thumb.png", 84, 60},
             {"m_PlayBtn.png", 160, 80},
             {"m_StopBtn.png", 160, 80},
-            {"m_score0.png", 180, 70},
-            {"m_score50.png", 180, 70},
-            {"m_score100.png", 180, 70},
-            {"m_score500.png", 180, 70},
+            // Score badges of 130 x 52 off the picture's centre (see MiniGameArt).
+            {"m_score0.png", 130, 184},
+            {"m_score50.png", 250, 124},
+            {"m_score100.png", 250, 124},
+            {"m_score500.png", 250, 124},
             // Collection book.
             {"z_infoSp.png", 640, 718},
             {"z_infoTitle.png", 40, 40},
@@ -166,7 +167,7 @@ const std::vector<ImageEntry>& buildImages() {
             {"s_SW_on2.png", 110, 56},
             {"s_SW_off1.png", 110, 56},
             {"s_SW_off2.png", 110, 56},
-            {"s_SW_onoff.png", 120, 56},
+            {"s_SW_onoff.png", 120, 84},
             // Texture of "Star.plist".
             {"star.png", 64, 64},
         };
