@@ -128,7 +128,7 @@ bool SdlWindow::frame(float dt) {
     if (closed_) return false;
     Director* director = Director::getInstance();
     director->step(dt);
-    sdl_->beginFrame(Rect(director->getVisibleOrigin(), director->getVisibleSize()));
+    sdl_->beginFrame(director->getFrameRect());
     director->drawScene(*sdl_);
     sdl_->endFrame();
     // An unchanged frame leaves the screen as it is: nothing was drawn to present.

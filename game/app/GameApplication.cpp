@@ -42,6 +42,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     engine::Director* director = engine::Director::getInstance();
     UserDefalutUtil* store = UserDefalutUtil::getInstance();
     director->setDesignResolutionSize(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::NO_BORDER);
+    director->setNoBorderCropLimit(kCropLimitX, kCropLimitY);
+    director->setBackdrop(kBackdropImage);
     director->setAnimationInterval(1.0 / 60);
     if (store->isGetFirstStory()) {
         director->runWithScene(TitleScene::createScene());
