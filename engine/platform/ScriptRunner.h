@@ -15,8 +15,8 @@ class GameHooks;
 class Node;
 
 // Runs parsed script commands against the director, the game's hooks and a
-// frontend, printing the documented output on `out`, one flushed line at a
-// time. Errors go to `err` as one line.
+// frontend, printing the output docs/scripting.md describes on `out`, one
+// flushed line at a time. Errors go to `err` as one line.
 class ScriptRunner {
   public:
     using LineSource = std::function<std::vector<std::string>()>;
@@ -38,7 +38,27 @@ class ScriptRunner {
   private:
     enum class Outcome { Continue, Stop, Failed };
 
+    // Runs one command through its handler below.
     Outcome execute(const ScriptCommand& command);
+    Outcome runWait(const ScriptCommand& command);
+    Outcome runTap(const ScriptCommand& command);
+    Outcome runPress(const ScriptCommand& command);
+    Outcome runSwipe(const ScriptCommand& command);
+    Outcome runKeyBack(const ScriptCommand& command);
+    Outcome runBackground(const ScriptCommand& command);
+    Outcome runForeground(const ScriptCommand& command);
+    Outcome runAway(const ScriptCommand& command);
+    Outcome runClockShift(const ScriptCommand& command);
+    Outcome runClockSet(const ScriptCommand& command);
+    Outcome runRestart(const ScriptCommand& command);
+    Outcome runScreenshot(const ScriptCommand& command);
+    Outcome runTree(const ScriptCommand& command);
+    Outcome runStore(const ScriptCommand& command);
+    Outcome runSet(const ScriptCommand& command);
+    Outcome runHost(const ScriptCommand& command);
+    Outcome runAudio(const ScriptCommand& command);
+    Outcome runEcho(const ScriptCommand& command);
+    Outcome runQuit(const ScriptCommand& command);
     // Steps `seconds` of game time in frames at the animation interval, the last
     // one shorter; false when the window was closed.
     bool advance(double seconds);

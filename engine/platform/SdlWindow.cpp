@@ -18,13 +18,13 @@ namespace {
 constexpr float kLongestFrame = 0.25f;
 
 std::string noDisplay(const char* reason) {
-    return std::string("wanko: no display available (SDL: ") + reason + "); use --headless";
+    return std::string("no display available (SDL: ") + reason + ")";
 }
 
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::create(int width, int height, std::shared_ptr<SdlFontCache> fonts,
-                                             std::string* error) {
+std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, int width, int height,
+                                             std::shared_ptr<SdlFontCache> fonts, std::string* error) {
     // Left to itself SDL falls back to an invisible off-screen window when there
     // is no display; a player would see nothing. Only the drivers that show
     // something are tried, unless SDL_VIDEODRIVER names one (as tests do). Wayland
@@ -38,8 +38,11 @@ std::unique_ptr<SdlWindow> SdlWindow::create(int width, int height, std::shared_
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_Window* window = SDL_CreateWindow("wanko", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // The software renderer draws into the window's own pixels, shown as they
+    // are; by default SDL would upload them to an OpenGL texture every frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         if (error) *error = noDisplay(SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -94,6 +97,15 @@ void SdlWindow::goForeground() {
 void SdlWindow::pollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        // The picture on the screen was lost or must be shown again: the next
+        // frame draws and presents all of it.
+        if ((event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                               event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                               event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                                               event.window.event == SDL_WINDOWEVENT_SHOWN)) ||
+            event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+            sdl_->invalidate();
+        }
         switch (input_.handle(event)) {
             case SdlInput::Result::Quit:
                 if (!closed_) goBackground();
@@ -116,10 +128,11 @@ bool SdlWindow::frame(float dt) {
     if (closed_) return false;
     Director* director = Director::getInstance();
     director->step(dt);
-    sdl_->beginFrame(Rect(director->getVisibleOrigin(), director->getVisibleSize()));
+    sdl_->beginFrame(director->getFrameRect());
     director->drawScene(*sdl_);
     sdl_->endFrame();
-    SDL_RenderPresent(renderer_);
+    // An unchanged frame leaves the screen as it is: nothing was drawn to present.
+    if (sdl_->frameChanged()) SDL_RenderPresent(renderer_);
     pace();
     return !closed_;
 }

@@ -52,6 +52,8 @@ const std::vector<ImageEntry>& buildImages() {
             {"bs3.png", 640, 1136},
             {"z_bs.png", 640, 1136},
             {"m_bs.png", 640, 1070},
+            // Behind the design area, in the bands of frames taller or wider than 9:16.
+            {"backdrop.png", 1136, 1136},
             // Screen titles at centre + (0, 355).
             {"sh_title.png", 440, 92},
             {"m_Title.png", 440, 92},
