@@ -269,16 +269,18 @@ std::string AppRunner::defaultAssetsDir(const AppInfo& app, const std::string& e
             candidates.push_back((exeDir / "assets").string());
         }
     }
+    std::vector<std::string> own;
     for (const std::string& dir : app.assetDirs) {
         const fs::path path(dir);
         if (path.is_relative() && exeDir.empty()) continue;
-        candidates.push_back(path.is_relative() ? (exeDir / path).lexically_normal().string() : dir);
+        own.push_back(path.is_relative() ? (exeDir / path).lexically_normal().string() : dir);
     }
+    candidates.insert(candidates.end(), own.begin(), own.end());
     for (const std::string& dir : candidates) {
         std::error_code ec;
         if (fs::is_directory(dir, ec)) return dir;
     }
-    return candidates.empty() ? std::string() : candidates.back();
+    return own.empty() ? std::string() : own.front();
 }
 
 LogLevel AppRunner::logLevelFromEnvironment(const AppInfo& app) {
