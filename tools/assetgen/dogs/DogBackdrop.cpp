@@ -269,78 +269,92 @@ void DogBackdrop::branch(const Pen& pen, const Box& under) {
 }
 
 void DogBackdrop::scenery(const Pen& pen, const DogLook& look, const Box& area, const Box& stage) {
+    using Scenery = void (*)(const Pen&, const DogLook&, const Box&, const Box&);
+    static const struct {
+        Stage stage;
+        Scenery draw;
+    } kSceneries[] = {{Stage::Branch, branchScenery},
+                      {Stage::DanceFloor, danceFloor},
+                      {Stage::Lab, lab},
+                      {Stage::Space, space}};
+    for (const auto& s : kSceneries) {
+        if (s.stage == look.stage) s.draw(pen, look, area, stage);
+    }
+}
+
+void DogBackdrop::branchScenery(const Pen& pen, const DogLook&, const Box&, const Box& stage) {
+    branch(pen, stage);
+}
+
+void DogBackdrop::danceFloor(const Pen& pen, const DogLook& look, const Box& area, const Box& stage) {
     cairo_t* cr = pen.cr();
     const double u = std::min(area.w, area.h);
     const double floorY = stage.y + stage.h * 0.97;
     const double midX = stage.x + stage.w / 2.0;
-    switch (look.stage) {
-        case Stage::Meadow:
-            break;
-        case Stage::Branch:
-            branch(pen, stage);
-            break;
-        case Stage::DanceFloor: {
-            // Under a mirror ball, the dance troupe keeps step behind the star.
-            discoBall(pen, midX, area.y + u * 0.16, u * 0.07);
-            for (double dx : {-0.22, 0.22}) {
-                cairo_move_to(cr, midX, area.y + u * 0.16);
-                cairo_line_to(cr, midX + dx * u - u * 0.1, floorY);
-                cairo_line_to(cr, midX + dx * u + u * 0.1, floorY);
-                cairo_close_path(cr);
-                pen.fill(kWhite, 0.35);
-            }
-            const Rgb troupe[] = {Rgb::hex(0xf28ab8), Rgb::hex(0x8ab8f2)};
-            for (int i = 0; i < 2; ++i) {
-                const double w = stage.w * 0.42;
-                const double x = i == 0 ? stage.x - stage.w * 0.04 : stage.x + stage.w * 0.62;
-                cairo_push_group(cr);
-                DogPainter::fitted(cr, look, DogPose::Stand,
-                                   {x, stage.y + stage.h * 0.32, w, stage.h * 0.52});
-                cairo_pattern_t* shape = cairo_pop_group(cr);
-                cairo_set_source_rgba(cr, troupe[i].r, troupe[i].g, troupe[i].b, 0.6);
-                cairo_mask(cr, shape);
-                cairo_pattern_destroy(shape);
-            }
-            pen.ellipse(midX, floorY, stage.w * 0.42, stage.h * 0.07);
-            pen.fill(Rgb::hex(0xf7b7d5));
-            break;
-        }
-        case Stage::Lab: {
-            // The single cell it grew from, dividing, behind it; a petri dish for a floor.
-            cell(pen, area.x + area.w * 0.68, area.y + area.h * 0.3, u * 0.2);
-            cell(pen, area.x + area.w * 0.25, area.y + area.h * 0.24, u * 0.1);
-            cell(pen, area.x + area.w * 0.33, area.y + area.h * 0.31, u * 0.08);
-            pen.ellipse(midX, floorY, stage.w * 0.44, stage.h * 0.08);
-            pen.fill(Rgb::hex(0xe4f4fb));
-            pen.ellipse(midX, floorY, stage.w * 0.44, stage.h * 0.08);
-            pen.stroke(Rgb::hex(0x8fb8c8), u * 0.008);
-            break;
-        }
-        case Stage::Space: {
-            // Inside the rocket: its round window onto space and the blue planet far below.
-            const double wx = area.x + area.w * 0.5;
-            const double wy = area.y + area.h * 0.38;
-            const double wr = u * 0.3;
-            cairo_save(cr);
-            pen.circle(wx, wy, wr);
-            cairo_clip(cr);
-            cairo_set_source_rgb(cr, 0.1, 0.12, 0.3);
-            cairo_paint(cr);
-            starField(pen, {wx - wr, wy - wr, 2.0 * wr, 2.0 * wr}, 7);
-            planet(pen, wx + wr * 0.45, wy + wr * 0.35, wr * 0.55);
-            cairo_restore(cr);
-            pen.circle(wx, wy, wr);
-            pen.stroke(Rgb::hex(0x8d97ab), u * 0.035);
-            for (int i = 0; i < 12; ++i) {
-                const double a = 2.0 * kPi * i / 12.0;
-                pen.circle(wx + wr * std::cos(a), wy + wr * std::sin(a), u * 0.008);
-            }
-            pen.fill(Rgb::hex(0xdfe4ee));
-            pen.ellipse(midX, floorY, stage.w * 0.44, stage.h * 0.07);
-            pen.fill(Rgb::hex(0xb7bfcf));
-            break;
-        }
+    // Under a mirror ball, the dance troupe keeps step behind the star.
+    discoBall(pen, midX, area.y + u * 0.16, u * 0.07);
+    for (double dx : {-0.22, 0.22}) {
+        cairo_move_to(cr, midX, area.y + u * 0.16);
+        cairo_line_to(cr, midX + dx * u - u * 0.1, floorY);
+        cairo_line_to(cr, midX + dx * u + u * 0.1, floorY);
+        cairo_close_path(cr);
+        pen.fill(kWhite, 0.35);
     }
+    const Rgb troupe[] = {Rgb::hex(0xf28ab8), Rgb::hex(0x8ab8f2)};
+    for (int i = 0; i < 2; ++i) {
+        const double w = stage.w * 0.5;
+        const double x = i == 0 ? stage.x - stage.w * 0.1 : stage.x + stage.w * 0.6;
+        cairo_push_group(cr);
+        DogPainter::fitted(cr, look, DogPose::Stand, {x, stage.y + stage.h * 0.22, w, stage.h * 0.62});
+        cairo_pattern_t* shape = cairo_pop_group(cr);
+        cairo_set_source_rgba(cr, troupe[i].r, troupe[i].g, troupe[i].b, 0.7);
+        cairo_mask(cr, shape);
+        cairo_pattern_destroy(shape);
+    }
+    pen.ellipse(midX, floorY, stage.w * 0.42, stage.h * 0.07);
+    pen.fill(Rgb::hex(0xf7b7d5));
+}
+
+void DogBackdrop::lab(const Pen& pen, const DogLook&, const Box& area, const Box& stage) {
+    const double u = std::min(area.w, area.h);
+    const double floorY = stage.y + stage.h * 0.97;
+    const double midX = stage.x + stage.w / 2.0;
+    // The single cell it grew from, dividing, behind it; a petri dish for a floor.
+    cell(pen, area.x + area.w * 0.68, area.y + area.h * 0.3, u * 0.2);
+    cell(pen, area.x + area.w * 0.25, area.y + area.h * 0.24, u * 0.1);
+    cell(pen, area.x + area.w * 0.33, area.y + area.h * 0.31, u * 0.08);
+    pen.ellipse(midX, floorY, stage.w * 0.44, stage.h * 0.08);
+    pen.fill(Rgb::hex(0xe4f4fb));
+    pen.ellipse(midX, floorY, stage.w * 0.44, stage.h * 0.08);
+    pen.stroke(Rgb::hex(0x8fb8c8), u * 0.008);
+}
+
+void DogBackdrop::space(const Pen& pen, const DogLook&, const Box& area, const Box& stage) {
+    cairo_t* cr = pen.cr();
+    const double u = std::min(area.w, area.h);
+    const double floorY = stage.y + stage.h * 0.97;
+    const double midX = stage.x + stage.w / 2.0;
+    // Inside the rocket: its round window onto space and the blue planet far below.
+    const double wx = area.x + area.w * 0.5;
+    const double wy = area.y + area.h * 0.38;
+    const double wr = u * 0.3;
+    cairo_save(cr);
+    pen.circle(wx, wy, wr);
+    cairo_clip(cr);
+    cairo_set_source_rgb(cr, 0.1, 0.12, 0.3);
+    cairo_paint(cr);
+    starField(pen, {wx - wr, wy - wr, 2.0 * wr, 2.0 * wr}, 7);
+    planet(pen, wx + wr * 0.45, wy + wr * 0.35, wr * 0.55);
+    cairo_restore(cr);
+    pen.circle(wx, wy, wr);
+    pen.stroke(Rgb::hex(0x8d97ab), u * 0.035);
+    for (int i = 0; i < 12; ++i) {
+        const double a = 2.0 * kPi * i / 12.0;
+        pen.circle(wx + wr * std::cos(a), wy + wr * std::sin(a), u * 0.008);
+    }
+    pen.fill(Rgb::hex(0xdfe4ee));
+    pen.ellipse(midX, floorY, stage.w * 0.44, stage.h * 0.07);
+    pen.fill(Rgb::hex(0xb7bfcf));
 }
 
 void DogBackdrop::discoBall(const Pen& pen, double x, double y, double r) {

@@ -99,9 +99,10 @@ void DogFigure::layOut() {
         sk_.feet[2] = {sk_.hips[2].x + (walk ? -4.5 : -1.5), pawY - (walk ? 2.4 : 0.0)};
         sk_.feet[3] = {sk_.hips[3].x + (walk ? 4.0 : 2.0), pawY};
         if (L.arms == Arms::Flex) {
-            // Spread wide and raised, clear of the head.
-            sk_.feet[0] = {sk_.hips[0].x - l * 1.05, sk_.hips[0].y - l * (walk ? 0.1 : 0.3)};
-            sk_.feet[1] = {sk_.hips[1].x + l * 1.0, sk_.hips[1].y - l * (walk ? 0.2 : 0.45)};
+            // A flexing pose: the near arm out before the chest, the far one raised high behind the
+            // head.
+            sk_.feet[0] = {sk_.hips[0].x - l * 1.1, sk_.hips[0].y + l * (walk ? 0.3 : 0.15)};
+            sk_.feet[1] = {sk_.hips[1].x + l * (walk ? 1.2 : 1.45), sk_.hips[1].y - l * (walk ? 0.55 : 0.75)};
         } else {
             sk_.feet[0] = {sk_.hips[0].x - l * 0.75, sk_.hips[0].y + l * (walk ? 0.2 : 0.3)};
             sk_.feet[1] = {sk_.hips[1].x - l * 0.7, sk_.hips[1].y + l * (walk ? 0.45 : 0.35)};
