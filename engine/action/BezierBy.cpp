@@ -25,9 +25,9 @@ void BezierBy::startWithTarget(Node* target) {
 void BezierBy::update(float time) {
     if (!target_) return;
     const float x =
-        bezierAt(0, config_.controlPoint_1.x, config_.controlPoint_2.x, config_.endPosition.x, time);
+        bezierAt(0, config_.controlPoint1.x, config_.controlPoint2.x, config_.endPosition.x, time);
     const float y =
-        bezierAt(0, config_.controlPoint_1.y, config_.controlPoint_2.y, config_.endPosition.y, time);
+        bezierAt(0, config_.controlPoint1.y, config_.controlPoint2.y, config_.endPosition.y, time);
     startPosition_ += target_->getPosition() - previousPosition_;
     const Vec2 position = startPosition_ + Vec2{x, y};
     target_->setPosition(position);

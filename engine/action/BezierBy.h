@@ -7,8 +7,8 @@ namespace engine {
 
 struct BezierConfig {
     Vec2 endPosition;
-    Vec2 controlPoint_1;
-    Vec2 controlPoint_2;
+    Vec2 controlPoint1;
+    Vec2 controlPoint2;
 };
 
 // Moves along a cubic Bézier curve whose points are relative to the start.

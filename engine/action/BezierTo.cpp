@@ -15,8 +15,8 @@ BezierTo* BezierTo::create(float duration, const BezierConfig& config) {
 void BezierTo::startWithTarget(Node* target) {
     BezierBy::startWithTarget(target);
     const Vec2 start = target->getPosition();
-    config_.controlPoint_1 = toConfig_.controlPoint_1 - start;
-    config_.controlPoint_2 = toConfig_.controlPoint_2 - start;
+    config_.controlPoint1 = toConfig_.controlPoint1 - start;
+    config_.controlPoint2 = toConfig_.controlPoint2 - start;
     config_.endPosition = toConfig_.endPosition - start;
 }
 

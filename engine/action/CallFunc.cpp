@@ -2,7 +2,7 @@
 
 namespace engine {
 
-CallFunc* CallFunc::create(Ref* target, SEL_CallFunc selector) {
+CallFunc* CallFunc::create(Ref* target, CallFuncSelector selector) {
     auto* action = new CallFunc();
     action->selectorTarget_ = target;
     action->selector_ = selector;

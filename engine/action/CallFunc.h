@@ -13,15 +13,15 @@ class CallFunc : public ActionInstant {
   public:
     template <class T, class U>
     static CallFunc* create(T* target, void (U::*selector)()) {
-        return create(static_cast<Ref*>(target), static_cast<SEL_CallFunc>(selector));
+        return create(static_cast<Ref*>(target), static_cast<CallFuncSelector>(selector));
     }
-    static CallFunc* create(Ref* target, SEL_CallFunc selector);
+    static CallFunc* create(Ref* target, CallFuncSelector selector);
     static CallFunc* create(std::function<void()> function);
     void update(float time) override;
 
   private:
     RefPtr<Ref> selectorTarget_;
-    SEL_CallFunc selector_ = nullptr;
+    CallFuncSelector selector_ = nullptr;
     std::function<void()> function_;
 };
 

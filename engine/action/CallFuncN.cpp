@@ -4,7 +4,7 @@
 
 namespace engine {
 
-CallFuncN* CallFuncN::create(Ref* target, SEL_CallFuncN selector) {
+CallFuncN* CallFuncN::create(Ref* target, CallFuncNSelector selector) {
     auto* action = new CallFuncN();
     action->selectorTarget_ = target;
     action->selector_ = selector;

@@ -13,15 +13,15 @@ class CallFuncN : public ActionInstant {
   public:
     template <class T, class U>
     static CallFuncN* create(T* target, void (U::*selector)(Node*)) {
-        return create(static_cast<Ref*>(target), static_cast<SEL_CallFuncN>(selector));
+        return create(static_cast<Ref*>(target), static_cast<CallFuncNSelector>(selector));
     }
-    static CallFuncN* create(Ref* target, SEL_CallFuncN selector);
+    static CallFuncN* create(Ref* target, CallFuncNSelector selector);
     static CallFuncN* create(std::function<void(Node*)> function);
     void update(float time) override;
 
   private:
     RefPtr<Ref> selectorTarget_;
-    SEL_CallFuncN selector_ = nullptr;
+    CallFuncNSelector selector_ = nullptr;
     std::function<void(Node*)> function_;
 };
 

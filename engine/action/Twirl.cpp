@@ -42,13 +42,14 @@ void Twirl::update(float time) {
     if (!composite) return;
     const int cols = composite->cols;
     const int rows = composite->rows;
-    composite->vertices.resize(static_cast<std::size_t>((cols + 1) * (rows + 1)));
+    composite->vertices.resize(static_cast<std::size_t>(cols + 1) * static_cast<std::size_t>(rows + 1));
     for (int y = 0; y <= rows; ++y) {
         for (int x = 0; x <= cols; ++x) {
             // Sample the full-resolution grid at this mesh vertex.
             const float i = gridSize_.width * static_cast<float>(x) / static_cast<float>(cols);
             const float j = gridSize_.height * static_cast<float>(y) / static_cast<float>(rows);
-            composite->vertices[static_cast<std::size_t>(y * (cols + 1) + x)] = warp(i, j, time);
+            composite->vertices[static_cast<std::size_t>(y) * static_cast<std::size_t>(cols + 1) +
+                                static_cast<std::size_t>(x)] = warp(i, j, time);
         }
     }
 }

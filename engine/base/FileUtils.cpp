@@ -29,7 +29,7 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     const std::filesystem::path name(filename);
     if (name.is_absolute()) return isFileExist(filename) ? filename : std::string();
     for (const std::string& dir : searchPaths_) {
-        const std::string candidate = (std::filesystem::path(dir) / name).string();
+        std::string candidate = (std::filesystem::path(dir) / name).string();
         if (isFileExist(candidate)) return candidate;
     }
     return isFileExist(filename) ? filename : std::string();

@@ -57,7 +57,7 @@ void Log::write(LogLevel level, const std::string& message) {
 
 #define WANKO_LOG_AT(LEVEL)                          \
     do {                                             \
-        if (LEVEL < state().level) return;           \
+        if ((LEVEL) < state().level) return;         \
         va_list args;                                \
         va_start(args, format);                      \
         std::string message = formatV(format, args); \

@@ -22,7 +22,8 @@ class RefPtr {
     ~RefPtr() { reset(); }
 
     RefPtr& operator=(const RefPtr& other) {
-        RefPtr(other).swap(*this);
+        RefPtr copy(other);
+        swap(copy);
         return *this;
     }
     RefPtr& operator=(RefPtr&& other) noexcept {

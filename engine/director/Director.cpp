@@ -42,7 +42,7 @@ void Director::reset() {
                                [manager = actionManager_.get()](float dt) { manager->update(dt); });
     frameSize_ = Size(kDesignWidth, kDesignHeight);
     designSize_ = Size(kDesignWidth, kDesignHeight);
-    policy_ = ResolutionPolicy::NO_BORDER;
+    policy_ = ResolutionPolicy::NoBorder;
     cropLimit_ = Vec2(-1, -1);
     backdrop_ = nullptr;
     updateScale();
@@ -125,7 +125,7 @@ void Director::updateScale() {
     scaleX_ = frameSize_.width / designSize_.width;
     scaleY_ = frameSize_.height / designSize_.height;
     switch (policy_) {
-        case ResolutionPolicy::NO_BORDER: {
+        case ResolutionPolicy::NoBorder: {
             float scale = std::max(scaleX_, scaleY_);
             // The scale at which the frame crops exactly the limit off each side.
             if (cropLimit_.x >= 0 && designSize_.width > 2 * cropLimit_.x)
@@ -135,16 +135,16 @@ void Director::updateScale() {
             scaleX_ = scaleY_ = scale;
             break;
         }
-        case ResolutionPolicy::SHOW_ALL:
+        case ResolutionPolicy::ShowAll:
             scaleX_ = scaleY_ = std::min(scaleX_, scaleY_);
             break;
-        case ResolutionPolicy::EXACT_FIT:
+        case ResolutionPolicy::ExactFit:
             break;
     }
 }
 
 Size Director::getVisibleSize() const {
-    if (policy_ != ResolutionPolicy::NO_BORDER) return designSize_;
+    if (policy_ != ResolutionPolicy::NoBorder) return designSize_;
     return Size(std::min(designSize_.width, frameSize_.width / scaleX_),
                 std::min(designSize_.height, frameSize_.height / scaleY_));
 }

@@ -47,7 +47,7 @@ class Director {
     const Size& getDesignResolutionSize() const { return designSize_; }
     // The design size.
     const Size& getWinSize() const { return designSize_; }
-    // How far NO_BORDER may crop: at most `x` design units off each of the left
+    // How far NoBorder may crop: at most `x` design units off each of the left
     // and right sides and `y` off the top and the bottom. Where the frame's shape
     // would crop more, the scale shrinks until it crops no more than that, and
     // the frame shows bands beyond the design area (the backdrop). Zero on both
@@ -146,7 +146,7 @@ class Director {
 
     Size frameSize_{640, 1136};
     Size designSize_{640, 1136};
-    ResolutionPolicy policy_ = ResolutionPolicy::NO_BORDER;
+    ResolutionPolicy policy_ = ResolutionPolicy::NoBorder;
     Vec2 cropLimit_{-1, -1};
     RefPtr<Sprite> backdrop_;
     float scaleX_ = 1;

@@ -2,8 +2,8 @@
 
 namespace engine {
 
-// How the design area is fitted to the frame. NO_BORDER fills the frame and
-// crops the design area's overflowing sides; SHOW_ALL shows it whole.
-enum class ResolutionPolicy { NO_BORDER, SHOW_ALL, EXACT_FIT };
+// How the design area is fitted to the frame. NoBorder fills the frame and
+// crops the design area's overflowing sides; ShowAll shows it whole.
+enum class ResolutionPolicy { NoBorder, ShowAll, ExactFit };
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 namespace engine {
 
 TransitionFade* TransitionFade::create(float duration, Scene* scene) {
-    return create(duration, scene, Color3B::BLACK);
+    return create(duration, scene, Color3B::kBlack);
 }
 
 TransitionFade* TransitionFade::create(float duration, Scene* scene, const Color3B& color) {

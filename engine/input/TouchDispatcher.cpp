@@ -280,6 +280,7 @@ void TouchDispatcher::dispatchTouches(TouchPhase phase, const std::vector<std::p
         phase = TouchPhase::Cancelled;
     }
     std::vector<Touch*> raw;
+    raw.reserve(touches.size());
     for (auto& touch : touches) raw.push_back(touch.get());
     dispatch(phase, raw);
 }

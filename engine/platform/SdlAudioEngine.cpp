@@ -4,13 +4,52 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <dlfcn.h>
+#endif
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 
 namespace engine {
 
+namespace {
+
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+// ALSA prints its own lines to stderr on every failed open, eight of them on a
+// machine without a sound card, before SDL reports the failure the game logs in
+// one line. Its messages go to the debug log instead. SDL loads libasound
+// itself; loading it first (and keeping it) lets the handler be set in the same
+// copy. Without libasound there is nothing to quieten.
+void alsaMessage(const char* file, int line, const char* function, int err, const char* format, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    Log::debug("audio: ALSA %s:%d (%s): %s%s%s", file, line, function, text, err ? ": " : "",
+               err ? std::to_string(err).c_str() : "");
+}
+
+void quietenAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    static void* const alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa) return;
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(alsaMessage);
+}
+#else
+void quietenAlsa() {}
+#endif
+
+}  // namespace
+
 std::unique_ptr<SdlAudioEngine> SdlAudioEngine::create(std::string* error) {
+    quietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = SDL_GetError();
         return nullptr;

@@ -8,7 +8,8 @@
 
 #include "engine/audio/AudioEngine.h"
 
-struct _Mix_Music;
+// SDL_mixer's own name for its music type.
+struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier)
 struct Mix_Chunk;
 
 namespace engine {

@@ -438,7 +438,9 @@ void SdlRenderer::endLayer(const LayerComposite& composite) {
             const Vec2 regular(kDesignWidth * static_cast<float>(i) / static_cast<float>(cols),
                                kDesignHeight * static_cast<float>(j) / static_cast<float>(rows));
             const Vec2 at =
-                (moved ? composite.vertices[static_cast<std::size_t>(j * (cols + 1) + i)] : regular) +
+                (moved ? composite.vertices[static_cast<std::size_t>(j) * static_cast<std::size_t>(cols + 1) +
+                                            static_cast<std::size_t>(i)]
+                       : regular) +
                 composite.offset;
             // Whole pixels, so that neighbouring tiles meet without a seam on rasterisers
             // that fill shared edges by their own rounding (the software one does).
@@ -448,11 +450,15 @@ void SdlRenderer::endLayer(const LayerComposite& composite) {
         }
     }
     std::vector<int> indices;
-    indices.reserve(static_cast<std::size_t>(cols * rows) * 6);
-    const bool allVisible = composite.cellVisible.size() != static_cast<std::size_t>(cols * rows);
+    indices.reserve(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows) * 6);
+    const std::size_t cells = static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows);
+    const bool allVisible = composite.cellVisible.size() != cells;
     for (int j = 0; j < rows; ++j) {
         for (int i = 0; i < cols; ++i) {
-            if (!allVisible && !composite.cellVisible[static_cast<std::size_t>(j * cols + i)]) continue;
+            if (!allVisible &&
+                !composite.cellVisible[static_cast<std::size_t>(j) * static_cast<std::size_t>(cols) +
+                                       static_cast<std::size_t>(i)])
+                continue;
             const int bl = j * (cols + 1) + i, br = bl + 1, tl = bl + cols + 1, tr = tl + 1;
             indices.insert(indices.end(), {bl, br, tl, tl, br, tr});
         }

@@ -16,7 +16,8 @@ std::optional<Size> SdlTextureInfo::imageSize(const std::string& file) {
     if (auto bytes = path.empty() ? std::nullopt : files.getContents(path)) {
         size = PngTextureInfo::parseHeader(*bytes);
         if (!size) {
-            SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+            const std::string& data = *bytes;
+            SDL_RWops* stream = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
             if (SDL_Surface* image = stream ? IMG_Load_RW(stream, 1) : nullptr) {
                 size = Size(static_cast<float>(image->w), static_cast<float>(image->h));
                 SDL_FreeSurface(image);

@@ -57,10 +57,10 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, int width
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer, std::move(fonts)));
+    return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer, fonts));
 }
 
-SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, std::shared_ptr<SdlFontCache> fonts)
+SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, const std::shared_ptr<SdlFontCache>& fonts)
     : window_(window),
       renderer_(renderer),
       sdl_(std::make_unique<SdlRenderer>(renderer, fonts)),

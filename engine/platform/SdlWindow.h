@@ -45,7 +45,7 @@ class SdlWindow : public Frontend {
     SDL_Window* sdlWindow() const { return window_; }
 
   private:
-    SdlWindow(SDL_Window* window, SDL_Renderer* renderer, std::shared_ptr<SdlFontCache> fonts);
+    SdlWindow(SDL_Window* window, SDL_Renderer* renderer, const std::shared_ptr<SdlFontCache>& fonts);
     void pollEvents();
     void goBackground();
     void goForeground();

@@ -329,13 +329,13 @@ unsigned Node::numberOfRunningActions() const {
     return actionManager_->numberOfRunningActionsInTarget(const_cast<Node*>(this));
 }
 
-void Node::scheduleSelector(SEL_SCHEDULE selector, float interval, unsigned repeat, float delay) {
+void Node::scheduleSelector(ScheduleSelector selector, float interval, unsigned repeat, float delay) {
     scheduler_->scheduleSelector(selector, this, interval, repeat, delay, !running_);
 }
-void Node::unscheduleSelector(SEL_SCHEDULE selector) {
+void Node::unscheduleSelector(ScheduleSelector selector) {
     scheduler_->unscheduleSelector(selector, this);
 }
-bool Node::isSelectorScheduled(SEL_SCHEDULE selector) const {
+bool Node::isSelectorScheduled(ScheduleSelector selector) const {
     return scheduler_->isScheduled(selector, const_cast<Node*>(this));
 }
 void Node::schedule(std::function<void(float)> callback, const std::string& key, float interval,

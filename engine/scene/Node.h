@@ -145,24 +145,24 @@ class Node : public Ref {
     template <class T>
     void schedule(void (T::*selector)(float), float interval = 0, unsigned repeat = kRepeatForever,
                   float delay = 0) {
-        scheduleSelector(static_cast<SEL_SCHEDULE>(selector), interval, repeat, delay);
+        scheduleSelector(static_cast<ScheduleSelector>(selector), interval, repeat, delay);
     }
     template <class T>
     void scheduleOnce(void (T::*selector)(float), float delay) {
-        scheduleSelector(static_cast<SEL_SCHEDULE>(selector), 0, 0, delay);
+        scheduleSelector(static_cast<ScheduleSelector>(selector), 0, 0, delay);
     }
     template <class T>
     void unschedule(void (T::*selector)(float)) {
-        unscheduleSelector(static_cast<SEL_SCHEDULE>(selector));
+        unscheduleSelector(static_cast<ScheduleSelector>(selector));
     }
     template <class T>
     bool isScheduled(void (T::*selector)(float)) const {
-        return isSelectorScheduled(static_cast<SEL_SCHEDULE>(selector));
+        return isSelectorScheduled(static_cast<ScheduleSelector>(selector));
     }
-    void scheduleSelector(SEL_SCHEDULE selector, float interval = 0, unsigned repeat = kRepeatForever,
+    void scheduleSelector(ScheduleSelector selector, float interval = 0, unsigned repeat = kRepeatForever,
                           float delay = 0);
-    void unscheduleSelector(SEL_SCHEDULE selector);
-    bool isSelectorScheduled(SEL_SCHEDULE selector) const;
+    void unscheduleSelector(ScheduleSelector selector);
+    bool isSelectorScheduled(ScheduleSelector selector) const;
     // The same with a call-back named by `key`.
     void schedule(std::function<void(float)> callback, const std::string& key, float interval = 0,
                   unsigned repeat = kRepeatForever, float delay = 0);

@@ -7,7 +7,7 @@
 namespace engine {
 
 struct Scheduler::Timer {
-    SEL_SCHEDULE selector = nullptr;
+    ScheduleSelector selector = nullptr;
     std::string key;
     std::function<void(float)> callback;
     float interval = 0;
@@ -18,7 +18,7 @@ struct Scheduler::Timer {
     bool useDelay = false;
     bool dead = false;
 
-    bool matches(SEL_SCHEDULE s, const std::string& k) const {
+    bool matches(ScheduleSelector s, const std::string& k) const {
         return !dead && (s ? selector == s : (!selector && key == k));
     }
 };
@@ -61,7 +61,7 @@ Scheduler::TargetTimers* Scheduler::timersFor(Ref* target) {
     return raw;
 }
 
-Scheduler::Timer* Scheduler::findTimer(Ref* target, SEL_SCHEDULE selector, const std::string& key) const {
+Scheduler::Timer* Scheduler::findTimer(Ref* target, ScheduleSelector selector, const std::string& key) const {
     TargetTimers* entry = findTimers(target);
     if (!entry) return nullptr;
     for (auto& timer : entry->timers) {
@@ -89,7 +89,7 @@ void Scheduler::addTimer(Ref* target, std::unique_ptr<Timer> timer, bool paused)
     entry->timers.push_back(std::move(timer));
 }
 
-void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Ref* target, float interval, unsigned repeat,
+void Scheduler::scheduleSelector(ScheduleSelector selector, Ref* target, float interval, unsigned repeat,
                                  float delay, bool paused) {
     if (!selector || !target) return;
     auto timer = std::make_unique<Timer>();
@@ -112,7 +112,7 @@ void Scheduler::schedule(std::function<void(float)> callback, Ref* target, const
     addTimer(target, std::move(timer), paused);
 }
 
-void Scheduler::unscheduleSelector(SEL_SCHEDULE selector, Ref* target) {
+void Scheduler::unscheduleSelector(ScheduleSelector selector, Ref* target) {
     if (!selector) return;
     if (Timer* timer = findTimer(target, selector, {})) {
         timer->dead = true;
@@ -129,7 +129,7 @@ void Scheduler::unschedule(const std::string& key, Ref* target) {
     if (!updating_) collectGarbage();
 }
 
-bool Scheduler::isScheduled(SEL_SCHEDULE selector, Ref* target) const {
+bool Scheduler::isScheduled(ScheduleSelector selector, Ref* target) const {
     return selector && findTimer(target, selector, {}) != nullptr;
 }
 

@@ -35,17 +35,17 @@ class Scheduler {
 
     void update(float dt);
 
-    void scheduleSelector(SEL_SCHEDULE selector, Ref* target, float interval, unsigned repeat, float delay,
-                          bool paused);
-    void scheduleSelector(SEL_SCHEDULE selector, Ref* target, float interval, bool paused) {
+    void scheduleSelector(ScheduleSelector selector, Ref* target, float interval, unsigned repeat,
+                          float delay, bool paused);
+    void scheduleSelector(ScheduleSelector selector, Ref* target, float interval, bool paused) {
         scheduleSelector(selector, target, interval, kRepeatForever, 0, paused);
     }
     // A call-back identified by `key` instead of a member function.
     void schedule(std::function<void(float)> callback, Ref* target, const std::string& key, float interval,
                   unsigned repeat, float delay, bool paused);
-    void unscheduleSelector(SEL_SCHEDULE selector, Ref* target);
+    void unscheduleSelector(ScheduleSelector selector, Ref* target);
     void unschedule(const std::string& key, Ref* target);
-    bool isScheduled(SEL_SCHEDULE selector, Ref* target) const;
+    bool isScheduled(ScheduleSelector selector, Ref* target) const;
     bool isScheduled(const std::string& key, Ref* target) const;
 
     // One call-back per frame for the target; a second call replaces nothing.
@@ -70,7 +70,7 @@ class Scheduler {
     TargetTimers* timersFor(Ref* target);
     TargetTimers* findTimers(Ref* target) const;
     UpdateEntry* findUpdate(Ref* target) const;
-    Timer* findTimer(Ref* target, SEL_SCHEDULE selector, const std::string& key) const;
+    Timer* findTimer(Ref* target, ScheduleSelector selector, const std::string& key) const;
     void addTimer(Ref* target, std::unique_ptr<Timer> timer, bool paused);
     void runTimer(TargetTimers& entry, Timer& timer, float dt);
     void collectGarbage();

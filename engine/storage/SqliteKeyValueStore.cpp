@@ -64,7 +64,13 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::string path, std::string backupPat
     : path_(std::move(path)), backupPath_(std::move(backupPath)) {}
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
-    if (!dirty_.empty()) flush();
+    // A destructor that throws ends the program: a failing last flush (out of
+    // memory building its statements) is logged instead, and the store still closes.
+    try {
+        if (!dirty_.empty()) flush();
+    } catch (const std::exception& e) {
+        Log::error("store %s: the last flush failed: %s", path_.c_str(), e.what());
+    }
     disconnect();
 }
 

@@ -15,7 +15,7 @@ std::string MenuItem::describeExtras() const {
     return std::string(" enabled=") + (enabled_ ? "1" : "0");
 }
 
-void MenuItem::setTarget(Ref* target, SEL_MenuHandler selector) {
+void MenuItem::setTarget(Ref* target, MenuSelector selector) {
     listener_ = target;
     selector_ = selector;
     callback_ = nullptr;

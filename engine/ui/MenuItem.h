@@ -39,14 +39,14 @@ class MenuItem : public Node {
 
     template <class T, class U>
     void setTarget(T* target, void (U::*selector)(Ref*)) {
-        setTarget(static_cast<Ref*>(target), static_cast<SEL_MenuHandler>(selector));
+        setTarget(static_cast<Ref*>(target), static_cast<MenuSelector>(selector));
     }
-    void setTarget(Ref* target, SEL_MenuHandler selector);
+    void setTarget(Ref* target, MenuSelector selector);
     void setCallback(Callback callback);
 
   protected:
     Ref* listener_ = nullptr;
-    SEL_MenuHandler selector_ = nullptr;
+    MenuSelector selector_ = nullptr;
     Callback callback_;
     bool enabled_ = true;
     bool selected_ = false;

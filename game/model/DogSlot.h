@@ -37,9 +37,9 @@ struct DogSlot {
     int (U::*provisional)();
     void (U::*saveProvisional)(int);
     U::NameMap (U::*frames)();
-    void (U::*saveFrames)(U::NameMap);
+    void (U::*saveFrames)(const U::NameMap&);
     std::string (U::*oldFrame)();
-    void (U::*saveOldFrame)(std::string);
+    void (U::*saveOldFrame)(const std::string&);
 
     // The slot with that index. A number outside 0 to 2 is no slot: null (the
     // first such request is logged), and the caller reads and writes nothing,

@@ -284,16 +284,16 @@ void UserDefalutUtil::saveToPlayer3Params(int a, int b) {
 UserDefalutUtil::NameMap UserDefalutUtil::getNowDog1FileName() { return readFrames(slotAt(0).frameKeys); }
 UserDefalutUtil::NameMap UserDefalutUtil::getNowDog2FileName() { return readFrames(slotAt(1).frameKeys); }
 UserDefalutUtil::NameMap UserDefalutUtil::getNowDog3FileName() { return readFrames(slotAt(2).frameKeys); }
-void UserDefalutUtil::saveToNowDog1FileName(NameMap names) { writeFrames(slotAt(0).frameKeys, names); }
-void UserDefalutUtil::saveToNowDog2FileName(NameMap names) { writeFrames(slotAt(1).frameKeys, names); }
-void UserDefalutUtil::saveToNowDog3FileName(NameMap names) { writeFrames(slotAt(2).frameKeys, names); }
+void UserDefalutUtil::saveToNowDog1FileName(const NameMap& names) { writeFrames(slotAt(0).frameKeys, names); }
+void UserDefalutUtil::saveToNowDog2FileName(const NameMap& names) { writeFrames(slotAt(1).frameKeys, names); }
+void UserDefalutUtil::saveToNowDog3FileName(const NameMap& names) { writeFrames(slotAt(2).frameKeys, names); }
 
 std::string UserDefalutUtil::getOldDog1FileName() { return stringFor(slotAt(0).oldFrameKey); }
 std::string UserDefalutUtil::getOldDog2FileName() { return stringFor(slotAt(1).oldFrameKey); }
 std::string UserDefalutUtil::getOldDog3FileName() { return stringFor(slotAt(2).oldFrameKey); }
-void UserDefalutUtil::saveToOldDog1FileName(std::string name) { saveString(slotAt(0).oldFrameKey, name); }
-void UserDefalutUtil::saveToOldDog2FileName(std::string name) { saveString(slotAt(1).oldFrameKey, name); }
-void UserDefalutUtil::saveToOldDog3FileName(std::string name) { saveString(slotAt(2).oldFrameKey, name); }
+void UserDefalutUtil::saveToOldDog1FileName(const std::string& name) { saveString(slotAt(0).oldFrameKey, name); }
+void UserDefalutUtil::saveToOldDog2FileName(const std::string& name) { saveString(slotAt(1).oldFrameKey, name); }
+void UserDefalutUtil::saveToOldDog3FileName(const std::string& name) { saveString(slotAt(2).oldFrameKey, name); }
 
 UserDefalutUtil::BoolMap UserDefalutUtil::getIsDogPlayer() {
     return {{1, boolFor(slotAt(1).ownedKey)}, {2, boolFor(slotAt(2).ownedKey)}};
@@ -386,11 +386,11 @@ void UserDefalutUtil::saveToBuySelectFoodWithCount(int kind, int count, IntMap c
 
 // clang-format off
 UserDefalutUtil::IntMap UserDefalutUtil::getOldTime() { return readTime(kLogoutTimeKeys); }
-void UserDefalutUtil::savetoNowTime(IntMap fields) { writeTime(kLogoutTimeKeys, fields); }
+void UserDefalutUtil::savetoNowTime(const IntMap& fields) { writeTime(kLogoutTimeKeys, fields); }
 UserDefalutUtil::IntMap UserDefalutUtil::getCheckToAccountDogplayerSatietyTime() {
     return readTime(kScreenTimeKeys);
 }
-void UserDefalutUtil::checkAccountDogplayerSatietyTime(IntMap fields) { writeTime(kScreenTimeKeys, fields); }
+void UserDefalutUtil::checkAccountDogplayerSatietyTime(const IntMap& fields) { writeTime(kScreenTimeKeys, fields); }
 
 // ---- Collection book ---------------------------------------------------------
 
@@ -402,7 +402,7 @@ UserDefalutUtil::BoolMap UserDefalutUtil::getUserEvolutionCollection() {
     return unlocked;
 }
 
-void UserDefalutUtil::saveToUserCollection(int /*level*/, std::string standFrame) {
+void UserDefalutUtil::saveToUserCollection(int /*level*/, const std::string& standFrame) {
     engine::KeyValueStore* kv = store();
     if (!kv) return;
     const std::string key = ZukanData::unlockKeyForStandFrame(standFrame);
@@ -546,12 +546,12 @@ std::string UserDefalutUtil::convertToStringFromInteger(int value) {
     return std::to_string(value);
 }
 
-int UserDefalutUtil::getEvolutionDictObject(std::string key) {
+int UserDefalutUtil::getEvolutionDictObject(const std::string& key) {
     auto it = evolutionExpDict.find(key);
     return it == evolutionExpDict.end() ? 0 : it->second.asInt();
 }
 
-int UserDefalutUtil::getSatietyDictObject(std::string key) {
+int UserDefalutUtil::getSatietyDictObject(const std::string& key) {
     auto it = satietyExpDict.find(key);
     return it == satietyExpDict.end() ? 0 : it->second.asInt();
 }
@@ -591,8 +591,9 @@ int UserDefalutUtil::getParameterComparedTheSame(bool pickFirst, int a, int b) {
     return pickFirst ? a : b;
 }
 
-UserDefalutUtil::NameMap UserDefalutUtil::doNowWalkDogSpriteFrame(int level, IntMap /*params*/,
-                                                                  std::string currentStandFrame, int slot) {
+UserDefalutUtil::NameMap UserDefalutUtil::doNowWalkDogSpriteFrame(int level, const IntMap& /*params*/,
+                                                                  const std::string& currentStandFrame,
+                                                                  int slot) {
     if (currentStandFrame.empty()) engine::Log::error("DogFileWalkName NULL Error");
     const DogSlot* keys = DogSlot::find(slot);
     if (!keys) return {};

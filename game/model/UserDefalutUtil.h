@@ -90,17 +90,17 @@ class UserDefalutUtil : public engine::Ref {
     NameMap getNowDog1FileName();
     NameMap getNowDog2FileName();
     NameMap getNowDog3FileName();
-    void saveToNowDog1FileName(NameMap names);
-    void saveToNowDog2FileName(NameMap names);
-    void saveToNowDog3FileName(NameMap names);
+    void saveToNowDog1FileName(const NameMap& names);
+    void saveToNowDog2FileName(const NameMap& names);
+    void saveToNowDog3FileName(const NameMap& names);
 
     // Stand frame of the form before the last change.
     std::string getOldDog1FileName();
     std::string getOldDog2FileName();
     std::string getOldDog3FileName();
-    void saveToOldDog1FileName(std::string name);
-    void saveToOldDog2FileName(std::string name);
-    void saveToOldDog3FileName(std::string name);
+    void saveToOldDog1FileName(const std::string& name);
+    void saveToOldDog2FileName(const std::string& name);
+    void saveToOldDog3FileName(const std::string& name);
 
     // {1: slot 1 owned ("accountDog2"), 2: slot 2 owned ("accountDog3")}.
     BoolMap getIsDogPlayer();
@@ -168,16 +168,16 @@ class UserDefalutUtil : public engine::Ref {
 
     // ---- Stored local times ({0: years since 1900, 1: month 0-11, 2: day, 3: hour, 4: min, 5: sec})
     IntMap getOldTime();
-    void savetoNowTime(IntMap fields);
+    void savetoNowTime(const IntMap& fields);
     IntMap getCheckToAccountDogplayerSatietyTime();
-    void checkAccountDogplayerSatietyTime(IntMap fields);
+    void checkAccountDogplayerSatietyTime(const IntMap& fields);
 
     // ---- Collection book ----------------------------------------------------
     // {2: "Collection2", ..., 20: "Collection20"}; entry 1 counts as unlocked.
     BoolMap getUserEvolutionCollection();
     // Unlocks the entry of the form whose stand frame is `standFrame`; the
     // level is not used. The first form unlocks nothing.
-    void saveToUserCollection(int level, std::string standFrame);
+    void saveToUserCollection(int level, const std::string& standFrame);
     std::string getZukanPlayerTitleDictObject(int contentKey);
     std::string getZukanTextDictObject(int contentKey);
     NameMap getZukanDictDog(int contentKey);
@@ -206,8 +206,8 @@ class UserDefalutUtil : public engine::Ref {
     // ---- Data tables --------------------------------------------------------
     std::string convertToStringFromInteger(int value);
     // The integer under `key` in the level table; 0 for a key it lacks.
-    int getEvolutionDictObject(std::string key);
-    int getSatietyDictObject(std::string key);
+    int getEvolutionDictObject(const std::string& key);
+    int getSatietyDictObject(const std::string& key);
     // A new array holding one dictionary with "paA", "paB", "exp" and "sati"
     // of the food with that code. The caller owns the one reference the
     // pointer holds. A code no food has yields all four as 0.
@@ -222,7 +222,8 @@ class UserDefalutUtil : public engine::Ref {
     // `level`, chosen by the slot's stored parameters (`params` is not
     // consulted) and its current stand frame; empty when no form follows or
     // the slot does not exist.
-    NameMap doNowWalkDogSpriteFrame(int level, IntMap params, std::string currentStandFrame, int slot);
+    NameMap doNowWalkDogSpriteFrame(int level, const IntMap& params, const std::string& currentStandFrame,
+                                    int slot);
     // The picture shown while evolving into the form whose stand frame is entry 1.
     std::string getEvolutionImage(NameMap frames, int level);
 

@@ -87,7 +87,7 @@ GameHarness::GameHarness(Options options)
     director->setFrameSize(static_cast<float>(engine::OffscreenRenderer::kWidth),
                            static_cast<float>(engine::OffscreenRenderer::kHeight));
     director->setDesignResolutionSize(GameApplication::kDesignWidth, GameApplication::kDesignHeight,
-                                      engine::ResolutionPolicy::NO_BORDER);
+                                      engine::ResolutionPolicy::NoBorder);
     director->setAnimationInterval(1.0 / 60);
     fonts_ = std::make_shared<engine::SdlFontCache>();
     engine::TextMeasurer::setInstance(std::make_unique<engine::SdlTextMeasurer>(fonts_));

@@ -35,7 +35,7 @@ std::string levelKey(int slot) {
 // fields given; the value as a percentage of the entry. Nothing for a slot
 // that does not exist.
 float readPercent(int slot, int (UserDefalutUtil::*DogSlot::*getter)(),
-                  int (UserDefalutUtil::*table)(std::string), int* value, int* scale) {
+                  int (UserDefalutUtil::*table)(const std::string&), int* value, int* scale) {
     const DogSlot* ops = DogSlot::find(slot);
     if (!ops) return 0;
     *value = (store()->*(ops->*getter))();

@@ -2,6 +2,7 @@
 // stars, the bonus dialog, and at level 8 the choice to start over.
 
 #include <cstdio>
+#include <utility>
 
 #include "engine/action/Actions.h"
 #include "engine/audio/AudioEngine.h"
@@ -138,7 +139,7 @@ void GameScene::showEvolutionDogImage(std::map<int, std::string> frames, int lev
     addNotouchLayer();
     engine::Node* blocker = getChildByTag(kTagNoTouch);
     engine::Sprite* picture =
-        engine::Sprite::create(UserDefalutUtil::getInstance()->getEvolutionImage(frames, level));
+        engine::Sprite::create(UserDefalutUtil::getInstance()->getEvolutionImage(std::move(frames), level));
     if (!blocker || !picture) return;
     const engine::Vec2 centre = engine::Director::getInstance()->getVisibleCentre();
     picture->setPosition(centre);
@@ -191,8 +192,8 @@ void GameScene::removeShowEvolutionDogImage() {
     const float delay = levelOfSlot(selectedSlot_) == kFinalLevel ? 0.5f : 3.0f;
     const engine::Vec2 p = picture->getPosition();
     engine::BezierConfig curve;
-    curve.controlPoint_1 = p;
-    curve.controlPoint_2 = engine::Vec2(p.x + 200, p.y);
+    curve.controlPoint1 = p;
+    curve.controlPoint2 = engine::Vec2(p.x + 200, p.y);
     curve.endPosition = engine::Vec2(p.x + 140, p.y - 390);
     picture->runAction(engine::Sequence::create(
         engine::DelayTime::create(delay),

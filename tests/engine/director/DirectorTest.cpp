@@ -117,7 +117,7 @@ TEST_F(DirectorTest, VisibleAreaForCommonFrameShapes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.frameW << "x" << c.frameH);
         director()->setFrameSize(c.frameW, c.frameH);
-        director()->setDesignResolutionSize(640, 1136, ResolutionPolicy::NO_BORDER);
+        director()->setDesignResolutionSize(640, 1136, ResolutionPolicy::NoBorder);
         EXPECT_NEAR(director()->getVisibleSize().width, c.visibleW, 0.01);
         EXPECT_NEAR(director()->getVisibleSize().height, c.visibleH, 0.01);
         EXPECT_NEAR(director()->getVisibleOrigin().x, c.originX, 0.01);
@@ -155,7 +155,7 @@ TEST_F(DirectorTest, CropLimitKeepsTheDesignAreaWholeAndLeavesBandsBeyondIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.frameW << "x" << c.frameH);
         director()->setFrameSize(c.frameW, c.frameH);
-        director()->setDesignResolutionSize(640, 1136, ResolutionPolicy::NO_BORDER);
+        director()->setDesignResolutionSize(640, 1136, ResolutionPolicy::NoBorder);
         director()->setNoBorderCropLimit(2, 20);
         const Rect visible(director()->getVisibleOrigin(), director()->getVisibleSize());
         const Rect frame = director()->getFrameRect();
@@ -186,7 +186,7 @@ TEST_F(DirectorTest, BandsShowTheBackdropAndClipTheSceneToTheDesignArea) {
     off->setPosition(Vec2(320, 1200));  // above the design area
     director()->getRunningScene()->addChild(off);
     frames(1);
-    director()->setDesignResolutionSize(640, 1136, ResolutionPolicy::NO_BORDER);
+    director()->setDesignResolutionSize(640, 1136, ResolutionPolicy::NoBorder);
     director()->setNoBorderCropLimit(2, 20);
     ASSERT_TRUE(director()->setBackdrop("backdrop.png"));
 
@@ -248,7 +248,7 @@ TEST_F(DirectorTest, TransitionsRunTheHooksInTheEngineOrderAndBlockInput) {
     };
     const Case cases[] = {
         {"fade", [](Scene* s) { return TransitionFade::create(1.0f, s); }, false},
-        {"fade white, pushed", [](Scene* s) { return TransitionFade::create(1.0f, s, Color3B::WHITE); },
+        {"fade white, pushed", [](Scene* s) { return TransitionFade::create(1.0f, s, Color3B::kWhite); },
          true},
         {"cross-fade, pushed", [](Scene* s) { return TransitionCrossFade::create(1.0f, s); }, true},
         {"slide in from the left", [](Scene* s) { return TransitionSlideInL::create(1.0f, s); }, false},

@@ -168,7 +168,7 @@ TEST_F(NodeTest, OpacityAndColourStayWithTheirNode) {
     dim->setOpacity(128);
     dim->setColor(Color3B(105, 105, 105));
     EXPECT_EQ(panel->getOpacity(), 255);
-    EXPECT_EQ(panel->getColor(), Color3B::WHITE);
+    EXPECT_EQ(panel->getColor(), Color3B::kWhite);
 }
 
 TEST_F(NodeTest, DescribePrintsTheTreeLine) {
