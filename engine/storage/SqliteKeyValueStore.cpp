@@ -119,6 +119,8 @@ int checkStore(sqlite3* db, bool* hasTable, std::string* cause) {
         return rc;
     }
     if (verdict != "ok") {
+        // The check's report may run over several lines; the log keeps one.
+        std::replace(verdict.begin(), verdict.end(), '\n', ' ');
         *cause = "failed its integrity check: " + verdict;
         return SQLITE_CORRUPT;
     }
