@@ -58,9 +58,11 @@ void Director::purge() {
     director->touchDispatcher_->cancelAllTouches();
     director->touchDispatcher_->removeAllDelegates();
     director->keypadDispatcher_->removeAllDelegates();
-    AutoreleasePool::getInstance().clear();
+    // Actions and timers go before the pool is drained: they may hold the last
+    // references to nodes the pool would otherwise free under them.
     director->actionManager_->removeAllActions();
     director->scheduler_->unscheduleAll();
+    AutoreleasePool::getInstance().clear();
     director->renderer_ = nullptr;
     director->reset();
 }
@@ -68,7 +70,9 @@ void Director::purge() {
 void Director::purgeScenes() {
     Scene* running = runningScene_;
     runningScene_ = nullptr;
-    if (running) {
+    if (auto* transition = dynamic_cast<TransitionScene*>(running)) {
+        transition->abandon();
+    } else if (running) {
         running->onExitTransitionDidStart();
         running->onExit();
         running->cleanup();

@@ -14,6 +14,7 @@
 #include "game/bridge/GoogleAnalyticsManager.h"
 #include "game/bridge/SNSManager.h"
 #include "game/bridge/SnsPostResultReceiver.h"
+#include "game/model/SaturatingAdd.h"
 #include "game/model/UserDefalutUtil.h"
 #include "game/scenes/game/ActionChangeDelegate.h"
 #include "game/scenes/game/ActionChangeLayer.h"
@@ -240,8 +241,8 @@ void ActionChangeLayer::doSnsContributionToUpdateProgress(int shareKind) {
     const int provisional = (store->*ops.provisional)();
     if (satiety < 1 || provisional < 1) return;
     const int taken = share ? share->satietyTaken : 30;
-    (store->*ops.saveSatiety)(provisional - taken);
-    (store->*ops.saveProvisional)(provisional - taken);
+    (store->*ops.saveSatiety)(saturatingAdd(provisional, -taken));
+    (store->*ops.saveProvisional)(saturatingAdd(provisional, -taken));
 
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
     if (!running || running->getChildren().empty()) return;

@@ -106,7 +106,7 @@ void GameScene::doChangeEvolutionToDogPlayer() {
     addFlashLayer(1.0f);
 
     const UserDefalutUtil::IntMap params = (store->*ops.parameters)();
-    const int level = (store->*ops.level)() + 1;
+    const int level = saturatingAdd((store->*ops.level)(), 1);
     (store->*ops.saveLevel)(level);
 
     UserDefalutUtil::NameMap current = (store->*ops.frames)();

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/EngineFixture.h"
+#include "engine/action/ActionManager.h"
+#include "engine/action/RepeatForever.h"
+#include "engine/action/RotateBy.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/TransitionCrossFade.h"
 #include "engine/director/TransitionFade.h"
@@ -13,6 +15,7 @@
 #include "engine/director/TransitionTurnOffTiles.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/RecordingRenderer.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace engine;
 using enginetest::EngineFixture;
@@ -20,6 +23,10 @@ using enginetest::EngineFixture;
 namespace {
 
 std::vector<std::string>* gLog = nullptr;
+// Screens alive now, and the names of those on the stage (entered, not yet exited).
+int gScreensAlive = 0;
+int gTicks = 0;
+std::vector<std::string> gOnStage;
 
 // A scene's only layer, writing its hooks, Back keys, touches and ticks.
 class Screen : public Layer {
@@ -36,9 +43,12 @@ class Screen : public Layer {
         if (out) *out = screen;
         return scene;
     }
+    Screen() { ++gScreensAlive; }
+    ~Screen() override { --gScreensAlive; }
     void onEnter() override {
         Layer::onEnter();
         gLog->push_back(name_ + ".enter");
+        gOnStage.push_back(name_);
         schedule(&Screen::tick, 0);
     }
     void onEnterTransitionDidFinish() override {
@@ -52,6 +62,8 @@ class Screen : public Layer {
     void onExit() override {
         Layer::onExit();
         gLog->push_back(name_ + ".exit");
+        if (auto it = std::find(gOnStage.begin(), gOnStage.end(), name_); it != gOnStage.end())
+            gOnStage.erase(it);
     }
     void cleanup() override {
         Layer::cleanup();
@@ -59,7 +71,10 @@ class Screen : public Layer {
     }
     void keyBackClicked() override { gLog->push_back(name_ + ".back"); }
     void ccTouchesBegan(const std::vector<Touch*>&, Event*) override { gLog->push_back(name_ + ".touch"); }
-    void tick(float) { ++ticks; }
+    void tick(float) {
+        ++ticks;
+        ++gTicks;
+    }
     int ticks = 0;
 
   private:
@@ -264,4 +279,59 @@ TEST_F(DirectorTest, PurgeLeavesEverythingAndStartsClean) {
     log.clear();
     director()->runWithScene(Screen::sceneNamed("C"));
     EXPECT_EQ(log, (std::vector<std::string>{"C.enter", "C.enterDone"}));
+}
+
+TEST_F(DirectorTest, PurgeAtAnyFrameOfATransitionTakesBothScenesOffTheStageAndFreesThem) {
+    // Quitting or restarting the game purges the director whatever is running.
+    struct Case {
+        const char* name;
+        std::function<Scene*(Scene*)> make;
+    };
+    const Case cases[] = {
+        {"fade", [](Scene* s) { return TransitionFade::create(0.5f, s); }},
+        {"cross-fade", [](Scene* s) { return TransitionCrossFade::create(0.5f, s); }},
+        {"slide in from the left", [](Scene* s) { return TransitionSlideInL::create(0.5f, s); }},
+        {"turn off tiles", [](Scene* s) { return TransitionTurnOffTiles::create(0.5f, s); }},
+    };
+    RecordingRenderer renderer;
+    for (const Case& c : cases) {
+        for (const bool push : {false, true}) {
+            // Frame 0 is before the transition took the stage, the last ones after it finished.
+            for (int frame = 0; frame <= 9; ++frame) {
+                SCOPED_TRACE(std::string(c.name) + (push ? ", pushed" : ", replacing") +
+                             ", purged at frame " + std::to_string(frame));
+                Director::purge();
+                ASSERT_EQ(gScreensAlive, 0);
+                director()->setRenderer(&renderer);
+                // Each scene has a node of its own running an action, as the game's screens do.
+                const auto spinning = [](Scene* scene) {
+                    Node* spinner = Node::create();
+                    scene->addChild(spinner);
+                    spinner->runAction(RepeatForever::create(RotateBy::create(1.0f, 90.0f)));
+                    return scene;
+                };
+                director()->runWithScene(spinning(Screen::sceneNamed("A", &a)));
+                Scene* transition = c.make(spinning(Screen::sceneNamed("B")));
+                if (push) {
+                    director()->pushScene(transition);
+                } else {
+                    director()->replaceScene(transition);
+                }
+                frames(frame, 0.1f);
+                // And one that starts an action while the transition runs.
+                RefPtr<Node> late(Node::create());
+                late->runAction(RepeatForever::create(RotateBy::create(1.0f, 90.0f)));
+                Director::purge();
+                EXPECT_EQ(director()->getActionManager()->numberOfRunningActionsInTarget(late.get()), 0u);
+                EXPECT_TRUE(gOnStage.empty()) << gOnStage.front() << " is still on the stage";
+                const int ticks = gTicks;
+                frames(3, 0.1f);
+                EXPECT_EQ(gTicks, ticks) << "a screen still ticks after the purge";
+                // Nothing but the scenes' own children held them: the purge freed every screen.
+                AutoreleasePool::getInstance().clear();
+                EXPECT_EQ(gScreensAlive, 0);
+                gOnStage.clear();
+            }
+        }
+    }
 }
