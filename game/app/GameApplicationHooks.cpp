@@ -46,6 +46,7 @@ bool GameApplicationHooks::prepare(const std::string& saveDir, const std::string
     failure_.clear();
     saveDir_ = saveDir;
     assetsDir_ = assetsDir;
+    GameApplication::connectHostCallbacks();
 
     engine::FileUtils::getInstance().setSearchPaths({assetsDir});
     if (!loadFontMap()) return false;

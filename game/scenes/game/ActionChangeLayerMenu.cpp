@@ -13,7 +13,6 @@
 #include "game/bridge/AdManager.h"
 #include "game/bridge/GoogleAnalyticsManager.h"
 #include "game/bridge/SNSManager.h"
-#include "game/bridge/SnsPostResultReceiver.h"
 #include "game/model/SaturatingAdd.h"
 #include "game/model/UserDefalutUtil.h"
 #include "game/scenes/game/ActionChangeDelegate.h"
@@ -74,15 +73,6 @@ void tint(engine::MenuItemSprite* item, const engine::Color3B& colour) {
         if (image) image->setColor(colour);
     }
 }
-
-// The host reports a Twitter post to the shared layer, for as long as the
-// game library is loaded.
-[[maybe_unused]] const bool kTwitterResultsToSharedLayer = [] {
-    SnsPostResultReceiver::setDefaultHandler([](bool posted, int kind) {
-        ActionChangeLayer::sharedActionChangeLayer()->snsPostCallback(posted, kind);
-    });
-    return true;
-}();
 
 }  // namespace
 

@@ -128,6 +128,8 @@ void GameScene::doChangeEvolutionToDogPlayer() {
 
     store->saveToCurrencyPoint(
         saturatingAdd(store->getCurrencyDictObject(kEvolutionBonusPayout), store->getCurrencyValue()));
+    // The bonus dialog refreshes the count again later, but the evolution into level 8 shows none.
+    refreshTicketLabel();
 }
 
 void GameScene::showEvolutionDogImage(std::map<int, std::string> frames, int level, int) {
