@@ -19,12 +19,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <random>
 #include <set>
 #include <string>
@@ -62,7 +64,9 @@ bool parse(int argc, char** argv, Options* options) {
 // A running game whose standard output is read line by line.
 class Game {
   public:
-    Game(const Options& options, const std::string& script, const std::string& saveDir) {
+    // The game's standard error goes to `errors`.
+    Game(const Options& options, const std::string& script, const std::string& saveDir,
+         const std::string& errors) {
         int out[2];
         if (pipe(out) != 0) return;
         pid_ = fork();
@@ -70,10 +74,11 @@ class Game {
             dup2(out[1], 1);
             close(out[0]);
             close(out[1]);
-            const int null = ::open("/dev/null", O_WRONLY);
-            dup2(null, 2);
+            const int log = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(log, 2);
             execl(options.wanko.c_str(), options.wanko.c_str(), "--script", script.c_str(), "--save-dir",
                   saveDir.c_str(), "--clock", "2026-12-23 10:00:00", static_cast<char*>(nullptr));
+            std::fprintf(stderr, "cannot run %s: %s\n", options.wanko.c_str(), std::strerror(errno));
             _exit(127);
         }
         close(out[1]);
@@ -139,6 +144,7 @@ int main(int argc, char** argv) {
     const fs::path work = pattern;
     const std::string saveDir = (work / "save").string();
     const std::string script = (work / "round.txt").string();
+    const std::string errors = (work / "round-errors.txt").string();
     std::mt19937 random(options.seed);
 
     // The (Currency, Meet) pairs the save may hold now: what the last
@@ -197,7 +203,7 @@ int main(int argc, char** argv) {
             return false;
         };
 
-        Game game(options, script, saveDir);
+        Game game(options, script, saveDir, errors);
         std::string text;
         // One kill in eight comes during start-up, before the script's first line.
         if (random() % 8 == 0) {
@@ -210,7 +216,9 @@ int main(int argc, char** argv) {
         }
         const int status = game.kill();
         if (status > 0) {
-            std::cerr << "round " << round << ": the game exited with status " << status << "\n";
+            std::ifstream in(errors);
+            const std::string said((std::istreambuf_iterator<char>(in)), {});
+            std::cerr << "round " << round << ": the game exited with status " << status << ":\n" << said;
             ++failures;
         }
         // Lines written before the kill were acknowledged too.
