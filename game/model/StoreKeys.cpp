@@ -1,9 +1,11 @@
 #include "game/model/StoreKeys.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <set>
 
 #include "engine/base/Log.h"
 #include "engine/storage/KeyValueStore.h"
@@ -161,21 +163,18 @@ const StoreKey& StoreKeys::get(std::string_view name) {
 bool StoreKey::accepts(const std::string& value) const {
     if (type != Type::String) return true;
     if (frame == Frame::StandOrNone && value.empty()) return true;
-    for (const std::string& code : DogLineage::allFormCodes()) {
-        switch (frame) {
-            case Frame::Stand:
-            case Frame::StandOrNone:
-                if (value == DogLineage::standFrame(code)) return true;
-                break;
-            case Frame::Walk:
-                if (value == DogLineage::walkFrame(code)) return true;
-                break;
-            case Frame::Eat:
-                if (value == DogLineage::eatFrame(code)) return true;
-                break;
+    // The frames of the twenty forms, by kind.
+    static const std::array<std::set<std::string>, 3> kFrames = [] {
+        std::array<std::set<std::string>, 3> frames;
+        for (const std::string& code : DogLineage::allFormCodes()) {
+            frames[0].insert(DogLineage::standFrame(code));
+            frames[1].insert(DogLineage::walkFrame(code));
+            frames[2].insert(DogLineage::eatFrame(code));
         }
-    }
-    return false;
+        return frames;
+    }();
+    const std::size_t kind = frame == Frame::Walk ? 1 : frame == Frame::Eat ? 2 : 0;
+    return kFrames[kind].count(value) != 0;
 }
 
 int StoreKeys::readInt(engine::KeyValueStore& store, const StoreKey& key) {
