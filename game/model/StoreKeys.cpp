@@ -181,7 +181,7 @@ int StoreKeys::readInt(engine::KeyValueStore& store, const StoreKey& key) {
     const int value = store.getIntegerForKey(key.name, key.intDefault);
     if (key.accepts(value)) return value;
     const int repaired = key.clamp(value);
-    engine::Log::warning("store key \"%s\" held %d, outside %s; %d written back", key.name, value,
+    engine::Log::warning("store key \"%s\" held %d (valid: %s); %d written back", key.name, value,
                          rangeText(key).c_str(), repaired);
     store.setIntegerForKey(key.name, repaired);
     store.flush();
@@ -195,8 +195,8 @@ bool StoreKeys::readBool(const engine::KeyValueStore& store, const StoreKey& key
 std::string StoreKeys::readString(engine::KeyValueStore& store, const StoreKey& key) {
     std::string value = store.getStringForKey(key.name, key.stringDefault);
     if (key.accepts(value)) return value;
-    engine::Log::warning("store key \"%s\" held \"%s\", not %s; \"%s\" written back", key.name, value.c_str(),
-                         rangeText(key).c_str(), key.stringDefault);
+    engine::Log::warning("store key \"%s\" held \"%s\" (valid: %s); \"%s\" written back", key.name,
+                         value.c_str(), rangeText(key).c_str(), key.stringDefault);
     store.setStringForKey(key.name, key.stringDefault);
     store.flush();
     return key.stringDefault;
