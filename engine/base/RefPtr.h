@@ -21,9 +21,9 @@ class RefPtr {
     RefPtr(const RefPtr<U>& other) : RefPtr(other.get()) {}
     ~RefPtr() { reset(); }
 
-    RefPtr& operator=(const RefPtr& other) {
-        RefPtr copy(other);
-        swap(copy);
+    // Copy and swap: assigning a pointer to itself retains, swaps and releases once each.
+    RefPtr& operator=(const RefPtr& other) {  // NOLINT(bugprone-unhandled-self-assignment)
+        RefPtr(other).swap(*this);
         return *this;
     }
     RefPtr& operator=(RefPtr&& other) noexcept {

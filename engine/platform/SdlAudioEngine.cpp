@@ -25,7 +25,8 @@ namespace {
 // one line. Its messages go to the debug log instead. SDL loads libasound
 // itself; loading it first (and keeping it) lets the handler be set in the same
 // copy. Without libasound there is nothing to quieten.
-void alsaMessage(const char* file, int line, const char* function, int err, const char* format, ...) {
+__attribute__((format(printf, 5, 6))) void alsaMessage(const char* file, int line, const char* function,
+                                                       int err, const char* format, ...) {
     char text[512];
     va_list args;
     va_start(args, format);

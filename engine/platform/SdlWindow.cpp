@@ -24,7 +24,7 @@ std::string noDisplay(const char* reason) {
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, int width, int height,
-                                             std::shared_ptr<SdlFontCache> fonts, std::string* error) {
+                                             const std::shared_ptr<SdlFontCache>& fonts, std::string* error) {
     // Left to itself SDL falls back to an invisible off-screen window when there
     // is no display; a player would see nothing. Only the drivers that show
     // something are tried, unless SDL_VIDEODRIVER names one (as tests do). Wayland

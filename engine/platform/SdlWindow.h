@@ -25,7 +25,7 @@ class SdlWindow : public Frontend {
     // A window with `title`. Null with `error` set to "no display available
     // (SDL: why)" when there is no display to show it on.
     static std::unique_ptr<SdlWindow> create(const std::string& title, int width, int height,
-                                             std::shared_ptr<SdlFontCache> fonts, std::string* error);
+                                             const std::shared_ptr<SdlFontCache>& fonts, std::string* error);
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
