@@ -82,6 +82,11 @@ class SdlRenderer : public Renderer {
     FrameRecord::Area touched(const std::array<Vec2, 4>& corners) const;
     FrameRecord::Area recordClip() const;
     void drawChanges();
+    void fillBlack(const SDL_Rect* rect);
+    void closeLayers();
+    // The number of leading calls whose picture is kept in `kept_` (0: none),
+    // brought up to date for this frame.
+    std::size_t keptStart(int width, int height);
     // `slot`'s texture when it has this size, or a new one there (null when none can be made).
     SDL_Texture* targetTexture(SDL_Texture*& slot, int width, int height);
 
@@ -111,6 +116,9 @@ class SdlRenderer : public Renderer {
     std::vector<int> recordClipDepth_;  // clips pushed, by layer nesting
     SDL_Texture* canvas_ = nullptr;     // the kept picture, for outputs that do not keep it
     SDL_Texture* scratch_ = nullptr;    // where changed areas of a scaled software output are drawn
+    SDL_Texture* kept_ = nullptr;       // the picture of the first keptCalls_ calls, the same each frame
+    std::size_t keptCalls_ = 0;
+    int keptCooldown_ = 0;
 };
 
 }  // namespace engine
