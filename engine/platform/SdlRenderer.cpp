@@ -188,16 +188,21 @@ void SdlRenderer::drawChanges() {
               h = static_cast<int>(frameViewport_.frame().height);
     SDL_Texture* target = nullptr;
     if (!softwareOutput_) {
-        target = targetTexture(canvas_, w, h);
+        // A frame with layers (a transition, a grid effect) is drawn whole
+        // straight onto the output, as the immediate path does: the frames
+        // around it are drawn whole anyway. So is every frame when no canvas
+        // can be made. The canvas is then out of date.
+        target = record_.hasLayers() ? nullptr : targetTexture(canvas_, w, h);
         if (!target) {
-            // Without a canvas nothing can be kept: the frame is drawn whole, as the immediate path does.
             previous_.clear();
+            invalidated_ = true;
             frameChanged_ = true;
             SDL_SetRenderTarget(renderer_, nullptr);
             targets_.assign(1, Target{nullptr, frameViewport_, {}});
             applyTarget();
             fillBlack(nullptr);
             record_.replay(*this, nullptr);
+            closeLayers();
             return;
         }
     }
