@@ -18,7 +18,7 @@ namespace {
 constexpr float kLongestFrame = 0.25f;
 
 std::string noDisplay(const char* reason) {
-    return std::string("no display available (SDL: ") + reason + "); use --headless";
+    return std::string("no display available (SDL: ") + reason + ")";
 }
 
 }  // namespace
