@@ -207,13 +207,15 @@ TEST_P(DrawPathTest, EveryScreenLooksTheSameOnBothPaths) {
     EXPECT_GT(unchanged, 60);
 }
 
-INSTANTIATE_TEST_SUITE_P(Outputs, DrawPathTest,
-                         ::testing::Values(Case{450, 800, false}, Case{640, 1136, false},
-                                           Case{450, 800, true}),
-                         [](const auto& param) {
-                             return std::to_string(param.param.width) + "x" +
-                                    std::to_string(param.param.height) +
-                                    (param.param.window ? "Window" : "Surface");
-                         });
+#if DRAW_PATH_ON_A_WINDOW
+constexpr Case kCases[] = {{450, 800, true}};
+#else
+constexpr Case kCases[] = {{450, 800, false}, {640, 1136, false}};
+#endif
+
+INSTANTIATE_TEST_SUITE_P(Outputs, DrawPathTest, ::testing::ValuesIn(kCases), [](const auto& param) {
+    return std::to_string(param.param.width) + "x" + std::to_string(param.param.height) +
+           (param.param.window ? "Window" : "Surface");
+});
 
 }  // namespace
