@@ -109,10 +109,7 @@ void SdlRenderer::beginFrame(const Rect& visible) {
     frameChanged_ = true;
     targets_.assign(1, Target{nullptr, frameViewport_, {}});
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    fillBlack(nullptr);
 }
 
 void SdlRenderer::endFrame() {
@@ -120,11 +117,7 @@ void SdlRenderer::endFrame() {
         recording_ = false;
         drawChanges();
     }
-    // Layers left open by a drawing fault are closed so the next frame starts on the output.
-    if (targets_.size() > 1) {
-        targets_.resize(1);
-        applyTarget();
-    }
+    closeLayers();
     textures_.endFrame();
 }
 
