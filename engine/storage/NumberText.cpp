@@ -1,5 +1,6 @@
 #include "engine/storage/NumberText.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <string>
@@ -36,7 +37,23 @@ std::optional<double> NumberText::parseReal(std::string_view text) {
     text = withoutPlus(trim(text));
     if (text.empty()) return std::nullopt;
     double value = 0;
+#if defined(__cpp_lib_to_chars)
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+#else
+    // Without floating-point from_chars: strtod on the same digits, refusing
+    // what from_chars refuses (hexadecimal, a sign after the '+' was taken).
+    std::errc ec = std::errc();
+    const char* end = text.data();
+    if (!text.empty() && text.find_first_of("xX") == std::string_view::npos && text.front() != '+') {
+        const std::string copy(text);
+        char* stop = nullptr;
+        errno = 0;
+        value = std::strtod(copy.c_str(), &stop);
+        end = text.data() + (stop - copy.c_str());
+        if (errno == ERANGE) ec = std::errc::result_out_of_range;
+        if (stop == copy.c_str()) ec = std::errc::invalid_argument;
+    }
+#endif
     if (end != text.data() + text.size()) return std::nullopt;
     // from_chars leaves the value alone when it over- or underflows; strtod
     // gives the infinity or the zero that such a number stands for.

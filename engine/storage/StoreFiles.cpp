@@ -30,12 +30,23 @@ bool exists(const std::string& path) {
 
 // rename() that fails with EEXIST instead of replacing the target.
 bool renameNoReplace(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
+#endif
     // File systems without RENAME_NOREPLACE: a hard link also refuses to replace.
-    if (::link(from.c_str(), to.c_str()) != 0) return false;
-    ::unlink(from.c_str());
-    return true;
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return true;
+    }
+    if (errno != ENOSYS && errno != EMLINK) return false;
+    // No hard links either (an in-memory file system with one process on it):
+    // look, then rename.
+    if (exists(to)) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 void syncDirectoryOf(const std::string& path) {

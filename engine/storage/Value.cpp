@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "engine/storage/NumberText.h"
@@ -123,8 +125,17 @@ std::string Value::asString() const {
             return std::to_string(int_);
         case Type::Real: {
             char buffer[64];
+#if defined(__cpp_lib_to_chars)
             const auto result = std::to_chars(buffer, buffer + sizeof buffer, real_);
             return std::string(buffer, result.ptr);
+#else
+            // Without floating-point to_chars: the fewest digits that read back the same.
+            for (int digits = 1; digits <= 17; ++digits) {
+                std::snprintf(buffer, sizeof buffer, "%.*g", digits, real_);
+                if (std::strtod(buffer, nullptr) == real_) break;
+            }
+            return buffer;
+#endif
         }
         case Type::String:
             return string_;
