@@ -16,7 +16,7 @@
 #include <string>
 
 #include "engine/storage/KeyValueStore.h"
-#include "tests/host/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 

@@ -1,12 +1,9 @@
 #include "game/app/GameApplicationHooks.h"
 
-#include <SDL.h>
-
 #include <utility>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
-#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/bridge/StaticMethodBridge.h"
 #include "engine/scene/FontMap.h"
@@ -15,7 +12,6 @@
 #include "engine/storage/Plist.h"
 #include "game/model/StoreKeys.h"
 #include "game/model/UserDefalutUtil.h"
-#include "host/desktop/DesktopHost.h"
 
 namespace {
 
@@ -23,7 +19,8 @@ constexpr const char* kFailurePrefix = "wanko: ";
 
 }  // namespace
 
-GameApplicationHooks::GameApplicationHooks() = default;
+GameApplicationHooks::GameApplicationHooks(GameHostFactory hostFactory)
+    : hostFactory_(std::move(hostFactory)) {}
 
 GameApplicationHooks::~GameApplicationHooks() {
     uninstallHost();
@@ -31,7 +28,7 @@ GameApplicationHooks::~GameApplicationHooks() {
 
 void GameApplicationHooks::uninstallHost() {
     // The host goes with the game that installed it as the bridge.
-    if (host_ && engine::StaticMethodBridge::getInstance() == host_)
+    if (host_ && engine::StaticMethodBridge::getInstance() == host_->bridge())
         engine::StaticMethodBridge::setInstance(nullptr);
     host_.reset();
 }
@@ -61,14 +58,9 @@ bool GameApplicationHooks::prepare(const std::string& saveDir, const std::string
     if (!store) return fail(error);
     engine::KeyValueStore::setInstance(std::move(store));
 
-    host_ = std::make_shared<DesktopHost>(saveDir);
-    if (SDL_WasInit(SDL_INIT_VIDEO)) {
-        host_->setClipboardHook([](const std::string& text) {
-            if (SDL_SetClipboardText(text.c_str()) != 0)
-                engine::Log::warning("clipboard: %s", SDL_GetError());
-        });
-    }
-    engine::StaticMethodBridge::setInstance(host_);
+    if (hostFactory_) host_ = hostFactory_(saveDir);
+    // No host: the bridge that finds nothing.
+    engine::StaticMethodBridge::setInstance(host_ ? host_->bridge() : nullptr);
     return true;
 }
 

@@ -6,21 +6,23 @@
 
 #include "engine/platform/GameHooks.h"
 #include "game/app/GameApplication.h"
-
-class DesktopHost;
+#include "game/bridge/GameHost.h"
 
 // The game behind the `wanko` runner: launch opens the save store in the save
 // directory, points the file search at the assets, loads the font map, checks
-// the level tables, installs the desktop host as the host class and then runs
-// the application's launch. Background and foreground are the application's
-// hooks; `store`, `set` and `host` go through the store's key table and the
-// desktop host. Main thread only.
+// the level tables, builds the host with the factory it was given and installs
+// the host's bridge, and then runs the application's launch. Background and
+// foreground are the application's hooks; `store` and `set` go through the
+// store's key table, `host` through the host's recorded calls. With an empty
+// factory the game runs with no host. Main thread only.
 class GameApplicationHooks : public engine::GameHooks {
   public:
     // The font map the asset generator writes: font name -> file.
     static constexpr const char* kFontMapFile = "fonts.plist";
 
-    GameApplicationHooks();
+    // `hostFactory`: builds the host for the save directory at every launch;
+    // empty: no host.
+    explicit GameApplicationHooks(GameHostFactory hostFactory = {});
     ~GameApplicationHooks() override;
 
     // prepare, then start.
@@ -37,7 +39,7 @@ class GameApplicationHooks : public engine::GameHooks {
     bool setStoreValue(const std::string& key, const std::string& value, std::string* error) override;
     // The host calls since the last take, also across a restart.
     std::vector<std::string> takeHostLines() override;
-    // Delivers the desktop host's pending call-backs (Twitter post results).
+    // Delivers the host's pending call-backs (Twitter post results).
     void perFrame() override;
     std::string failure() const override { return failure_; }
 
@@ -51,8 +53,8 @@ class GameApplicationHooks : public engine::GameHooks {
     void shutDown();
 
     GameApplication& application() { return application_; }
-    // The host installed by prepare; null before.
-    DesktopHost* desktopHost() const { return host_.get(); }
+    // The host installed by prepare; null before, and with no host.
+    GameHost* host() const { return host_.get(); }
     const std::string& saveDir() const { return saveDir_; }
     const std::string& assetsDir() const { return assetsDir_; }
 
@@ -62,7 +64,8 @@ class GameApplicationHooks : public engine::GameHooks {
     void uninstallHost();
 
     GameApplication application_;
-    std::shared_ptr<DesktopHost> host_;
+    GameHostFactory hostFactory_;
+    std::shared_ptr<GameHost> host_;
     std::vector<std::string> earlierHostLines_;
     std::string saveDir_;
     std::string assetsDir_;

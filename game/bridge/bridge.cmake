@@ -1,6 +1,8 @@
-# The game's wrappers of the host class and the native callback the host calls.
+# The game's wrappers of the host class, the native callback the host calls
+# and the interface a host implements (GameHost).
 add_library(wanko_game_bridge STATIC
   ${CMAKE_CURRENT_LIST_DIR}/AdManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameHost.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GoogleAnalyticsManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HostClass.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JniOnLoad.cpp

@@ -1,16 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "engine/platform/bridge/FunctionTableBridge.h"
+#include "game/bridge/GameHost.h"
 #include "host/desktop/NotificationSchedule.h"
 
-// The host class's static methods for the desktop, every one under its name
-// and descriptor, on the static-method call bridge. Install it with
-// engine::StaticMethodBridge::setInstance(std::make_shared<DesktopHost>(saveDir)).
+// The desktop's host: the host class's static methods, every one under its
+// name and descriptor, on the static-method call bridge, which is the host
+// itself. Build it with std::make_shared (bridge() shares its ownership) and
+// hand it to the game through a GameHostFactory.
 //
 // - Every call is recorded as one line, `showLocalNotification "わんこが待ってるよ！！" 604800 3`,
 //   for the scripted runner's `host` command (takeCalls).
@@ -20,7 +23,7 @@
 // - A share text is copied to the clipboard (when a clipboard hook is set).
 //   A Twitter post is reported done through the game's native callback, as
 //   the phone's host does: later, on the main thread, not inside the call.
-//   The owner of the frame loop calls deliverPending() once a frame for it.
+//   The game calls deliverPending() once a frame for it.
 // - isCheckOnlineOrOffline answers true, getTapJoySt the status set for it
 //   (0 at first; setTapJoySt, the game's "consumed", sets it back to 0),
 //   isTapToReview whether the player went to the review page (false unless
@@ -28,20 +31,22 @@
 //   analytics are only recorded.
 //
 // Main thread only.
-class DesktopHost : public engine::FunctionTableBridge {
+class DesktopHost : public engine::FunctionTableBridge,
+                    public GameHost,
+                    public std::enable_shared_from_this<DesktopHost> {
   public:
     using ClipboardHook = std::function<void(const std::string& text)>;
 
     // `saveDirectory`: where notifications.tsv lives; empty: in memory only.
     explicit DesktopHost(const std::string& saveDirectory);
 
+    std::shared_ptr<engine::StaticMethodBridge> bridge() override { return shared_from_this(); }
     // The calls recorded since the last take, oldest first.
-    std::vector<std::string> takeCalls();
-
+    std::vector<std::string> takeCalls() override;
     // Delivers the results of the Twitter posts made since the last delivery
     // to the game's native callback. A post made while they are delivered is
     // delivered next time.
-    void deliverPending();
+    void deliverPending() override;
     bool hasPending() const { return !pendingTwitterResults_.empty(); }
 
     // Where share texts go (SDL_SetClipboardText in a window); none headless.

@@ -21,6 +21,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/TextMeasurer.h"
 #include "engine/scene/TextureInfo.h"
+#include "host/desktop/DesktopHost.h"
 
 namespace fs = std::filesystem;
 using engine::ScriptCommand;
@@ -46,7 +47,13 @@ ScriptCommand command(Kind kind, std::vector<double> numbers = {}) {
 
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
-GameHarness::GameHarness(Options options) {
+GameHarness::GameHarness(Options options)
+    : hooks_(options.desktopHost ? GameHostFactory([this](const std::string& saveDir) {
+          auto host = std::make_shared<DesktopHost>(saveDir);
+          host_ = host;
+          return host;
+      })
+                                 : GameHostFactory()) {
     engine::WallClock& clock = engine::WallClock::getInstance();
     std::time_t start = 0;
     std::string error;
@@ -91,6 +98,10 @@ GameHarness::GameHarness(Options options) {
     engine::AudioEngine::setInstance(std::move(recorder));
 
     hooks_.prepare(saveDir_, assetsDir_);
+}
+
+DesktopHost* GameHarness::host() const {
+    return host_.lock().get();
 }
 
 GameHarness::~GameHarness() {

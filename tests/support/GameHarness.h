@@ -42,6 +42,8 @@ class GameHarness {
         long seed = 1;
         // Empty: a fresh temporary directory, removed with the harness.
         std::string saveDir;
+        // False: the game runs with no host, as the no-host build does.
+        bool desktopHost = true;
 
         // The defaults with the clock at `clock`.
         static Options at(std::string clock) {
@@ -107,7 +109,9 @@ class GameHarness {
     std::vector<std::string> run(const std::string& script);
 
     GameApplicationHooks& hooks() { return hooks_; }
-    DesktopHost* host() const { return hooks_.desktopHost(); }
+    // The desktop host the game runs with; null before the set-up built it
+    // and with no host.
+    DesktopHost* host() const;
     engine::RecordingAudioEngine* audio() const { return audio_; }
     const std::string& saveDir() const { return saveDir_; }
     const std::string& assetsDir() const { return assetsDir_; }
@@ -121,6 +125,8 @@ class GameHarness {
                      std::vector<std::string>* out);
 
     GameApplicationHooks hooks_;
+    // The host the hooks built last (they own it).
+    std::weak_ptr<DesktopHost> host_;
     std::shared_ptr<engine::SdlFontCache> fonts_;
     std::unique_ptr<engine::HeadlessFrontend> frontend_;
     engine::RecordingAudioEngine* audio_ = nullptr;

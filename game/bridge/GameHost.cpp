@@ -1,0 +1,3 @@
+#include "game/bridge/GameHost.h"
+
+GameHost::~GameHost() = default;

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/EngineFixture.h"
+#include "engine/base/RefPtr.h"
+#include "engine/director/TransitionCrossFade.h"
+#include "engine/director/TransitionFade.h"
+#include "engine/director/TransitionSlideInL.h"
+#include "engine/director/TransitionTurnOffTiles.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/RecordingRenderer.h"
+
+using namespace engine;
+using enginetest::EngineFixture;
+
+namespace {
+
+std::vector<std::string>* gLog = nullptr;
+
+// A scene's only layer, writing its hooks, Back keys, touches and ticks.
+class Screen : public Layer {
+  public:
+    static Scene* sceneNamed(const std::string& name, Screen** out = nullptr) {
+        Scene* scene = Scene::create();
+        auto* screen = new Screen();
+        screen->name_ = name;
+        screen->init();
+        screen->autorelease();
+        screen->setKeypadEnabled(true);
+        screen->setTouchEnabled(true);
+        scene->addChild(screen);
+        if (out) *out = screen;
+        return scene;
+    }
+    void onEnter() override {
+        Layer::onEnter();
+        gLog->push_back(name_ + ".enter");
+        schedule(&Screen::tick, 0);
+    }
+    void onEnterTransitionDidFinish() override {
+        Layer::onEnterTransitionDidFinish();
+        gLog->push_back(name_ + ".enterDone");
+    }
+    void onExitTransitionDidStart() override {
+        Layer::onExitTransitionDidStart();
+        gLog->push_back(name_ + ".exitStart");
+    }
+    void onExit() override {
+        Layer::onExit();
+        gLog->push_back(name_ + ".exit");
+    }
+    void cleanup() override {
+        Layer::cleanup();
+        gLog->push_back(name_ + ".cleanup");
+    }
+    void keyBackClicked() override { gLog->push_back(name_ + ".back"); }
+    void ccTouchesBegan(const std::vector<Touch*>&, Event*) override { gLog->push_back(name_ + ".touch"); }
+    void tick(float) { ++ticks; }
+    int ticks = 0;
+
+  private:
+    std::string name_;
+};
+
+class DirectorTest : public EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        gLog = &log;
+        // Start from a scene of our own instead of the fixture's.
+        director()->replaceScene(Screen::sceneNamed("A", &a));
+        frames(1);
+        log.clear();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        gLog = nullptr;
+    }
+    std::vector<std::string> log;
+    Screen* a = nullptr;
+};
+
+}  // namespace
+
+TEST_F(DirectorTest, VisibleAreaForCommonFrameShapes) {
+    struct Case {
+        float frameW, frameH;
+        float visibleW, visibleH;
+        float originX, originY;
+    };
+    const Case cases[] = {
+        {900, 1600, 639.0f, 1136, 0.5f, 0},        // 9:16, a hair wider than the design area
+        {1536, 2048, 640, 853.333f, 0, 141.333f},  // 3:4, top and bottom cut
+        {1080, 2340, 524.308f, 1136, 57.846f, 0},  // 9:19.5, the sides cut
+        {640, 1136, 640, 1136, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frameW << "x" << c.frameH);
+        director()->setFrameSize(c.frameW, c.frameH);
+        director()->setDesignResolutionSize(640, 1136, ResolutionPolicy::NO_BORDER);
+        EXPECT_NEAR(director()->getVisibleSize().width, c.visibleW, 0.01);
+        EXPECT_NEAR(director()->getVisibleSize().height, c.visibleH, 0.01);
+        EXPECT_NEAR(director()->getVisibleOrigin().x, c.originX, 0.01);
+        EXPECT_NEAR(director()->getVisibleOrigin().y, c.originY, 0.01);
+        // Whatever part shows, its centre is the design area's centre.
+        EXPECT_NEAR(director()->getVisibleCentre().x, 320, 0.01);
+        EXPECT_NEAR(director()->getVisibleCentre().y, 568, 0.01);
+        EXPECT_EQ(director()->getWinSize(), Size(640, 1136));
+        // The frame's top-left pixel is the visible area's top-left corner.
+        const Vec2 corner = director()->convertToDesign(Vec2{0, 0});
+        EXPECT_NEAR(corner.x, c.originX, 0.01);
+        EXPECT_NEAR(corner.y, c.originY + c.visibleH, 0.01);
+    }
+}
+
+TEST_F(DirectorTest, PushKeepsTheOldSceneOffTheStageAndPopBringsItBack) {
+    director()->pushScene(Screen::sceneNamed("B"));
+    EXPECT_TRUE(log.empty());  // the switch happens at the next frame
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"A.exitStart", "A.exit", "B.enter", "B.enterDone"}));
+    EXPECT_EQ(director()->getSceneCount(), 2u);
+    const int ticks = a->ticks;
+    frames(4);
+    EXPECT_EQ(a->ticks, ticks);  // paused below the stack's top
+
+    log.clear();
+    director()->popScene();
+    frames(3);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"B.exitStart", "B.exit", "B.cleanup", "A.enter", "A.enterDone"}));
+    EXPECT_GT(a->ticks, ticks);
+
+    log.clear();
+    director()->replaceScene(Screen::sceneNamed("C"));
+    frames(1);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"A.exitStart", "A.exit", "A.cleanup", "C.enter", "C.enterDone"}));
+    EXPECT_EQ(director()->getSceneCount(), 1u);
+}
+
+TEST_F(DirectorTest, TransitionsRunTheHooksInTheEngineOrderAndBlockInput) {
+    struct Case {
+        const char* name;
+        std::function<Scene*(Scene*)> make;
+        bool push;
+    };
+    const Case cases[] = {
+        {"fade", [](Scene* s) { return TransitionFade::create(1.0f, s); }, false},
+        {"fade white, pushed", [](Scene* s) { return TransitionFade::create(1.0f, s, Color3B::WHITE); },
+         true},
+        {"cross-fade, pushed", [](Scene* s) { return TransitionCrossFade::create(1.0f, s); }, true},
+        {"slide in from the left", [](Scene* s) { return TransitionSlideInL::create(1.0f, s); }, false},
+        {"turn off tiles", [](Scene* s) { return TransitionTurnOffTiles::create(1.0f, s); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        director()->replaceScene(Screen::sceneNamed("A", &a));
+        frames(1);
+        log.clear();
+        Screen* b = nullptr;
+        Scene* next = Screen::sceneNamed("B", &b);
+        Scene* transition = c.make(next);
+        if (c.push) {
+            director()->pushScene(transition);
+        } else {
+            director()->replaceScene(transition);
+        }
+        frames(2);
+        EXPECT_EQ(log, (std::vector<std::string>{"A.exitStart", "B.enter"}));
+        tap(320, 568);  // nobody hears it
+        frames(8);
+        EXPECT_EQ(director()->getRunningScene(), next);
+        std::vector<std::string> expected{"A.exitStart", "B.enter", "A.exit", "B.enterDone"};
+        // Replaced (not pushed), the old scene is cleaned up once the new one has the stage.
+        if (!c.push) expected.push_back("A.cleanup");
+        EXPECT_EQ(log, expected);
+        EXPECT_EQ(director()->getSceneCount(), c.push ? 2u : 1u);
+        EXPECT_EQ(next->getPosition(), Vec2(0, 0));
+        EXPECT_TRUE(next->isVisible());
+        log.clear();
+        tap(320, 568);
+        EXPECT_EQ(log, (std::vector<std::string>{"B.touch"}));
+        if (c.push) {
+            director()->popScene();
+            frames(1);
+        }
+    }
+}
+
+TEST_F(DirectorTest, TransitionsDrawBothScenesWithTheirEffect) {
+    RecordingRenderer renderer;
+    director()->setRenderer(&renderer);
+    director()->replaceScene(TransitionTurnOffTiles::create(1.0f, Screen::sceneNamed("B")));
+    frames(4);  // the first frame starts it, then half of the second
+    ASSERT_FALSE(renderer.composites().empty());
+    const LayerComposite& tiles = renderer.composites().back();
+    EXPECT_EQ(tiles.cols, 6);
+    EXPECT_EQ(tiles.rows, 12);
+    const auto off = std::count(tiles.cellVisible.begin(), tiles.cellVisible.end(), false);
+    EXPECT_EQ(off, 36);  // half of the 72 tiles
+    frames(8);
+    renderer.clear();
+    frames(1);
+    EXPECT_TRUE(renderer.composites().empty());
+}
+
+TEST_F(DirectorTest, CrossFadeDrawsTheOldSceneFadingOverTheNewOne) {
+    RecordingRenderer renderer;
+    director()->setRenderer(&renderer);
+    director()->replaceScene(TransitionCrossFade::create(1.0f, Screen::sceneNamed("B")));
+    frames(3);
+    ASSERT_FALSE(renderer.composites().empty());
+    const std::uint8_t midway = renderer.composites().back().opacity;
+    EXPECT_GT(midway, 64);
+    EXPECT_LT(midway, 224);
+    frames(8);
+    renderer.clear();
+    frames(1);
+    EXPECT_TRUE(renderer.composites().empty());
+    EXPECT_EQ(director()->getRunningScene()->getGrid(), nullptr);
+}
+
+TEST_F(DirectorTest, StoppedAnimationRunsNothingButStillDrainsThePool) {
+    director()->stopAnimation();
+    const int ticks = a->ticks;
+    Node* loose = Node::create();
+    RefPtr<Node> watch(loose);
+    frames(3);
+    EXPECT_EQ(a->ticks, ticks);
+    EXPECT_EQ(loose->getReferenceCount(), 1u);  // the pool let go
+    director()->startAnimation();
+    frames(2);
+    EXPECT_GT(a->ticks, ticks);
+}
+
+TEST_F(DirectorTest, BackKeyReachesTheLayersOnTheStageThatEnabledIt) {
+    director()->dispatchBackKey();
+    EXPECT_EQ(log, (std::vector<std::string>{"A.back"}));
+    director()->pushScene(Screen::sceneNamed("B"));
+    frames(1);
+    log.clear();
+    director()->dispatchBackKey();
+    EXPECT_EQ(log, (std::vector<std::string>{"B.back"}));
+    a->setKeypadEnabled(false);
+    director()->popScene();
+    frames(1);
+    log.clear();
+    director()->dispatchBackKey();
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(DirectorTest, PurgeLeavesEverythingAndStartsClean) {
+    director()->pushScene(Screen::sceneNamed("B"));
+    frames(1);
+    log.clear();
+    Director::purge();
+    EXPECT_EQ(log, (std::vector<std::string>{"B.exitStart", "B.exit", "B.cleanup", "A.cleanup"}));
+    EXPECT_EQ(director()->getRunningScene(), nullptr);
+    EXPECT_EQ(director()->getSceneCount(), 0u);
+    log.clear();
+    director()->runWithScene(Screen::sceneNamed("C"));
+    EXPECT_EQ(log, (std::vector<std::string>{"C.enter", "C.enterDone"}));
+}

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/support/EngineFixture.h"
+#include "engine/base/RefPtr.h"
+#include "engine/sched/Scheduler.h"
+
+using namespace engine;
+using enginetest::EngineFixture;
+
+namespace {
+
+// Records the frame on which each selector fired.
+class Ticker : public Node {
+  public:
+    static Ticker* create() { return createNode<Ticker>(); }
+    void a(float) { fired.push_back(*frame); }
+    void b(float) { firedB.push_back(*frame); }
+    void stopSelf(float) {
+        ++stops;
+        unschedule(&Ticker::stopSelf);
+        unschedule(&Ticker::b);
+    }
+    const int* frame = nullptr;
+    std::vector<int> fired;
+    std::vector<int> firedB;
+    int stops = 0;
+};
+
+class SchedulerTest : public EngineFixture {
+  protected:
+    Ticker* ticker() {
+        Ticker* t = Ticker::create();
+        t->frame = &frame_;
+        scene_->addChild(t);
+        return t;
+    }
+    void run(int count) {
+        for (int i = 0; i < count; ++i) {
+            ++frame_;
+            director()->step(0.25f);
+        }
+    }
+    int frame_ = 0;
+};
+
+}  // namespace
+
+TEST_F(SchedulerTest, IntervalRepeatAndDelayCountFromTheFrameAfterScheduling) {
+    struct Case {
+        float interval;
+        unsigned repeat;
+        float delay;
+        std::vector<int> frames;
+    };
+    // The first frame a timer sees only starts its count.
+    const Case cases[] = {
+        {0.5f, kRepeatForever, 0, {3, 5, 7, 9}},
+        {0, kRepeatForever, 0, {2, 3, 4, 5, 6, 7, 8, 9}},
+        {0.5f, 2, 0, {3, 5, 7}},
+        {0.5f, 1, 1.0f, {5, 7}},
+        {0, 0, 0.75f, {4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.interval << " " << c.repeat << " " << c.delay);
+        frame_ = 0;
+        Ticker* t = ticker();
+        t->schedule(&Ticker::a, c.interval, c.repeat, c.delay);
+        run(9);
+        EXPECT_EQ(t->fired, c.frames);
+        t->removeFromParent();
+    }
+}
+
+TEST_F(SchedulerTest, SchedulingAgainOnlyChangesTheInterval) {
+    Ticker* t = ticker();
+    t->schedule(&Ticker::a, 1.0f);
+    run(3);                                   // 0.5 s counted
+    t->schedule(&Ticker::a, 0.5f, 0, 10.0f);  // repeat and delay are ignored
+    run(1);
+    EXPECT_EQ(t->fired, (std::vector<int>{4}));
+    run(2);
+    EXPECT_EQ(t->fired, (std::vector<int>{4, 6}));
+}
+
+TEST_F(SchedulerTest, ScheduleOnceFiresOnceAndUnscheduleFromInsideACallbackIsSafe) {
+    Ticker* t = ticker();
+    t->scheduleOnce(&Ticker::a, 0.5f);
+    t->schedule(&Ticker::stopSelf, 0.5f);
+    t->schedule(&Ticker::b, 0);
+    run(8);
+    EXPECT_EQ(t->fired, (std::vector<int>{3}));
+    EXPECT_EQ(t->stops, 1);
+    // b comes after stopSelf: unscheduled in frame 3 before its turn there.
+    EXPECT_EQ(t->firedB, (std::vector<int>{2}));
+    EXPECT_FALSE(t->isScheduled(&Ticker::a));
+}
+
+TEST_F(SchedulerTest, TimersPauseOffTheStageAndResumeWhenBack) {
+    Ticker* t = Ticker::create();
+    RefPtr<Ticker> keep(t);
+    t->frame = &frame_;
+    t->schedule(&Ticker::a, 0.5f);  // scheduled before it is on the stage
+    run(4);
+    EXPECT_TRUE(t->fired.empty());
+    scene_->addChild(t);
+    run(3);
+    EXPECT_EQ(t->fired, (std::vector<int>{7}));
+    t->removeFromParentAndCleanup(false);
+    run(6);
+    EXPECT_EQ(t->fired, (std::vector<int>{7}));
+    scene_->addChild(t);
+    run(2);
+    EXPECT_EQ(t->fired, (std::vector<int>{7, 15}));
+}
+
+TEST_F(SchedulerTest, NamedCallbacksAndPerFrameUpdates) {
+    struct Updating : Node {
+        int updates = 0;
+        void update(float) override { ++updates; }
+    };
+    auto* node = new Updating();
+    node->autorelease();
+    scene_->addChild(node);
+    int named = 0;
+    node->schedule([&](float) { ++named; }, "count", 0.5f);
+    node->scheduleUpdate();
+    run(5);
+    EXPECT_EQ(named, 2);
+    EXPECT_EQ(node->updates, 5);
+    node->unschedule("count");
+    node->unscheduleUpdate();
+    run(4);
+    EXPECT_EQ(named, 2);
+    EXPECT_EQ(node->updates, 5);
+}
+
+TEST_F(SchedulerTest, ATargetThatDiesInsideItsCallbackIsNotTouchedAfterwards) {
+    Ticker* t = ticker();
+    t->schedule([t](float) { t->removeFromParent(); }, "die", 0);
+    Ticker* other = ticker();
+    other->schedule(&Ticker::a, 0);
+    run(3);
+    EXPECT_EQ(scene_->getChildrenCount(), 1u);
+    EXPECT_EQ(other->fired, (std::vector<int>{2, 3}));
+}
+
+TEST_F(SchedulerTest, AOneSecondTimerFiresEverySixtyFramesAtSixtyFramesASecond) {
+    // Sixty 1/60 s frames summed in single precision fall a hair short of one
+    // second; the timer must still keep to one call a second.
+    Ticker* t = ticker();
+    t->schedule(&Ticker::a, 1.0f);
+    for (int i = 0; i < 1 + 600; ++i) director()->step(1.0f / 60);
+    EXPECT_EQ(t->fired.size(), 10u);
+}

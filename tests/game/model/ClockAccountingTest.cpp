@@ -1,0 +1,321 @@
+#include <cmath>
+
+#include "engine/base/WallClock.h"
+#include "game/model/SatietyDecay.h"
+#include "game/model/TimeRecord.h"
+#include "tests/support/ModelTestSupport.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class ClockAccountingTest : public ModelTest {
+  protected:
+    void setSlot(int slot, int level, int satiety, int provisional) {
+        const char* suffix[] = {"", "2", "3"};
+        const std::string n = suffix[slot];
+        store->setIntegerForKey(slot == 0 ? "EvolutionLevel" : "Evolution" + n + "Level", level);
+        store->setIntegerForKey("Satiety" + n + "Exp", satiety);
+        store->setIntegerForKey("ProvisionalSatiety" + n, provisional);
+        store->takeLog();
+    }
+};
+
+TEST_F(ClockAccountingTest, DecayRatesByLevel) {
+    UserDefalutUtil* u = model();
+    struct Case {
+        int level;
+        float seconds;
+        float step;
+    };
+    const Case cases[] = {{0, 0.0f, 0.0f}, {1, 2.0f, 1.0f}, {2, 2.5f, 1.0f}, {3, 3.0f, 1.0f},
+                          {4, 3.0f, 1.0f}, {5, 4.0f, 1.0f}, {6, 4.0f, 1.0f}, {7, 5.0f, 1.0f},
+                          {8, 6.0f, 1.0f}, {9, 0.0f, 0.0f}, {-1, 0.0f, 0.0f}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(u->updateScheduleForSatietyDownSelectedPlayerLevel(c.level), c.seconds) << c.level;
+        EXPECT_EQ(u->percentDownModel(c.level), c.step) << c.level;
+        EXPECT_EQ(u->updateSatietyDown(c.level, 42.5f), 42.5f - c.step) << c.level;
+    }
+}
+
+TEST_F(ClockAccountingTest, DecayOfOneDog) {
+    struct Case {
+        int level;
+        int satiety;
+        double elapsed;
+        int expected;
+        bool emptied;
+    };
+    const Case cases[] = {
+        {1, 100, 100, 50, false},    // T = 200
+        {8, 100, 600, 0, true},      // T = 600: E >= T empties the dog
+        {8, 100, 599, 0, false},     // 1 s left is 1/6 point, rounded to 0
+        {3, 10, 15, 5, false},       // T = 30
+        {2, 10, 1.25, 10, false},    // 9.5 points: halves away from zero
+        {2, 10, 3.75, 9, false},     // 8.5
+        {2, 10, 6.25, 8, false},     // 7.5
+        {5, 7, 0, 7, false},         // no time passed
+        {1, 0, 0, 0, true},          // empty stays empty
+        {1, -20, 0, 0, true},        // below zero after a share post
+        {1, 100, -500, 100, false},  // clock set back: no time passed, nothing raised
+        {1, 100, NAN, 100, false},  {9, 50, 100, 50, false},  // no rate outside 1 to 8: no decay
+        {0, 50, 100, 50, false},    {1, 2147483647, 2, 2147483647, false},
+    };
+    for (const Case& c : cases) {
+        const SatietyDecay::Result r = SatietyDecay::decay(c.satiety, c.level, c.elapsed);
+        EXPECT_EQ(r.satiety, c.expected)
+            << "level " << c.level << " satiety " << c.satiety << " after " << c.elapsed;
+        EXPECT_EQ(r.emptied, c.emptied)
+            << "level " << c.level << " satiety " << c.satiety << " after " << c.elapsed;
+    }
+}
+
+// Which operation touches which slot, and whether a bar above the satiety stays.
+TEST_F(ClockAccountingTest, SlotCoverageOfEachOperation) {
+    enum Op { NowTime, ScreenAccounting, Slot2, Slot3 };
+    struct Case {
+        const char* what;
+        Op op;
+        int slot;
+        bool owned;
+        int satiety, provisional;
+        int expectedSatiety, expectedProvisional;
+    };
+    // Level 1 and 100 seconds throughout: 100 points become 50.
+    const Case cases[] = {
+        {"launch, slot 0, bar follows", NowTime, 0, true, 100, 100, 50, 50},
+        {"launch, slot 0, higher bar kept", NowTime, 0, true, 100, 120, 50, 120},
+        {"launch, slot 0 emptied, higher bar too", NowTime, 0, true, 40, 120, 0, 0},
+        {"launch, slot 0 below zero", NowTime, 0, true, -20, -20, 0, 0},
+        {"launch, slot 1 owned, higher bar kept", NowTime, 1, true, 100, 120, 50, 120},
+        {"launch, slot 2 owned", NowTime, 2, true, 100, 100, 50, 50},
+        {"launch, slot 1 not owned", NowTime, 1, false, 100, 100, 100, 100},
+        {"screen, slot 0, bar always follows", ScreenAccounting, 0, true, 100, 120, 50, 50},
+        {"screen, slot 1 keeps a higher bar", ScreenAccounting, 1, true, 100, 120, 50, 120},
+        {"screen, slot 2 not owned", ScreenAccounting, 2, false, 100, 100, 100, 100},
+        {"slot 1 below zero is left alone", Slot2, 1, true, -20, -20, -20, -20},
+        {"slot 1 at zero is left alone", Slot2, 1, true, 0, 30, 0, 30},
+        {"slot 2 owned", Slot3, 2, true, 100, 100, 50, 50},
+        {"slot 2 not owned", Slot3, 2, false, 100, 100, 100, 100},
+    };
+    const char* suffix[] = {"", "2", "3"};
+    for (const Case& c : cases) {
+        resetAll();
+        UserDefalutUtil* u = model();
+        setSlot(c.slot, 1, c.satiety, c.provisional);
+        if (c.slot > 0) u->saveToBuyDogPlayer(c.owned, c.slot);
+        setLogoutSecondsAgo(100);
+        u->checkAccountDogplayerSatietyTime(TimeRecord::fromLocalTime(
+            engine::WallClock::getInstance().localTime(engine::WallClock::getInstance().now() - 100)));
+        store->takeLog();
+        switch (c.op) {
+            case NowTime:
+                u->isNowTime();
+                break;
+            case ScreenAccounting:
+                u->checkTimeSatietyValue();
+                break;
+            case Slot2:
+                u->checkToSatietyAccountDogplayer2(100);
+                break;
+            case Slot3:
+                u->checkToSatietyAccountDogplayer3(100);
+                break;
+        }
+        const std::string n = suffix[c.slot];
+        EXPECT_EQ(store->getIntegerForKey("Satiety" + n + "Exp", -999), c.expectedSatiety) << c.what;
+        EXPECT_EQ(store->getIntegerForKey("ProvisionalSatiety" + n, -999), c.expectedProvisional) << c.what;
+    }
+}
+
+TEST_F(ClockAccountingTest, ScreenAccountingRestartsItsClock) {
+    UserDefalutUtil* u = model();
+    setSlot(0, 1, 100, 100);
+    u->checkAccountDogplayerSatietyTime(recordOf("2024-03-05 11:58:20"));
+    u->checkTimeSatietyValue();
+    EXPECT_EQ(u->getSatietyValue(), 50);
+    EXPECT_EQ(u->getCheckToAccountDogplayerSatietyTime(), recordOf("2024-03-05 12:00:00"));
+    // Measured from the new record: no more time has passed.
+    u->checkTimeSatietyValue();
+    EXPECT_EQ(u->getSatietyValue(), 50);
+    // The logout time is not the screen clock.
+    EXPECT_EQ(u->getOldTime()[2], 0);
+}
+
+TEST_F(ClockAccountingTest, MiniGameCatchesUpOnTheTimeAway) {
+    struct Case {
+        const char* what;
+        bool playable;
+        int plays, countedUp, cooldown;
+        bool backgroundFlag;
+        long away;
+        // Expected afterwards.
+        bool playableAfter;
+        int playsAfter, countedUpAfter, cooldownAfter;
+        bool flagAfter, dialogDue;
+    };
+    const Case cases[] = {
+        {"two plays regained", true, 7, 30, 600, true, 100, true, 9, 130, 600, true, false},
+        {"one play regained", true, 7, 30, 600, true, 40, true, 8, 70, 600, true, false},
+        {"regained plays stop at ten", true, 9, 30, 600, true, 100, true, 10, 130, 600, false, false},
+        {"without the background flag only seconds count", true, 7, 30, 600, false, 100, true, 7, 130, 600,
+         false, false},
+        {"under a minute counted", true, 7, 10, 600, true, 40, true, 7, 50, 600, true, false},
+        {"599 counted seconds still credit", true, 1, 539, 600, true, 60, true, 10, 599, 600, false, false},
+        {"past 599 counted seconds nothing is credited", true, 5, 500, 600, true, 150, true, 5, 650, 600,
+         true, false},
+        {"a whole cool-down away gives every play back", true, 5, 250, 600, true, 600, true, 10, 0, 600, true,
+         false},
+        {"ten plays: nothing", true, 10, 30, 123, true, 5000, true, 10, 30, 123, true, false},
+        {"locked, cool-down runs on", false, 0, 0, 300, false, 120, false, 0, 0, 180, false, false},
+        {"locked, cool-down over", false, 0, 0, 300, false, 300, true, 10, 0, 600, false, true},
+        {"locked, clock set back", false, 0, 0, 300, false, -3600, false, 0, 0, 300, false, false},
+    };
+    for (const Case& c : cases) {
+        resetAll();
+        UserDefalutUtil* u = model();
+        u->saveToisMiniGame(c.playable);
+        u->saveToMiniGameCount(c.plays);
+        u->saveToGameCountUpTime(c.countedUp);
+        u->saveToMiniGameTime(c.cooldown);
+        u->saveToGameCountUpBackgroundFlug(c.backgroundFlag);
+        u->saveToisMiniGameDiarog(false);
+        setLogoutSecondsAgo(c.away);
+        u->isNowTime();
+        EXPECT_EQ(u->getIsMiniGame(), c.playableAfter) << c.what;
+        EXPECT_EQ(u->getMiniGameCount(), c.playsAfter) << c.what;
+        EXPECT_EQ(u->getMiniGameCountUpTime(), c.countedUpAfter) << c.what;
+        EXPECT_EQ(u->getMiniGameTime(), c.cooldownAfter) << c.what;
+        EXPECT_EQ(u->getGameCountUpBackgroundFlug(), c.flagAfter) << c.what;
+        EXPECT_EQ(u->getIsMiniGameDiarog(), c.dialogDue) << c.what;
+        EXPECT_EQ(u->miniGameDialogPending, c.dialogDue) << c.what;
+    }
+}
+
+TEST_F(ClockAccountingTest, ShareCooldownsCatchUpOnTheTimeAway) {
+    struct Case {
+        const char* what;
+        int kind;  // 0 LINE, 1 Twitter, 2 Facebook
+        bool allowed;
+        int left;
+        long away;
+        bool allowedAfter;
+        int leftAfter;
+        bool dialogDue;
+    };
+    const Case cases[] = {
+        {"Twitter cool-down over", 1, false, 3000, 3500, true, 3600, true},
+        {"LINE cool-down runs on", 0, false, 10800, 100, false, 10700, false},
+        {"Facebook ends exactly", 2, false, 100, 100, true, 10800, true},
+        {"LINE one second short", 0, false, 100, 99, false, 1, false},
+        {"allowed posts are left alone", 1, true, 5, 100, true, 5, false},
+        {"clock set back raises nothing", 0, false, 500, -7200, false, 500, false},
+    };
+    for (const Case& c : cases) {
+        resetAll();
+        UserDefalutUtil* u = model();
+        const char* flags[] = {"SnsLineFlug", "SnsTwitterFlug", "SnsFacebookFlug"};
+        const char* times[] = {"SnsLineTime", "SnsTwitterTime", "SnsFacebookTime"};
+        store->setBoolForKey(flags[c.kind], c.allowed);
+        store->setIntegerForKey(times[c.kind], c.left);
+        setLogoutSecondsAgo(c.away);
+        u->isNowTime();
+        EXPECT_EQ(store->getBoolForKey(flags[c.kind], false), c.allowedAfter) << c.what;
+        EXPECT_EQ(store->getIntegerForKey(times[c.kind], -1), c.leftAfter) << c.what;
+        const bool pending[] = {u->lineDialogPending, u->twitterDialogPending, u->facebookDialogPending};
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(pending[k], k == c.kind && c.dialogDue) << c.what << " kind " << k;
+    }
+}
+
+TEST_F(ClockAccountingTest, ElapsedTimeFromAStoredLocalTime) {
+    struct Case {
+        const char* zone;
+        const char* recorded;
+        const char* now;
+        double expected;
+    };
+    const Case cases[] = {
+        {"Asia/Tokyo", "2024-03-05 11:00:00", "2024-03-05 12:00:00", 3600},
+        {"Asia/Tokyo", "2024-01-31 23:59:30", "2024-02-01 00:00:30", 60},        // month end
+        {"Asia/Tokyo", "2023-12-31 23:59:00", "2024-01-01 00:01:40", 160},       // year end
+        {"Asia/Tokyo", "2024-02-28 12:00:00", "2024-03-01 12:00:00", 172800},    // leap day between
+        {"Asia/Tokyo", "2024-03-05 12:00:00", "2024-03-05 11:00:00", 0},         // clock set back
+        {"Europe/Berlin", "2024-03-31 01:30:00", "2024-03-31 03:30:00", 3600},   // spring forward
+        {"Europe/Berlin", "2024-10-27 01:30:00", "2024-10-27 03:30:00", 10800},  // fall back
+        {"America/New_York", "2024-03-09 23:00:00", "2024-03-10 23:00:00", 82800},
+    };
+    for (const Case& c : cases) {
+        TimeZoneGuard zone(c.zone);
+        const UserDefalutUtil::IntMap record = recordOf(c.recorded);
+        setNow(c.now);
+        EXPECT_EQ(TimeRecord::elapsedSince(record), c.expected)
+            << c.zone << " " << c.recorded << " -> " << c.now;
+    }
+}
+
+TEST_F(ClockAccountingTest, AbsencesLongerThanTheLimitCountAsNone) {
+    engine::WallClock& clock = engine::WallClock::getInstance();
+    const std::time_t recorded = localTime("1980-01-01 00:00:00");
+    const UserDefalutUtil::IntMap record = TimeRecord::fromLocalTime(clock.localTime(recorded));
+    clock.set(recorded + 1400000000);
+    EXPECT_EQ(TimeRecord::elapsedSince(record), 1400000000.0);
+    clock.set(recorded + 1400000001);
+    EXPECT_EQ(TimeRecord::elapsedSince(record), 0.0);
+    EXPECT_EQ(TimeRecord::elapsedSince({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}), 0.0);
+    EXPECT_EQ(TimeRecord::elapsedSince({}), 0.0);
+}
+
+TEST_F(ClockAccountingTest, LogoutTimeIsTheLocalBrokenDownTime) {
+    UserDefalutUtil* u = model();
+    setNow("2024-01-02 03:04:05");
+    u->gameLogInWithLogOutTimeResult();
+    EXPECT_EQ(store->takeLog(), (Lines{"year=124", "flush", "month=0", "flush", "day=2", "flush", "hour=3",
+                                       "flush", "min=4", "flush", "sec=5", "flush"}));
+    // Accounting measures from it but never moves it.
+    setNow("2024-01-02 04:04:05");
+    u->isNowTime();
+    EXPECT_EQ(u->getOldTime()[3], 3);
+}
+
+TEST_F(ClockAccountingTest, LoginBonusComparesTheLogoutDayWithToday) {
+    struct Case {
+        const char* logout;  // nullptr: never went to the background
+        const char* today;
+        bool dueBefore;
+        const char* written;  // the write, or nullptr for none
+    };
+    const Case cases[] = {
+        {"2024-03-05 22:00:00", "2024-03-06 07:00:00", false, "bonus=true"},
+        {"2024-03-05 22:00:00", "2024-04-01 07:00:00", false, "bonus=false"},
+        {"2024-12-20 22:00:00", "2025-01-02 07:00:00", true, nullptr},
+        {"2024-01-10 22:00:00", "2024-01-11 07:00:00", false, "bonus=true"},
+        // The same day clears a bonus not yet collected.
+        {"2024-03-05 08:00:00", "2024-03-05 22:00:00", true, "bonus=false"},
+        {"2024-02-29 23:59:59", "2024-03-01 00:00:00", false, "bonus=false"},
+        {nullptr, "2024-03-06 07:00:00", true, nullptr},
+    };
+    for (const Case& c : cases) {
+        resetAll();
+        UserDefalutUtil* u = model();
+        if (c.logout) u->savetoNowTime(recordOf(c.logout));
+        u->saveToCurrencyPointDiarog(c.dueBefore);
+        setNow(c.today);
+        store->takeLog();
+        u->loginBonus();
+        const Lines log = store->takeLog();
+        if (c.written) {
+            EXPECT_EQ(log, (Lines{c.written, "flush"}))
+                << (c.logout ? c.logout : "none") << " -> " << c.today;
+        } else {
+            EXPECT_TRUE(log.empty()) << (c.logout ? c.logout : "none") << " -> " << c.today;
+        }
+    }
+}
+
+TEST_F(ClockAccountingTest, FirstStartRewritesOnlySlotZerosEmptySatiety) {
+    UserDefalutUtil::getInstance();
+    EXPECT_EQ(store->takeLog(), (Lines{"SatietyExp=0", "flush", "ProvisionalSatiety=0", "flush"}));
+}
+
+}  // namespace
