@@ -35,15 +35,18 @@ constexpr double kLongestFrame = 0.25;
 constexpr std::size_t kFrameTimesKept = 600;
 
 // The page's lifecycle events; WebApp ignores repeats.
+// clang-format off
 EM_JS(void, wanko_page_listen, (), {
     const hidden = (h) => _wanko_web_visibility(h ? 1 : 0);
     document.addEventListener("visibilitychange", () => hidden(document.visibilityState === "hidden"));
     window.addEventListener("pagehide", () => hidden(true));
     window.addEventListener("pageshow", () => hidden(document.visibilityState === "hidden"));
 });
+// clang-format on
 
 // Hands an event to the page's own script (window.wankoPage): "firstFrame",
 // "notice" (a line to show the player), "failed" (the game stopped).
+// clang-format off
 EM_JS(void, wanko_page_event, (const char* kind, const char* text), {
     const page = window.wankoPage;
     const k = UTF8ToString(kind);
@@ -54,6 +57,7 @@ EM_JS(void, wanko_page_event, (const char* kind, const char* text), {
         console.log(k + (t ? ": " + t : ""));
     }
 });
+// clang-format on
 
 char* copyOut(const std::string& text) {
     char* out = static_cast<char*>(std::malloc(text.size() + 1));

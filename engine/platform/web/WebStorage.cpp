@@ -10,6 +10,7 @@ namespace {
 
 // Mounts IDBFS at `dir`, marks the folder changed on every write, rename or
 // removal under it, and reads it in.
+// clang-format off
 EM_JS(void, wanko_storage_mount, (const char* dir), {
     const path = UTF8ToString(dir);
     const report = (ok, why) => {
@@ -49,26 +50,36 @@ EM_JS(void, wanko_storage_mount, (const char* dir), {
     mark("unlink", (p) => p);
     mark("rmdir", (p) => p);
     mark("truncate", (p) => p);
-    mark("ftruncate", (fd) => { const s = FS.getStream(fd); return s && s.path; });
+    mark(
+        "ftruncate", (fd) => {
+            const s = FS.getStream(fd);
+            return s && s.path;
+        });
     FS.syncfs(true, (err) => report(!err, err && (err.message || err)));
 });
+// clang-format on
 
+// clang-format off
 EM_JS(int, wanko_storage_take_changed, (), {
     const changed = !!Module.wankoSaveChanged;
     Module.wankoSaveChanged = false;
     return changed ? 1 : 0;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, wanko_storage_sync, (), {
-    FS.syncfs(false, (err) => {
-        const text = err ? String(err.message || err) : "";
-        const size = lengthBytesUTF8(text) + 1;
-        const buffer = _malloc(size);
-        stringToUTF8(text, buffer, size);
-        _wanko_web_storage_synced(err ? 0 : 1, buffer);
-        _free(buffer);
-    });
+    FS.syncfs(
+        false, (err) => {
+            const text = err ? String(err.message || err) : "";
+            const size = lengthBytesUTF8(text) + 1;
+            const buffer = _malloc(size);
+            stringToUTF8(text, buffer, size);
+            _wanko_web_storage_synced(err ? 0 : 1, buffer);
+            _free(buffer);
+        });
 });
+// clang-format on
 
 }  // namespace
 

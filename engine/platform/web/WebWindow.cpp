@@ -30,9 +30,9 @@ std::unique_ptr<WebWindow> WebWindow::create(std::shared_ptr<SdlFontCache> fonts
         cssWidth = 390;
         cssHeight = 844;
     }
-    SDL_Window* window =
-        SDL_CreateWindow("wanko", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, static_cast<int>(cssWidth),
-                         static_cast<int>(cssHeight), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow("wanko", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                          static_cast<int>(cssWidth), static_cast<int>(cssHeight),
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         if (error) *error = std::string("wanko: no canvas (SDL: ") + SDL_GetError() + ")";
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -22,7 +22,8 @@ class SdlRenderer;
 // browser; this class only runs one when asked.
 class WebWindow : public Frontend {
   public:
-    // Opens SDL's window on the page's #canvas. Null with `error` set when neither WebGL nor the software renderer works.
+    // Opens SDL's window on the page's #canvas. Null with `error` set when neither WebGL nor the software
+    // renderer works.
     static std::unique_ptr<WebWindow> create(std::shared_ptr<SdlFontCache> fonts, std::string* error);
     ~WebWindow() override;
     WebWindow(const WebWindow&) = delete;
