@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/GameHooks.h"
+#include "engine/platform/NodePath.h"
 #include "engine/platform/ScriptParser.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/platform/SdlAudioEngine.h"
@@ -26,6 +28,7 @@
 #include "engine/platform/web/WebScriptFrontend.h"
 #include "engine/platform/web/WebStorage.h"
 #include "engine/platform/web/WebWindow.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -89,6 +92,19 @@ EMSCRIPTEN_KEEPALIVE char* wanko_web_frame_times() {
         }
     }
     return copyOut(text);
+}
+
+// Where the centre of the node at a script PATH is on the page, in CSS pixels
+// from the canvas's top-left corner, as "X Y"; or "error: ..." for a bad path.
+// The caller frees it.
+EMSCRIPTEN_KEEPALIVE char* wanko_web_node_point(const char* path) {
+    return copyOut(gApp ? gApp->nodePoint(path ? path : "") : "error: the game has not started yet");
+}
+
+// 1 when every change to the save folder has reached the browser's storage
+// (or the storage is unusable and nothing will).
+EMSCRIPTEN_KEEPALIVE int wanko_web_storage_idle() {
+    return engine::WebStorage::getInstance().idle() ? 1 : 0;
 }
 
 }  // extern "C"
@@ -193,6 +209,19 @@ void WebApp::setHidden(bool hidden) {
         // The time spent hidden is not one long frame.
         lastFrame_ = emscripten_get_now();
     }
+}
+
+std::string WebApp::nodePoint(const std::string& text) const {
+    std::string error;
+    const std::optional<NodePath> path = NodePath::parse(text, &error);
+    if (!path) return "error: " + error;
+    Director* director = Director::getInstance();
+    Node* node = path->resolve(director->getRunningScene(), &error);
+    if (!node) return "error: " + error;
+    const Size& size = node->getContentSize();
+    const Vec2 frame =
+        director->convertToFrame(node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2)));
+    return std::to_string(frame.x) + " " + std::to_string(frame.y);
 }
 
 std::string WebApp::runScript(const std::string& text) {

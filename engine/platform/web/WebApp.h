@@ -38,6 +38,9 @@ class WebApp {
     // Runs a script (the scripted-run language) on the live game: its output
     // lines, a PNG data URL line for each screenshot, and the error line last.
     std::string runScript(const std::string& text);
+    // The centre of the node at a script PATH in the canvas's CSS pixels
+    // ("X Y"), through the director's visible-area mapping; "error: ..." else.
+    std::string nodePoint(const std::string& path) const;
     // The page became hidden (true) or visible again (false).
     void setHidden(bool hidden);
     // Main-thread milliseconds of the recent frames (step and draw), oldest first.

@@ -68,6 +68,10 @@ EM_JS(int, wanko_storage_take_changed, (), {
 // clang-format on
 
 // clang-format off
+EM_JS(int, wanko_storage_changed, (), {
+    return Module.wankoSaveChanged ? 1 : 0;
+});
+
 EM_JS(void, wanko_storage_sync, (), {
     FS.syncfs(
         false, (err) => {
@@ -130,6 +134,10 @@ void WebStorage::syncNow() {
     if (!usable_) return;
     wanko_storage_take_changed();
     startSync();
+}
+
+bool WebStorage::idle() const {
+    return !usable_ || (!syncing_ && !again_ && !wanko_storage_changed());
 }
 
 void WebStorage::startSync() {

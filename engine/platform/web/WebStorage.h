@@ -32,6 +32,8 @@ class WebStorage {
 
     bool usable() const { return usable_; }
     bool syncing() const { return syncing_; }
+    // No write-back running or owed: every change made so far is stored.
+    bool idle() const;
     const std::string& directory() const { return directory_; }
 
     // Called from the page's script when a read-in or write-back ends.

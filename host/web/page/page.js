@@ -87,6 +87,23 @@
       Module._free(ptr);
       return out;
     },
+    // Resolves once every change to the save has reached the browser's storage.
+    async saved() {
+      await ready;
+      while (!Module.ccall("wanko_web_storage_idle", "number", [], [])) {
+        await new Promise((r) => setTimeout(r, 10));
+      }
+    },
+    // The centre of the node at a script PATH on the page, in CSS pixels.
+    nodePoint(path) {
+      const ptr = Module.ccall("wanko_web_node_point", "number", ["string"], [String(path)]);
+      const text = Module.UTF8ToString(ptr);
+      Module._free(ptr);
+      if (text.startsWith("error: ")) throw new Error(text.slice(7));
+      const [x, y] = text.split(" ").map(Number);
+      const box = canvas.getBoundingClientRect();
+      return {x: box.left + x, y: box.top + y};
+    },
     // Main-thread milliseconds of the recent frames (step and draw).
     frameTimes() {
       const ptr = Module.ccall("wanko_web_frame_times", "number", [], []);
