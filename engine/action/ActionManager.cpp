@@ -66,24 +66,52 @@ void ActionManager::removeAt(Element& element, std::size_t index) {
     }
 }
 
-void ActionManager::removeAllActions() {
-    for (auto& element : elements_) {
-        for (std::size_t i = element->actions.size(); i-- > 0;) removeAt(*element, i);
+void ActionManager::releaseDetached(std::vector<std::unique_ptr<Element>> detached) {
+    for (auto& element : detached) {
+        for (Action* action : element->actions) {
+            if (action) action->release();
+        }
     }
-    if (!updating_) compact();
+}
+
+void ActionManager::removeAllActions() {
+    if (updating_) {
+        for (auto& element : elements_) {
+            for (std::size_t i = element->actions.size(); i-- > 0;) removeAt(*element, i);
+            element->dead = true;
+        }
+        index_.clear();
+        return;
+    }
+    // Everything leaves the lists before the first release: the last reference
+    // to a node (a transition, a scene) may sit in an action, and a node that
+    // dies removes its own actions here. Whatever those releases start anew is
+    // dropped on the next round.
+    while (!elements_.empty()) {
+        std::vector<std::unique_ptr<Element>> detached;
+        detached.swap(elements_);
+        index_.clear();
+        releaseDetached(std::move(detached));
+    }
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Element* element = find(target);
     if (!element) return;
-    for (std::size_t i = element->actions.size(); i-- > 0;) removeAt(*element, i);
+    index_.erase(target);
     if (updating_) {
         // The target may be going away: forget it now, the slot goes later.
+        for (std::size_t i = element->actions.size(); i-- > 0;) removeAt(*element, i);
         element->dead = true;
-        index_.erase(target);
-    } else {
-        compact();
+        return;
     }
+    // Out of the list first, released after, as in removeAllActions.
+    auto it = std::find_if(elements_.begin(), elements_.end(),
+                           [element](const std::unique_ptr<Element>& e) { return e.get() == element; });
+    std::vector<std::unique_ptr<Element>> detached;
+    detached.push_back(std::move(*it));
+    elements_.erase(it);
+    releaseDetached(std::move(detached));
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -168,6 +196,7 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::compact() {
+    std::vector<std::unique_ptr<Element>> detached;
     for (auto it = elements_.begin(); it != elements_.end();) {
         Element& element = **it;
         auto& actions = element.actions;
@@ -175,12 +204,13 @@ void ActionManager::compact() {
         if (element.dead || actions.empty()) {
             auto found = index_.find(element.target);
             if (found != index_.end() && found->second == &element) index_.erase(found);
-            for (Action* action : actions) action->release();
+            detached.push_back(std::move(*it));
             it = elements_.erase(it);
         } else {
             ++it;
         }
     }
+    releaseDetached(std::move(detached));
 }
 
 }  // namespace engine

@@ -44,6 +44,8 @@ class ActionManager : public Ref {
     Element* find(Node* target) const;
     void removeAt(Element& element, std::size_t index);
     void compact();
+    // Releases the actions of elements already taken out of the lists.
+    static void releaseDetached(std::vector<std::unique_ptr<Element>> detached);
 
     std::vector<std::unique_ptr<Element>> elements_;
     std::unordered_map<Node*, Element*> index_;

@@ -8,7 +8,9 @@
 #include "engine/director/TransitionScene.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "engine/sched/Scheduler.h"
 
 namespace engine {
@@ -41,6 +43,8 @@ void Director::reset() {
     frameSize_ = Size(kDesignWidth, kDesignHeight);
     designSize_ = Size(kDesignWidth, kDesignHeight);
     policy_ = ResolutionPolicy::NO_BORDER;
+    cropLimit_ = Vec2(-1, -1);
+    backdrop_ = nullptr;
     updateScale();
     animationInterval_ = 1.0 / 60;
     animating_ = true;
@@ -58,9 +62,11 @@ void Director::purge() {
     director->touchDispatcher_->cancelAllTouches();
     director->touchDispatcher_->removeAllDelegates();
     director->keypadDispatcher_->removeAllDelegates();
-    AutoreleasePool::getInstance().clear();
+    // Actions and timers go before the pool is drained: they may hold the last
+    // references to nodes the pool would otherwise free under them.
     director->actionManager_->removeAllActions();
     director->scheduler_->unscheduleAll();
+    AutoreleasePool::getInstance().clear();
     director->renderer_ = nullptr;
     director->reset();
 }
@@ -68,7 +74,9 @@ void Director::purge() {
 void Director::purgeScenes() {
     Scene* running = runningScene_;
     runningScene_ = nullptr;
-    if (running) {
+    if (auto* transition = dynamic_cast<TransitionScene*>(running)) {
+        transition->abandon();
+    } else if (running) {
         running->onExitTransitionDidStart();
         running->onExit();
         running->cleanup();
@@ -108,13 +116,25 @@ void Director::setDesignResolutionSize(float width, float height, ResolutionPoli
     updateScale();
 }
 
+void Director::setNoBorderCropLimit(float x, float y) {
+    cropLimit_ = Vec2(x, y);
+    updateScale();
+}
+
 void Director::updateScale() {
     scaleX_ = frameSize_.width / designSize_.width;
     scaleY_ = frameSize_.height / designSize_.height;
     switch (policy_) {
-        case ResolutionPolicy::NO_BORDER:
-            scaleX_ = scaleY_ = std::max(scaleX_, scaleY_);
+        case ResolutionPolicy::NO_BORDER: {
+            float scale = std::max(scaleX_, scaleY_);
+            // The scale at which the frame crops exactly the limit off each side.
+            if (cropLimit_.x >= 0 && designSize_.width > 2 * cropLimit_.x)
+                scale = std::min(scale, frameSize_.width / (designSize_.width - 2 * cropLimit_.x));
+            if (cropLimit_.y >= 0 && designSize_.height > 2 * cropLimit_.y)
+                scale = std::min(scale, frameSize_.height / (designSize_.height - 2 * cropLimit_.y));
+            scaleX_ = scaleY_ = scale;
             break;
+        }
         case ResolutionPolicy::SHOW_ALL:
             scaleX_ = scaleY_ = std::min(scaleX_, scaleY_);
             break;
@@ -125,12 +145,19 @@ void Director::updateScale() {
 
 Size Director::getVisibleSize() const {
     if (policy_ != ResolutionPolicy::NO_BORDER) return designSize_;
-    return Size(frameSize_.width / scaleX_, frameSize_.height / scaleY_);
+    return Size(std::min(designSize_.width, frameSize_.width / scaleX_),
+                std::min(designSize_.height, frameSize_.height / scaleY_));
 }
 
 Vec2 Director::getVisibleOrigin() const {
     const Size visible = getVisibleSize();
     return Vec2{(designSize_.width - visible.width) / 2, (designSize_.height - visible.height) / 2};
+}
+
+Rect Director::getFrameRect() const {
+    const Size covered(frameSize_.width / scaleX_, frameSize_.height / scaleY_);
+    return Rect((designSize_.width - covered.width) / 2, (designSize_.height - covered.height) / 2,
+                covered.width, covered.height);
 }
 
 Vec2 Director::getVisibleCentre() const {
@@ -176,7 +203,40 @@ void Director::step(float dt) {
 }
 
 void Director::drawScene(Renderer& renderer) {
-    if (runningScene_) runningScene_->visit(renderer, AffineTransform::identity());
+    if (!runningScene_) return;
+    const Rect frame = getFrameRect();
+    const Rect visible(getVisibleOrigin(), getVisibleSize());
+    // A hair of slack, so that float rounding on a frame of the design's shape draws no band.
+    constexpr float kSlack = 0.01f;
+    const bool bands = frame.size.width > visible.size.width + kSlack ||
+                       frame.size.height > visible.size.height + kSlack;
+    if (!bands) {
+        runningScene_->visit(renderer, AffineTransform::identity());
+        return;
+    }
+    drawBackdrop(renderer, frame);
+    renderer.pushClip(visible);
+    runningScene_->visit(renderer, AffineTransform::identity());
+    renderer.popClip();
+}
+
+bool Director::setBackdrop(const std::string& imageFile) {
+    backdrop_ = nullptr;
+    if (imageFile.empty()) return true;
+    // A sprite whose image is missing has said so and has no size.
+    Sprite* sprite = Sprite::create(imageFile);
+    if (!sprite || sprite->getContentSize().width <= 0 || sprite->getContentSize().height <= 0) return false;
+    backdrop_ = sprite;
+    return true;
+}
+
+void Director::drawBackdrop(Renderer& renderer, const Rect& frame) {
+    if (!backdrop_) return;
+    const Size picture = backdrop_->getContentSize();
+    if (picture.width <= 0 || picture.height <= 0) return;
+    backdrop_->setPosition(Vec2(frame.getMidX(), frame.getMidY()));
+    backdrop_->setScale(std::max(frame.size.width / picture.width, frame.size.height / picture.height));
+    backdrop_->visit(renderer, AffineTransform::identity());
 }
 
 void Director::runWithScene(Scene* scene) {

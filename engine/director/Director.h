@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/base/Rect.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 #include "engine/director/ResolutionPolicy.h"
@@ -14,6 +17,7 @@ class KeypadDispatcher;
 class Renderer;
 class Scene;
 class Scheduler;
+class Sprite;
 class TouchDispatcher;
 
 // Runs the scenes. Time is virtual: nothing moves unless step(dt) is called (by
@@ -43,9 +47,20 @@ class Director {
     const Size& getDesignResolutionSize() const { return designSize_; }
     // The design size.
     const Size& getWinSize() const { return designSize_; }
+    // How far NO_BORDER may crop: at most `x` design units off each of the left
+    // and right sides and `y` off the top and the bottom. Where the frame's shape
+    // would crop more, the scale shrinks until it crops no more than that, and
+    // the frame shows bands beyond the design area (the backdrop). Zero on both
+    // axes keeps the whole design area on every shape; a negative value lifts
+    // the limit on that axis (the plain policy, as after start-up).
+    void setNoBorderCropLimit(float x, float y);
     // The part of the design area that the frame shows, and where it starts.
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;
+    // The part of design space that the frame covers: the visible area, plus
+    // the bands beyond the design area where the policy leaves them. A frontend
+    // maps this rectangle onto its whole frame.
+    Rect getFrameRect() const;
     // The middle of the visible part, where screens centre their backgrounds and panels.
     Vec2 getVisibleCentre() const;
     // Frame pixels per design unit, on both axes.
@@ -73,9 +88,16 @@ class Director {
     unsigned getTotalFrames() const { return totalFrames_; }
 
     // Drawing: the running scene, on the renderer given (or the installed one).
+    // Where the frame shows bands beyond the design area, the backdrop is drawn
+    // over the whole frame rectangle first and the scene is clipped to the
+    // visible area, so that nothing the design area would crop shows in a band.
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
     Renderer* getRenderer() const { return renderer_; }
     void drawScene(Renderer& renderer);
+    // The picture that fills the bands: an image file, scaled to cover the
+    // frame rectangle and centred on it. Empty: the bands stay the clear colour.
+    // False (logged) when the image cannot be loaded.
+    bool setBackdrop(const std::string& imageFile);
 
     // Scenes.
     void runWithScene(Scene* scene);
@@ -114,6 +136,7 @@ class Director {
     void setNextScene();
     void purgeScenes();
     void updateScale();
+    void drawBackdrop(Renderer& renderer, const Rect& frame);
 
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;
@@ -124,6 +147,8 @@ class Director {
     Size frameSize_{640, 1136};
     Size designSize_{640, 1136};
     ResolutionPolicy policy_ = ResolutionPolicy::NO_BORDER;
+    Vec2 cropLimit_{-1, -1};
+    RefPtr<Sprite> backdrop_;
     float scaleX_ = 1;
     float scaleY_ = 1;
     double animationInterval_ = 1.0 / 60;

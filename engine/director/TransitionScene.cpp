@@ -61,6 +61,18 @@ void TransitionScene::cleanup() {
     if (cleanupOutScene_) outScene_->cleanup();
 }
 
+void TransitionScene::abandon() {
+    Scene::onExitTransitionDidStart();
+    Scene::onExit();
+    outScene_->onExit();
+    inScene_->onExitTransitionDidStart();
+    inScene_->onExit();
+    Scene::cleanup();
+    outScene_->cleanup();
+    inScene_->cleanup();
+    Director::getInstance()->getTouchDispatcher()->setDispatchEvents(true);
+}
+
 void TransitionScene::hideOutShowIn() {
     inScene_->setVisible(true);
     outScene_->setVisible(false);

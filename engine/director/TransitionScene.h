@@ -24,6 +24,12 @@ class TransitionScene : public Scene {
     // the stage over at the next frame.
     void finish();
     void hideOutShowIn();
+    // Takes both scenes off the stage at once, wherever the effect stands (the
+    // director quits or restarts): the outgoing scene finishes leaving, the
+    // incoming one leaves again, and both are cleaned up with the transition,
+    // which stops every effect and timer on them. The director releases the
+    // transition afterwards.
+    void abandon();
 
     Scene* getInScene() const { return inScene_; }
     Scene* getOutScene() const { return outScene_; }

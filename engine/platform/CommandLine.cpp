@@ -46,7 +46,7 @@ bool parseWindowSize(const std::string& text, int* width, int* height) {
 
 bool CommandLine::fail(const std::string& message) {
     action_ = Action::Error;
-    error_ = "wanko: " + message + " (see wanko --help)";
+    error_ = message;
     return false;
 }
 
@@ -140,25 +140,6 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
         line.fail("--headless needs --script FILE: without a window there is nothing to show");
     }
     return line;
-}
-
-std::string CommandLine::usage() {
-    return "usage: wanko [--headless] [--save-dir DIR] [--assets DIR] [--script FILE] "
-           "[--clock \"YYYY-MM-DD HH:MM:SS\"]\n"
-           "             [--seed N] [--window WxH] [--help] [--version]\n"
-           "\n"
-           "  --headless        no window and no audio device (implied by --script without --window)\n"
-           "  --save-dir DIR    where the persistent store lives (default $XDG_DATA_HOME/wanko)\n"
-           "  --assets DIR      the generated assets (default: the build's asset folder, then the installed "
-           "one)\n"
-           "  --script FILE     run the commands of FILE (- for standard input), then exit\n"
-           "  --clock T         the local wall-clock time at which the run starts\n"
-           "  --seed N          seed the random generator (srand48) so that a run is repeatable\n"
-           "  --window WxH      window size in pixels (default 450x800)\n"
-           "  --help            print this text\n"
-           "  --version         print the version\n"
-           "\n"
-           "Exit status: 0 when done, 2 for a bad command line or script error, 1 when the game fails.\n";
 }
 
 }  // namespace engine

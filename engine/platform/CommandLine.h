@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// The options of the `wanko` executable, parsed from its arguments.
+// The options of a program run by AppRunner, parsed from its arguments.
 class CommandLine {
   public:
     // What the run should do once the arguments are read.
@@ -15,12 +15,10 @@ class CommandLine {
 
     // Parses `args` (without the program name). Unknown options, missing or
     // malformed values and conflicting options give Action::Error with
-    // `error()` holding one line that says what is wrong.
+    // `error()` holding one line that says what is wrong (the runner puts
+    // the program's name in front).
     static CommandLine parse(const std::vector<std::string>& args);
     static CommandLine parse(int argc, char** argv);
-
-    // The text `--help` prints.
-    static std::string usage();
 
     Action action() const { return action_; }
     const std::string& error() const { return error_; }

@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// What the `wanko` runner asks of the game. The application object fills it
-// in; EmptyGameHooks runs an empty scene on an empty store until then.
+// What the runner (AppRunner, ScriptRunner) asks of the game it runs: start
+// it, send it to the background and back, restart it cold, read and write its
+// store by key, and hand over what it asked of its host.
 //
 // Failures of the game itself (a missing or broken asset, an unusable save
 // directory) are reported through `failure()`: one line naming the file and

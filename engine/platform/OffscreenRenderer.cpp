@@ -10,6 +10,9 @@ namespace engine {
 
 OffscreenRenderer::OffscreenRenderer(std::shared_ptr<SdlFontCache> fonts) : fonts_(std::move(fonts)) {}
 
+OffscreenRenderer::OffscreenRenderer(std::shared_ptr<SdlFontCache> fonts, int frameWidth, int frameHeight)
+    : fonts_(std::move(fonts)), width_(frameWidth), height_(frameHeight), wholeFrame_(true) {}
+
 OffscreenRenderer::~OffscreenRenderer() {
     sdl_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -17,7 +20,7 @@ OffscreenRenderer::~OffscreenRenderer() {
 }
 
 bool OffscreenRenderer::create(std::string* error) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!surface_ || !renderer_) {
         if (error) *error = std::string("cannot make an off-screen picture: ") + SDL_GetError();
@@ -31,8 +34,9 @@ bool OffscreenRenderer::create(std::string* error) {
 
 bool OffscreenRenderer::render(std::string* error) {
     if (!sdl_ && !create(error)) return false;
-    sdl_->beginFrame(Rect(0, 0, kWidth, kHeight));
-    Director::getInstance()->drawScene(*sdl_);
+    Director* director = Director::getInstance();
+    sdl_->beginFrame(wholeFrame_ ? director->getFrameRect() : Rect(0, 0, kWidth, kHeight));
+    director->drawScene(*sdl_);
     sdl_->endFrame();
     SDL_RenderFlush(renderer_);
     return true;

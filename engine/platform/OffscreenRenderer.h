@@ -15,9 +15,12 @@ class SdlRenderer;
 
 // A software renderer on a surface of the design size (640x1136), made when
 // the first picture is asked for and kept for the next ones. Needs no display.
+// Made with a frame's size instead, it draws what a window of that size shows:
+// the director's frame rectangle, bands and backdrop included.
 class OffscreenRenderer {
   public:
     explicit OffscreenRenderer(std::shared_ptr<SdlFontCache> fonts);
+    OffscreenRenderer(std::shared_ptr<SdlFontCache> fonts, int frameWidth, int frameHeight);
     ~OffscreenRenderer();
     OffscreenRenderer(const OffscreenRenderer&) = delete;
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
@@ -25,7 +28,7 @@ class OffscreenRenderer {
     static constexpr int kWidth = 640;
     static constexpr int kHeight = 1136;
 
-    // Draws the director's running scene over the whole design area.
+    // Draws the director's running scene over the whole design area (or the frame rectangle).
     bool render(std::string* error);
     // The last picture as PNG.
     bool savePng(const std::string& path, std::string* error) const;
@@ -41,6 +44,9 @@ class OffscreenRenderer {
     bool create(std::string* error);
 
     std::shared_ptr<SdlFontCache> fonts_;
+    int width_ = kWidth;
+    int height_ = kHeight;
+    bool wholeFrame_ = false;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderer> sdl_;

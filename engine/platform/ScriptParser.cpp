@@ -11,35 +11,6 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
-struct CommandForm {
-    Kind kind;
-    const char* usage;
-};
-
-const std::map<std::string, CommandForm>& commandTable() {
-    static const std::map<std::string, CommandForm> table = {
-        {"wait", {Kind::Wait, "wait S"}},
-        {"tap", {Kind::Tap, "tap X Y"}},
-        {"press", {Kind::Press, "press PATH"}},
-        {"swipe", {Kind::Swipe, "swipe X1 Y1 X2 Y2 [S]"}},
-        {"key", {Kind::KeyBack, "key back"}},
-        {"background", {Kind::Background, "background"}},
-        {"foreground", {Kind::Foreground, "foreground"}},
-        {"away", {Kind::Away, "away S"}},
-        {"clock", {Kind::ClockShift, "clock +S | clock -S | clock set \"YYYY-MM-DD HH:MM:SS\""}},
-        {"restart", {Kind::Restart, "restart"}},
-        {"screenshot", {Kind::Screenshot, "screenshot FILE"}},
-        {"tree", {Kind::Tree, "tree [PATH]"}},
-        {"store", {Kind::Store, "store [KEY]"}},
-        {"set", {Kind::Set, "set KEY VALUE"}},
-        {"host", {Kind::Host, "host"}},
-        {"audio", {Kind::Audio, "audio"}},
-        {"echo", {Kind::Echo, "echo TEXT"}},
-        {"quit", {Kind::Quit, "quit"}},
-    };
-    return table;
-}
-
 constexpr double kDefaultSwipeSeconds = 0.2;
 
 bool isSpace(char c) {
@@ -133,102 +104,152 @@ double seconds(const std::string& command, const std::string& text) {
     return value;
 }
 
+// One line being read: its command word, the text after it and the usage
+// its errors end with.
+struct LineText {
+    const std::string& command;
+    const std::string& rest;
+    const char* usage;
+
+    LineError wrong(const std::string& why) const { return LineError{why + "; usage: " + usage}; }
+
+    // The words of the rest, which must be `min` to `max` of them.
+    std::vector<std::string> args(std::size_t min, std::size_t max) const {
+        std::vector<std::string> found = words(rest);
+        if (found.size() < min || found.size() > max) {
+            throw wrong(
+                command + " takes " +
+                (min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max)) +
+                (min == 1 && max == 1 ? " argument" : " arguments") + ", got " +
+                std::to_string(found.size()));
+        }
+        return found;
+    }
+};
+
+// What each command reads after its word into the command.
+void readNothing(const LineText& line, ScriptCommand*) {
+    line.args(0, 0);
+}
+
+void readSeconds(const LineText& line, ScriptCommand* out) {
+    out->numbers = {seconds(line.command, line.args(1, 1)[0])};
+}
+
+void readPoint(const LineText& line, ScriptCommand* out) {
+    const std::vector<std::string> args = line.args(2, 2);
+    out->numbers = {number("X", args[0]), number("Y", args[1])};
+}
+
+void readSwipe(const LineText& line, ScriptCommand* out) {
+    const std::vector<std::string> args = line.args(4, 5);
+    out->numbers = {number("X1", args[0]), number("Y1", args[1]), number("X2", args[2]),
+                    number("Y2", args[3]),
+                    args.size() == 5 ? seconds(line.command, args[4]) : kDefaultSwipeSeconds};
+}
+
+void readPath(const std::vector<std::string>& args, ScriptCommand* out) {
+    if (args.empty()) return;
+    std::string why;
+    out->path = NodePath::parse(args[0], &why);
+    if (!out->path) throw LineError{why};
+}
+
+void readNeededPath(const LineText& line, ScriptCommand* out) {
+    readPath(line.args(1, 1), out);
+}
+
+void readOptionalPath(const LineText& line, ScriptCommand* out) {
+    readPath(line.args(0, 1), out);
+}
+
+void readOptionalKey(const LineText& line, ScriptCommand* out) {
+    const std::vector<std::string> args = line.args(0, 1);
+    if (!args.empty()) out->text = args[0];
+}
+
+void readKey(const LineText& line, ScriptCommand*) {
+    const std::string key = line.args(1, 1)[0];
+    if (key != "back") throw line.wrong("unknown key \"" + key + "\"");
+}
+
+// `clock +S`, `clock -S` or `clock set "TIME"` (ClockSet).
+void readClock(const LineText& line, ScriptCommand* out) {
+    const std::vector<std::string> all = words(line.rest);
+    if (!all.empty() && all[0] == "set") {
+        // The time is normally one quoted word; two bare words are read the same way.
+        std::string when;
+        if (all.size() == 2) {
+            when = all[1];
+        } else if (all.size() == 3) {
+            when = all[1] + " " + all[2];
+        } else {
+            throw line.wrong("clock set needs a time");
+        }
+        std::string why;
+        if (!WallClock::parseLocal(when, &out->time, &why)) throw LineError{"clock set " + why};
+        out->kind = Kind::ClockSet;
+        return;
+    }
+    const std::string shift = line.args(1, 1)[0];
+    if (shift.empty() || (shift[0] != '+' && shift[0] != '-')) throw line.wrong("clock takes +S, -S or set");
+    out->numbers = {number("seconds", shift)};
+}
+
+void readScreenshot(const LineText& line, ScriptCommand* out) {
+    out->text = oneValue(line.rest);
+    if (out->text.empty()) throw line.wrong("screenshot needs a file name");
+}
+
+void readSet(const LineText& line, ScriptCommand* out) {
+    std::size_t e = 0;
+    while (e < line.rest.size() && !isSpace(line.rest[e])) ++e;
+    out->text = line.rest.substr(0, e);
+    const std::string value = trim(line.rest.substr(e));
+    if (out->text.empty() || value.empty()) throw line.wrong("set needs a key and a value");
+    out->value = oneValue(value);
+}
+
+void readEcho(const LineText& line, ScriptCommand* out) {
+    out->text = line.rest;
+}
+
+struct CommandForm {
+    Kind kind;
+    const char* usage;
+    void (*read)(const LineText& line, ScriptCommand* out);
+};
+
+const std::map<std::string, CommandForm>& commandTable() {
+    static const std::map<std::string, CommandForm> table = {
+        {"wait", {Kind::Wait, "wait S", readSeconds}},
+        {"tap", {Kind::Tap, "tap X Y", readPoint}},
+        {"press", {Kind::Press, "press PATH", readNeededPath}},
+        {"swipe", {Kind::Swipe, "swipe X1 Y1 X2 Y2 [S]", readSwipe}},
+        {"key", {Kind::KeyBack, "key back", readKey}},
+        {"background", {Kind::Background, "background", readNothing}},
+        {"foreground", {Kind::Foreground, "foreground", readNothing}},
+        {"away", {Kind::Away, "away S", readSeconds}},
+        {"clock", {Kind::ClockShift, "clock +S | clock -S | clock set \"YYYY-MM-DD HH:MM:SS\"", readClock}},
+        {"restart", {Kind::Restart, "restart", readNothing}},
+        {"screenshot", {Kind::Screenshot, "screenshot FILE", readScreenshot}},
+        {"tree", {Kind::Tree, "tree [PATH]", readOptionalPath}},
+        {"store", {Kind::Store, "store [KEY]", readOptionalKey}},
+        {"set", {Kind::Set, "set KEY VALUE", readSet}},
+        {"host", {Kind::Host, "host", readNothing}},
+        {"audio", {Kind::Audio, "audio", readNothing}},
+        {"echo", {Kind::Echo, "echo TEXT", readEcho}},
+        {"quit", {Kind::Quit, "quit", readNothing}},
+    };
+    return table;
+}
+
 void parseLine(const std::string& command, const std::string& rest, ScriptCommand* out) {
     const auto found = commandTable().find(command);
     if (found == commandTable().end()) throw LineError{"unknown command \"" + command + "\""};
-    const CommandForm& entry = found->second;
-    out->kind = entry.kind;
-    auto usage = [&](const std::string& why) { return LineError{why + "; usage: " + entry.usage}; };
-
-    switch (entry.kind) {
-        case Kind::Echo:
-            out->text = rest;
-            return;
-        case Kind::Screenshot:
-            out->text = oneValue(rest);
-            if (out->text.empty()) throw usage("screenshot needs a file name");
-            return;
-        case Kind::Set: {
-            std::size_t e = 0;
-            while (e < rest.size() && !isSpace(rest[e])) ++e;
-            out->text = rest.substr(0, e);
-            const std::string value = trim(rest.substr(e));
-            if (out->text.empty() || value.empty()) throw usage("set needs a key and a value");
-            out->value = oneValue(value);
-            return;
-        }
-        default:
-            break;
-    }
-
-    const std::vector<std::string> args = words(rest);
-    auto expectCount = [&](std::size_t min, std::size_t max) {
-        if (args.size() < min || args.size() > max) {
-            throw usage(
-                command + " takes " +
-                (min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max)) +
-                (min == 1 && max == 1 ? " argument" : " arguments") + ", got " + std::to_string(args.size()));
-        }
-    };
-    switch (entry.kind) {
-        case Kind::Wait:
-        case Kind::Away:
-            expectCount(1, 1);
-            out->numbers = {seconds(command, args[0])};
-            break;
-        case Kind::Tap:
-            expectCount(2, 2);
-            out->numbers = {number("X", args[0]), number("Y", args[1])};
-            break;
-        case Kind::Swipe:
-            expectCount(4, 5);
-            out->numbers = {number("X1", args[0]), number("Y1", args[1]), number("X2", args[2]),
-                            number("Y2", args[3]),
-                            args.size() == 5 ? seconds(command, args[4]) : kDefaultSwipeSeconds};
-            break;
-        case Kind::Press:
-        case Kind::Tree: {
-            expectCount(entry.kind == Kind::Press ? 1 : 0, 1);
-            if (args.empty()) break;
-            std::string why;
-            out->path = NodePath::parse(args[0], &why);
-            if (!out->path) throw LineError{why};
-            break;
-        }
-        case Kind::Store:
-            expectCount(0, 1);
-            if (!args.empty()) out->text = args[0];
-            break;
-        case Kind::KeyBack:
-            expectCount(1, 1);
-            if (args[0] != "back") throw usage("unknown key \"" + args[0] + "\"");
-            break;
-        case Kind::ClockShift:
-            if (!args.empty() && args[0] == "set") {
-                // The time is normally one quoted word; two bare words are read the same way.
-                std::string when;
-                if (args.size() == 2) {
-                    when = args[1];
-                } else if (args.size() == 3) {
-                    when = args[1] + " " + args[2];
-                } else {
-                    throw usage("clock set needs a time");
-                }
-                std::string why;
-                if (!WallClock::parseLocal(when, &out->time, &why)) throw LineError{"clock set " + why};
-                out->kind = Kind::ClockSet;
-                break;
-            }
-            expectCount(1, 1);
-            if (args[0].empty() || (args[0][0] != '+' && args[0][0] != '-')) {
-                throw usage("clock takes +S, -S or set");
-            }
-            out->numbers = {number("seconds", args[0])};
-            break;
-        default:
-            expectCount(0, 0);
-            break;
-    }
+    const CommandForm& form = found->second;
+    out->kind = form.kind;
+    form.read(LineText{command, rest, form.usage}, out);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/platform/ScriptRunner.h"
 
 #include <cmath>
+#include <map>
 
 #include "engine/base/WallClock.h"
 #include "engine/director/Director.h"
@@ -113,95 +114,160 @@ bool ScriptRunner::swipe(const Vec2& from, const Vec2& to, double seconds) {
     return frame(static_cast<float>(interval));
 }
 
-ScriptRunner::Outcome ScriptRunner::execute(const ScriptCommand& command) {
-    using Kind = ScriptCommand::Kind;
-    Director* director = Director::getInstance();
-    WallClock& clock = WallClock::getInstance();
-    const std::vector<double>& n = command.numbers;
-    auto point = [&](std::size_t i) { return Vec2(static_cast<float>(n[i]), static_cast<float>(n[i + 1])); };
-    std::string error;
+// ---- One handler per command ------------------------------------------------
 
-    switch (command.kind) {
-        case Kind::Wait:
-            advance(n[0]);
-            break;
-        case Kind::Tap:
-            tap(point(0));
-            break;
-        case Kind::Press: {
-            Node* node = command.path->resolve(director->getRunningScene(), &error);
-            if (!node) return scriptError(command, error);
-            const Size& size = node->getContentSize();
-            tap(node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2)));
-            break;
-        }
-        case Kind::Swipe:
-            swipe(point(0), point(2), n[4]);
-            break;
-        case Kind::KeyBack:
-            director->dispatchBackKey();
-            frame(static_cast<float>(director->getAnimationInterval()));
-            break;
-        case Kind::Background:
-            hooks_.background();
-            break;
-        case Kind::Foreground:
-            hooks_.foreground();
-            break;
-        case Kind::Away:
-            hooks_.background();
-            if (checkGame() != Outcome::Continue) return Outcome::Failed;
-            clock.advance(n[0]);
-            hooks_.foreground();
-            break;
-        case Kind::ClockShift:
-            clock.advance(n[0]);
-            break;
-        case Kind::ClockSet:
-            clock.set(command.time);
-            break;
-        case Kind::Restart:
-            if (!hooks_.restart()) return gameFailed("wanko: the game could not start again");
-            frame(0);
-            break;
-        case Kind::Screenshot:
-            if (!frontend_.screenshot(command.text, &error))
-                return scriptError(command, "screenshot: " + error);
-            break;
-        case Kind::Tree: {
-            Node* node = director->getRunningScene();
-            if (command.path) {
-                node = command.path->resolve(node, &error);
-                if (!node) return scriptError(command, error);
-            }
-            for (const std::string& line : treeLines(node)) print(line);
-            break;
-        }
-        case Kind::Store: {
-            std::vector<std::string> lines;
-            if (!hooks_.storeLines(command.text, &lines, &error)) return scriptError(command, error);
-            for (const std::string& line : lines) print(line);
-            break;
-        }
-        case Kind::Set:
-            if (!hooks_.setStoreValue(command.text, command.value, &error))
-                return scriptError(command, error);
-            break;
-        case Kind::Host:
-            for (const std::string& line : hooks_.takeHostLines()) print(line);
-            break;
-        case Kind::Audio:
-            if (audioLines_) {
-                for (const std::string& line : audioLines_()) print(line);
-            }
-            break;
-        case Kind::Echo:
-            print(command.text);
-            break;
-        case Kind::Quit:
-            return Outcome::Stop;
+namespace {
+
+Vec2 pointAt(const ScriptCommand& command, std::size_t i) {
+    return Vec2(static_cast<float>(command.numbers[i]), static_cast<float>(command.numbers[i + 1]));
+}
+
+}  // namespace
+
+ScriptRunner::Outcome ScriptRunner::runWait(const ScriptCommand& command) {
+    advance(command.numbers[0]);
+    return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::runTap(const ScriptCommand& command) {
+    tap(pointAt(command, 0));
+    return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::runPress(const ScriptCommand& command) {
+    std::string error;
+    Node* node = command.path->resolve(Director::getInstance()->getRunningScene(), &error);
+    if (!node) return scriptError(command, error);
+    const Size& size = node->getContentSize();
+    tap(node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2)));
+    return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::runSwipe(const ScriptCommand& command) {
+    swipe(pointAt(command, 0), pointAt(command, 2), command.numbers[4]);
+    return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::runKeyBack(const ScriptCommand&) {
+    Director* director = Director::getInstance();
+    director->dispatchBackKey();
+    frame(static_cast<float>(director->getAnimationInterval()));
+    return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::runBackground(const ScriptCommand&) {
+    hooks_.background();
+    return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::runForeground(const ScriptCommand&) {
+    hooks_.foreground();
+    return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::runAway(const ScriptCommand& command) {
+    hooks_.background();
+    if (checkGame() != Outcome::Continue) return Outcome::Failed;
+    WallClock::getInstance().advance(command.numbers[0]);
+    hooks_.foreground();
+    return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::runClockShift(const ScriptCommand& command) {
+    WallClock::getInstance().advance(command.numbers[0]);
+    return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::runClockSet(const ScriptCommand& command) {
+    WallClock::getInstance().set(command.time);
+    return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::runRestart(const ScriptCommand&) {
+    if (!hooks_.restart()) return gameFailed("the game could not start again");
+    frame(0);
+    return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::runScreenshot(const ScriptCommand& command) {
+    std::string error;
+    if (!frontend_.screenshot(command.text, &error)) return scriptError(command, "screenshot: " + error);
+    return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::runTree(const ScriptCommand& command) {
+    Node* node = Director::getInstance()->getRunningScene();
+    if (command.path) {
+        std::string error;
+        node = command.path->resolve(node, &error);
+        if (!node) return scriptError(command, error);
+    }
+    for (const std::string& line : treeLines(node)) print(line);
+    return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::runStore(const ScriptCommand& command) {
+    std::vector<std::string> lines;
+    std::string error;
+    if (!hooks_.storeLines(command.text, &lines, &error)) return scriptError(command, error);
+    for (const std::string& line : lines) print(line);
+    return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::runSet(const ScriptCommand& command) {
+    std::string error;
+    if (!hooks_.setStoreValue(command.text, command.value, &error)) return scriptError(command, error);
+    return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::runHost(const ScriptCommand&) {
+    for (const std::string& line : hooks_.takeHostLines()) print(line);
+    return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::runAudio(const ScriptCommand&) {
+    if (audioLines_) {
+        for (const std::string& line : audioLines_()) print(line);
     }
     return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::runEcho(const ScriptCommand& command) {
+    print(command.text);
+    return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::runQuit(const ScriptCommand&) {
+    return Outcome::Stop;
+}
+
+ScriptRunner::Outcome ScriptRunner::execute(const ScriptCommand& command) {
+    using Kind = ScriptCommand::Kind;
+    using Handler = Outcome (ScriptRunner::*)(const ScriptCommand&);
+    static const std::map<Kind, Handler> handlers = {
+        {Kind::Wait, &ScriptRunner::runWait},
+        {Kind::Tap, &ScriptRunner::runTap},
+        {Kind::Press, &ScriptRunner::runPress},
+        {Kind::Swipe, &ScriptRunner::runSwipe},
+        {Kind::KeyBack, &ScriptRunner::runKeyBack},
+        {Kind::Background, &ScriptRunner::runBackground},
+        {Kind::Foreground, &ScriptRunner::runForeground},
+        {Kind::Away, &ScriptRunner::runAway},
+        {Kind::ClockShift, &ScriptRunner::runClockShift},
+        {Kind::ClockSet, &ScriptRunner::runClockSet},
+        {Kind::Restart, &ScriptRunner::runRestart},
+        {Kind::Screenshot, &ScriptRunner::runScreenshot},
+        {Kind::Tree, &ScriptRunner::runTree},
+        {Kind::Store, &ScriptRunner::runStore},
+        {Kind::Set, &ScriptRunner::runSet},
+        {Kind::Host, &ScriptRunner::runHost},
+        {Kind::Audio, &ScriptRunner::runAudio},
+        {Kind::Echo, &ScriptRunner::runEcho},
+        {Kind::Quit, &ScriptRunner::runQuit},
+    };
+    const auto found = handlers.find(command.kind);
+    if (found == handlers.end()) return scriptError(command, "this command cannot be run");
+    return (this->*found->second)(command);
 }
 
 }  // namespace engine

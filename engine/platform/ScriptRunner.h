@@ -38,7 +38,27 @@ class ScriptRunner {
   private:
     enum class Outcome { Continue, Stop, Failed };
 
+    // Runs one command through its handler below.
     Outcome execute(const ScriptCommand& command);
+    Outcome runWait(const ScriptCommand& command);
+    Outcome runTap(const ScriptCommand& command);
+    Outcome runPress(const ScriptCommand& command);
+    Outcome runSwipe(const ScriptCommand& command);
+    Outcome runKeyBack(const ScriptCommand& command);
+    Outcome runBackground(const ScriptCommand& command);
+    Outcome runForeground(const ScriptCommand& command);
+    Outcome runAway(const ScriptCommand& command);
+    Outcome runClockShift(const ScriptCommand& command);
+    Outcome runClockSet(const ScriptCommand& command);
+    Outcome runRestart(const ScriptCommand& command);
+    Outcome runScreenshot(const ScriptCommand& command);
+    Outcome runTree(const ScriptCommand& command);
+    Outcome runStore(const ScriptCommand& command);
+    Outcome runSet(const ScriptCommand& command);
+    Outcome runHost(const ScriptCommand& command);
+    Outcome runAudio(const ScriptCommand& command);
+    Outcome runEcho(const ScriptCommand& command);
+    Outcome runQuit(const ScriptCommand& command);
     // Steps `seconds` of game time in frames at the animation interval, the last
     // one shorter; false when the window was closed.
     bool advance(double seconds);

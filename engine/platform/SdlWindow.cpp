@@ -18,13 +18,13 @@ namespace {
 constexpr float kLongestFrame = 0.25f;
 
 std::string noDisplay(const char* reason) {
-    return std::string("wanko: no display available (SDL: ") + reason + "); use --headless";
+    return std::string("no display available (SDL: ") + reason + "); use --headless";
 }
 
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::create(int width, int height, std::shared_ptr<SdlFontCache> fonts,
-                                             std::string* error) {
+std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, int width, int height,
+                                             std::shared_ptr<SdlFontCache> fonts, std::string* error) {
     // Left to itself SDL falls back to an invisible off-screen window when there
     // is no display; a player would see nothing. Only the drivers that show
     // something are tried, unless SDL_VIDEODRIVER names one (as tests do). Wayland
@@ -38,8 +38,8 @@ std::unique_ptr<SdlWindow> SdlWindow::create(int width, int height, std::shared_
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_Window* window = SDL_CreateWindow("wanko", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         if (error) *error = noDisplay(SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -116,7 +116,7 @@ bool SdlWindow::frame(float dt) {
     if (closed_) return false;
     Director* director = Director::getInstance();
     director->step(dt);
-    sdl_->beginFrame(Rect(director->getVisibleOrigin(), director->getVisibleSize()));
+    sdl_->beginFrame(director->getFrameRect());
     director->drawScene(*sdl_);
     sdl_->endFrame();
     SDL_RenderPresent(renderer_);

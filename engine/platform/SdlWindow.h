@@ -22,9 +22,10 @@ class SdlRenderer;
 // running scene and waits out the rest of the animation interval.
 class SdlWindow : public Frontend {
   public:
-    // Null with `error` set to the one line to print when there is no display.
-    static std::unique_ptr<SdlWindow> create(int width, int height, std::shared_ptr<SdlFontCache> fonts,
-                                             std::string* error);
+    // A window with `title`. Null with `error` set to one line saying why
+    // when there is no display.
+    static std::unique_ptr<SdlWindow> create(const std::string& title, int width, int height,
+                                             std::shared_ptr<SdlFontCache> fonts, std::string* error);
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -21,6 +22,89 @@ std::mt19937& generator() {
 float number(const ValueMap& dict, const char* key, float fallback = 0) {
     auto it = dict.find(key);
     return it == dict.end() ? fallback : it->second.asFloat();
+}
+
+// The largest magnitude each numeric key may have; beyond it nothing could be
+// drawn anyway (a particle far wider than the screen, more particles than any
+// effect needs, a life longer than any screen stays up).
+struct KeyBound {
+    const char* key;
+    double limit;
+};
+constexpr double kColour = 1, kSize = 2048, kSpeed = 5000, kAcceleration = 10000, kLife = 60,
+                 kDistance = 4096, kDegrees = 36000;
+constexpr KeyBound kBounds[] = {
+    {"maxParticles", ParticleSystem::kMaxParticles},
+    {"duration", 3600},
+    {"emitterType", 1},
+    {"angle", kDegrees},
+    {"angleVariance", kDegrees},
+    {"particleLifespan", kLife},
+    {"particleLifespanVariance", kLife},
+    {"startParticleSize", kSize},
+    {"startParticleSizeVariance", kSize},
+    {"finishParticleSize", kSize},
+    {"finishParticleSizeVariance", kSize},
+    {"rotationStart", kDegrees},
+    {"rotationStartVariance", kDegrees},
+    {"rotationEnd", kDegrees},
+    {"rotationEndVariance", kDegrees},
+    {"startColorRed", kColour},
+    {"startColorGreen", kColour},
+    {"startColorBlue", kColour},
+    {"startColorAlpha", kColour},
+    {"startColorVarianceRed", kColour},
+    {"startColorVarianceGreen", kColour},
+    {"startColorVarianceBlue", kColour},
+    {"startColorVarianceAlpha", kColour},
+    {"finishColorRed", kColour},
+    {"finishColorGreen", kColour},
+    {"finishColorBlue", kColour},
+    {"finishColorAlpha", kColour},
+    {"finishColorVarianceRed", kColour},
+    {"finishColorVarianceGreen", kColour},
+    {"finishColorVarianceBlue", kColour},
+    {"finishColorVarianceAlpha", kColour},
+    {"sourcePositionx", kDistance},
+    {"sourcePositiony", kDistance},
+    {"sourcePositionVariancex", kDistance},
+    {"sourcePositionVariancey", kDistance},
+    {"gravityx", kAcceleration},
+    {"gravityy", kAcceleration},
+    {"speed", kSpeed},
+    {"speedVariance", kSpeed},
+    {"radialAcceleration", kAcceleration},
+    {"radialAccelVariance", kAcceleration},
+    {"tangentialAcceleration", kAcceleration},
+    {"tangentialAccelVariance", kAcceleration},
+    {"maxRadius", kDistance},
+    {"maxRadiusVariance", kDistance},
+    {"minRadius", kDistance},
+    {"rotatePerSecond", kDegrees},
+    {"rotatePerSecondVariance", kDegrees},
+};
+
+// The emitter's numbers within their bounds: a number past its bound is capped,
+// with one warning line naming the file and the key; a key that is no finite
+// number (inf, nan, or past the double range) refuses the file with one error line.
+std::optional<ValueMap> boundedNumbers(const ValueMap& dict, const std::string& name) {
+    ValueMap bounded = dict;
+    for (const KeyBound& bound : kBounds) {
+        auto it = bounded.find(bound.key);
+        if (it == bounded.end()) continue;
+        const double value = it->second.asDouble();
+        if (!std::isfinite(value)) {
+            Log::error("ParticleSystem: \"%s\": \"%s\" is not a finite number", name.c_str(), bound.key);
+            return std::nullopt;
+        }
+        if (std::fabs(value) > bound.limit) {
+            const double capped = std::copysign(bound.limit, value);
+            Log::warning("ParticleSystem: \"%s\": \"%s\" %g is beyond %g; using %g", name.c_str(), bound.key,
+                         value, bound.limit, capped);
+            it->second = Value(capped);
+        }
+    }
+    return bounded;
 }
 
 }  // namespace
@@ -69,7 +153,10 @@ bool ParticleSystem::initWithFile(const std::string& plist) {
     return initWithDictionary(dict, plist);
 }
 
-bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string& name) {
+bool ParticleSystem::initWithDictionary(const ValueMap& given, const std::string& name) {
+    const std::optional<ValueMap> bounded = boundedNumbers(given, name);
+    if (!bounded) return false;
+    const ValueMap& dict = *bounded;
     const auto has = [&](const char* key) { return dict.count(key) != 0; };
     if (!has("maxParticles") || number(dict, "maxParticles") <= 0) {
         Log::error("ParticleSystem: \"%s\" has no positive \"maxParticles\"", name.c_str());
@@ -132,8 +219,8 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string&
 }
 
 void ParticleSystem::setTotalParticles(unsigned total) {
-    totalParticles_ = total;
-    particles_.reserve(total);
+    totalParticles_ = std::min(total, kMaxParticles);
+    particles_.reserve(totalParticles_);
 }
 
 void ParticleSystem::onEnter() {

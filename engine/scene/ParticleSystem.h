@@ -20,9 +20,13 @@ class ParticleSystem : public Node {
   public:
     enum class Mode { Gravity = 0, Radius = 1 };
     static constexpr float kDurationInfinity = -1;
+    // No emitter holds more particles than this.
+    static constexpr unsigned kMaxParticles = 10000;
 
     // Null, with one error line naming the file, when the file is missing or
-    // malformed or its texture cannot be found.
+    // malformed, a number in it is not finite, or its texture cannot be found.
+    // Numbers past what could be drawn (counts, sizes, speeds, lives) are
+    // capped, with one warning line naming the file and the key.
     static ParticleSystem* create(const std::string& plist);
     bool initWithFile(const std::string& plist);
     bool initWithDictionary(const ValueMap& dict, const std::string& name);
@@ -39,6 +43,7 @@ class ParticleSystem : public Node {
     bool isAutoRemoveOnFinish() const { return autoRemoveOnFinish_; }
     void setEmissionRate(float rate) { emissionRate_ = rate; }
     float getEmissionRate() const { return emissionRate_; }
+    // At most kMaxParticles.
     void setTotalParticles(unsigned total);
     unsigned getTotalParticles() const { return totalParticles_; }
     void setGravity(const Vec2& gravity) { gravity_ = gravity; }

@@ -1,5 +1,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/base/FileUtils.h"
@@ -30,6 +32,15 @@ bool parseNumbers(const std::string& text, float* out, int count) {
     }
     if (!digits.empty()) return false;
     return found == count;
+}
+
+// Offsets and source sizes past this are no picture's.
+constexpr float kMaxSide = 16384;
+
+// Finite and no larger than kMaxSide either way.
+bool sane(const float* numbers, int count) {
+    return std::all_of(numbers, numbers + count,
+                       [](float v) { return std::isfinite(v) && std::fabs(v) <= kMaxSide; });
 }
 
 std::string directoryOf(const std::string& path) {
@@ -94,7 +105,8 @@ bool SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dict, const
         Log::error("SpriteFrameCache: \"%s\" has no \"frames\" dictionary", name.c_str());
         return false;
     }
-    if (!TextureInfo::getInstance().imageSize(textureFile)) {
+    const std::optional<Size> textureSize = TextureInfo::getInstance().imageSize(textureFile);
+    if (!textureSize) {
         Log::error("SpriteFrameCache: the texture \"%s\" of \"%s\" cannot be loaded", textureFile.c_str(),
                    name.c_str());
         return false;
@@ -116,21 +128,32 @@ bool SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dict, const
         const bool ok = entryValue.getType() == Value::Type::Dictionary && frameText &&
                         parseNumbers(frameText->asString(), r, 4) &&
                         (!offsetText || parseNumbers(offsetText->asString(), o, 2));
-        if (!ok || r[2] < 0 || r[3] < 0) {
+        if (!ok || !sane(r, 4) || !sane(o, 2) || r[2] < 0 || r[3] < 0) {
             Log::error("SpriteFrameCache: \"%s\": the frame \"%s\" is malformed", name.c_str(),
                        frameName.c_str());
             return false;
         }
+        const bool rotated = rotatedValue && rotatedValue->asBool();
+        // A rotated frame lies in the texture turned a quarter, its width upright.
+        const float across = rotated ? r[3] : r[2], down = rotated ? r[2] : r[3];
+        if (r[0] < 0 || r[1] < 0 || r[0] + across > textureSize->width || r[1] + down > textureSize->height) {
+            Log::error(
+                "SpriteFrameCache: \"%s\": the frame \"%s\" {{%g,%g},{%g,%g}}%s lies outside its "
+                "texture of %gx%g",
+                name.c_str(), frameName.c_str(), static_cast<double>(r[0]), static_cast<double>(r[1]),
+                static_cast<double>(r[2]), static_cast<double>(r[3]), rotated ? " (rotated)" : "",
+                static_cast<double>(textureSize->width), static_cast<double>(textureSize->height));
+            return false;
+        }
         Size original(r[2], r[3]);
         if (sourceText) {
-            if (!parseNumbers(sourceText->asString(), s, 2)) {
+            if (!parseNumbers(sourceText->asString(), s, 2) || !sane(s, 2) || s[0] < 0 || s[1] < 0) {
                 Log::error("SpriteFrameCache: \"%s\": the frame \"%s\" has a malformed source size",
                            name.c_str(), frameName.c_str());
                 return false;
             }
             original = Size(s[0], s[1]);
         }
-        const bool rotated = rotatedValue && rotatedValue->asBool();
         RefPtr<SpriteFrame> frame = SpriteFrame::create(textureFile, Rect(r[0], r[1], r[2], r[3]), rotated,
                                                         Vec2{o[0], o[1]}, original);
         frame->setName(frameName);

@@ -292,34 +292,51 @@ void Scheduler::update(float dt) {
 }
 
 void Scheduler::collectGarbage() {
-    if (!dirty_) return;
-    dirty_ = false;
-    for (auto& entry : targets_) {
-        auto& timers = entry->timers;
-        timers.erase(std::remove_if(timers.begin(), timers.end(), [](const auto& t) { return t->dead; }),
-                     timers.end());
-        if (timers.empty()) entry->dead = true;
-    }
-    for (auto it = targets_.begin(); it != targets_.end();) {
-        if ((*it)->dead) {
-            auto found = targetIndex_.find((*it)->target);
-            if (found != targetIndex_.end() && found->second == it->get()) targetIndex_.erase(found);
-            it = targets_.erase(it);
-        } else {
-            ++it;
+    // Call-backs are destroyed only once the lists are consistent again: what
+    // they captured may be the last reference to a node that unschedules itself
+    // here as it dies. Such a nested call only marks; this loop collects it.
+    if (collecting_) return;
+    collecting_ = true;
+    while (dirty_) {
+        dirty_ = false;
+        std::vector<std::unique_ptr<Timer>> deadTimers;
+        std::vector<std::unique_ptr<TargetTimers>> deadTargets;
+        std::vector<std::unique_ptr<UpdateEntry>> deadUpdates;
+        for (auto& entry : targets_) {
+            auto& timers = entry->timers;
+            for (auto& timer : timers) {
+                if (timer->dead) deadTimers.push_back(std::move(timer));
+            }
+            timers.erase(std::remove(timers.begin(), timers.end(), nullptr), timers.end());
+            if (timers.empty()) entry->dead = true;
         }
-    }
-    for (auto it = updates_.begin(); it != updates_.end();) {
-        if ((*it)->dead) {
-            auto found = updateIndex_.find((*it)->target);
-            if (found != updateIndex_.end() && found->second == it->get()) updateIndex_.erase(found);
-            it = updates_.erase(it);
-        } else {
-            ++it;
+        for (auto it = targets_.begin(); it != targets_.end();) {
+            if ((*it)->dead) {
+                auto found = targetIndex_.find((*it)->target);
+                if (found != targetIndex_.end() && found->second == it->get()) targetIndex_.erase(found);
+                deadTargets.push_back(std::move(*it));
+                it = targets_.erase(it);
+            } else {
+                ++it;
+            }
         }
+        for (auto it = updates_.begin(); it != updates_.end();) {
+            if ((*it)->dead) {
+                auto found = updateIndex_.find((*it)->target);
+                if (found != updateIndex_.end() && found->second == it->get()) updateIndex_.erase(found);
+                deadUpdates.push_back(std::move(*it));
+                it = updates_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        std::stable_sort(updates_.begin(), updates_.end(),
+                         [](const auto& a, const auto& b) { return a->priority < b->priority; });
+        deadTimers.clear();
+        deadTargets.clear();
+        deadUpdates.clear();
     }
-    std::stable_sort(updates_.begin(), updates_.end(),
-                     [](const auto& a, const auto& b) { return a->priority < b->priority; });
+    collecting_ = false;
 }
 
 }  // namespace engine

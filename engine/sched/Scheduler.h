@@ -82,6 +82,7 @@ class Scheduler {
     float timeScale_ = 1.0f;
     bool updating_ = false;
     bool dirty_ = false;
+    bool collecting_ = false;
 };
 
 }  // namespace engine

@@ -187,48 +187,64 @@ void write(pugi::xml_node parent, const Value& value) {
 }  // namespace
 
 Value Plist::parse(const std::string& text, const std::string& name) {
+    std::string error;
+    Value value = parse(text, name, &error);
+    if (!error.empty()) Log::error("%s", error.c_str());
+    return value;
+}
+
+Value Plist::parse(const std::string& text, const std::string& name, std::string* error) {
+    error->clear();
     pugi::xml_document document;
     const unsigned options = pugi::parse_default | pugi::parse_ws_pcdata_single;
     const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size(), options);
     Reader reader(text, name);
     if (!result) {
-        Log::error("%s:%d: malformed XML: %s", name.c_str(), reader.lineOf(result.offset),
-                   result.description());
+        *error = name + ":" + std::to_string(reader.lineOf(result.offset)) +
+                 ": malformed XML: " + result.description();
         return {};
     }
     const pugi::xml_node root = document.document_element();
     if (!root) {
-        Log::error("%s: not a property list: no root element", name.c_str());
+        *error = name + ": not a property list: no root element";
         return {};
     }
     pugi::xml_node top = root;
     if (std::string_view(root.name()) == "plist") {
         top = root.find_child([](const pugi::xml_node& n) { return n.type() == pugi::node_element; });
         if (!top) {
-            Log::error("%s:%d: <plist> holds no value", name.c_str(), reader.lineOf(root.offset_debug()));
+            *error =
+                name + ":" + std::to_string(reader.lineOf(root.offset_debug())) + ": <plist> holds no value";
             return {};
         }
     } else if (std::string_view(root.name()) != "dict" && std::string_view(root.name()) != "array") {
-        Log::error("%s:%d: not a property list: the root element is <%s>", name.c_str(),
-                   reader.lineOf(root.offset_debug()), root.name());
+        *error = name + ":" + std::to_string(reader.lineOf(root.offset_debug())) +
+                 ": not a property list: the root element is <" + root.name() + ">";
         return {};
     }
     Value value = reader.read(top, 0);
     if (reader.failed()) {
-        Log::error("%s", reader.error().c_str());
+        *error = reader.error();
         return {};
     }
     return value;
 }
 
 Value Plist::readFile(const std::string& path) {
+    std::string error;
+    Value value = readFile(path, &error);
+    if (!error.empty()) Log::error("%s", error.c_str());
+    return value;
+}
+
+Value Plist::readFile(const std::string& path, std::string* error) {
     std::string cause;
     const std::optional<std::string> text = readWholeFile(path, &cause);
     if (!text) {
-        Log::error("%s: cannot read the property list: %s", path.c_str(), cause.c_str());
+        *error = path + ": cannot read the property list: " + cause;
         return {};
     }
-    return parse(*text, path);
+    return parse(*text, path, error);
 }
 
 ValueMap Plist::readDictionary(const std::string& path) {

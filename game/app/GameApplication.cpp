@@ -6,6 +6,7 @@
 #include "game/app/GameNotification.h"
 #include "game/bridge/AdManager.h"
 #include "game/bridge/LocalNotification.h"
+#include "game/bridge/SnsPostResultReceiver.h"
 #include "game/model/UserDefalutUtil.h"
 #include "game/scenes/game/ActionChangeLayer.h"
 #include "game/scenes/game/GameScene.h"
@@ -29,12 +30,20 @@ void closeDialogs(GameScene* screen) {
 
 }  // namespace
 
+void GameApplication::connectHostCallbacks() {
+    SnsPostResultReceiver::setDefaultHandler([](bool posted, int kind) {
+        ActionChangeLayer::sharedActionChangeLayer()->snsPostCallback(posted, kind);
+    });
+}
+
 bool GameApplication::applicationDidFinishLaunching() {
     // The platform's frontend (window or headless) has given the director its
     // frame before the application is launched; there is no view to attach.
     engine::Director* director = engine::Director::getInstance();
     UserDefalutUtil* store = UserDefalutUtil::getInstance();
     director->setDesignResolutionSize(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::NO_BORDER);
+    director->setNoBorderCropLimit(kCropLimitX, kCropLimitY);
+    director->setBackdrop(kBackdropImage);
     director->setAnimationInterval(1.0 / 60);
     if (store->isGetFirstStory()) {
         director->runWithScene(TitleScene::createScene());

@@ -12,6 +12,18 @@ class GameApplication : public engine::Application {
     // The design resolution every screen is laid out in.
     static constexpr float kDesignWidth = 640;
     static constexpr float kDesignHeight = 1136;
+    // What no-border may crop off each side on frames of another shape: the
+    // screens put buttons and panels right up to the left and right edges, and
+    // only the top and bottom 20 units are border decoration. Beyond that the
+    // whole design area shows, with the backdrop in the bands.
+    static constexpr float kCropLimitX = 2;
+    static constexpr float kCropLimitY = 20;
+    static constexpr const char* kBackdropImage = "backdrop.png";
+
+    // The first step of a start-up, before the store opens: the results the
+    // host reports for Twitter posts go to the shared action menu layer's
+    // snsPostCallback from now on.
+    static void connectHostCallbacks();
 
     // The title scene while the story has not been seen, else a game scene
     // and the two banners.

@@ -46,6 +46,7 @@ bool GameApplicationHooks::prepare(const std::string& saveDir, const std::string
     failure_.clear();
     saveDir_ = saveDir;
     assetsDir_ = assetsDir;
+    GameApplication::connectHostCallbacks();
 
     engine::FileUtils::getInstance().setSearchPaths({assetsDir});
     if (!loadFontMap()) return false;
@@ -68,7 +69,9 @@ bool GameApplicationHooks::loadFontMap() {
     engine::FileUtils& files = engine::FileUtils::getInstance();
     const std::string path = files.fullPathForFilename(kFontMapFile);
     if (path.empty()) return fail(std::string(kFontMapFile) + ": file not found in the assets " + assetsDir_);
-    const engine::Value root = engine::Plist::readFile(path);
+    std::string why;
+    const engine::Value root = engine::Plist::readFile(path, &why);
+    if (!why.empty()) return fail(why);
     if (root.getType() != engine::Value::Type::Dictionary)
         return fail(path + ": not a property-list dictionary of font names");
     engine::FontMap& fonts = engine::FontMap::getInstance();

@@ -43,8 +43,8 @@ class GameApplicationHooks : public engine::GameHooks {
     void perFrame() override;
     std::string failure() const override { return failure_; }
 
-    // Everything launch does before the application's own launch: assets,
-    // fonts, level tables, store and host. False with failure() set to one
+    // Everything launch does before the application's own launch: the host
+    // call-backs' receiver, assets, fonts, level tables, store and host. False with failure() set to one
     // line naming the file or directory and the cause.
     bool prepare(const std::string& saveDir, const std::string& assetsDir);
     // The application's launch (the first scene); prepare must have succeeded.

@@ -1,5 +1,9 @@
-# The application object, its notification schedule and the runner's game hooks.
+# The application object, its notification schedule, its names for the runner
+# and the runner's game hooks.
 wanko_game_sources(
+  ${CMAKE_CURRENT_LIST_DIR}/GameAppInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameApplication.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameApplicationHooks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameNotification.cpp)
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/GameAppInfo.cpp PROPERTIES COMPILE_DEFINITIONS
+  "WANKO_VERSION=\"${PROJECT_VERSION}\";WANKO_BUILD_ASSET_DIR=\"${WANKO_ASSET_DIR}\";WANKO_INSTALL_ASSET_DIR=\"${CMAKE_INSTALL_PREFIX}/share/wanko/assets\"")

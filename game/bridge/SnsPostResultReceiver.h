@@ -5,8 +5,9 @@
 // Where the native Twitter callback (NativeSendResult.h) delivers the result
 // of a post: `snsPostCallback(result, kind)`.
 //
-// The game library installs the default handler when it is loaded: the
-// shared action menu layer's snsPostCallback (ActionChangeLayer). The bridge
+// The game installs the default handler as the first step of its start-up
+// (GameApplication::connectHostCallbacks): the shared action menu layer's
+// snsPostCallback (ActionChangeLayer). The bridge
 // itself knows no screen, so that it can be built and tested on its own; a
 // test may put a handler of its own in front of the default. With neither, a
 // result is dropped. Main thread only.

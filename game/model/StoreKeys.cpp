@@ -7,54 +7,88 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/model/DogLineage.h"
 
 namespace {
 
-StoreKey intKey(const char* name, int value) {
-    return {name, StoreKey::Type::Int, value, false, ""};
+StoreKey intKey(const char* name, int value, int minimum, int maximum) {
+    return {name, StoreKey::Type::Int, value, false, "", minimum, maximum};
 }
 StoreKey boolKey(const char* name, bool value) {
     return {name, StoreKey::Type::Bool, 0, value, ""};
 }
-StoreKey stringKey(const char* name, const char* value) {
-    return {name, StoreKey::Type::String, 0, false, value};
+StoreKey frameKey(const char* name, const char* value, StoreKey::Frame frame) {
+    return {name, StoreKey::Type::String, 0, false, value, INT_MIN, INT_MAX, frame};
 }
 
+// The bounds the game's own arithmetic keeps to.
+// A satiety or provisional satiety: a Twitter post takes 100 from a bar of at
+// least 1, a meal adds at most 20 to a bar of at most 100.
+constexpr int kLowestSatiety = -100;
+constexpr int kHighestSatiety = 120;
+// The mini game: 10 plays and a 600-second lock. More than 10 plays is a state
+// the screens know (nothing is regained), and the seconds counted towards
+// regained plays have no upper bound of their own (trips away shorter than the
+// lock add up): only their sign is checked.
+constexpr int kMiniGamePlays = 10;
+constexpr int kMiniGameLock = 600;
+// Share cool-downs in seconds.
+constexpr int kLineCooldown = 10800;
+constexpr int kTwitterCooldown = 3600;
+constexpr int kFacebookCooldown = 10800;
+// A broken-down local time; 0 in every field is a record never written. Years
+// count from 1900 and end with 9999.
+constexpr int kLastYear = 9999 - 1900;
+
 std::vector<StoreKey> buildKeys() {
+    using F = StoreKey::Frame;
     // clang-format off
     std::vector<StoreKey> keys = {
         // The three dog slots: no suffix for slot 0, 2 and 3 for slots 1 and 2.
-        intKey("SatietyExp", 0), intKey("Satiety2Exp", 0), intKey("Satiety3Exp", 0),
-        intKey("ProvisionalSatiety", 0), intKey("ProvisionalSatiety2", 0), intKey("ProvisionalSatiety3", 0),
-        intKey("EvolutionExp", 0), intKey("Evolution2Exp", 0), intKey("Evolution3Exp", 0),
-        intKey("EvolutionLevel", 1), intKey("Evolution2Level", 1), intKey("Evolution3Level", 1),
-        intKey("ParamA", 0), intKey("ParamB", 0), intKey("Param2A", 0), intKey("Param2B", 0),
-        intKey("Param3A", 0), intKey("Param3B", 0),
-        stringKey("DognameNow1", "dog1s.png"), stringKey("DognameNow2", "dog1w.png"),
-        stringKey("DognameNow3", "dog1e.png"), stringKey("Dogname2Now1", "dog1s.png"),
-        stringKey("Dogname2Now2", "dog1w.png"), stringKey("Dogname2Now3", "dog1e.png"),
-        stringKey("Dogname3Now1", "dog1s.png"), stringKey("Dogname3Now2", "dog1w.png"),
-        stringKey("Dogname3Now3", "dog1e.png"),
-        stringKey("Dogname", "dog1s.png"), stringKey("Dogname2", "dog1s.png"), stringKey("Dogname3", "dog1s.png"),
+        intKey("SatietyExp", 0, kLowestSatiety, kHighestSatiety),
+        intKey("Satiety2Exp", 0, kLowestSatiety, kHighestSatiety),
+        intKey("Satiety3Exp", 0, kLowestSatiety, kHighestSatiety),
+        intKey("ProvisionalSatiety", 0, kLowestSatiety, kHighestSatiety),
+        intKey("ProvisionalSatiety2", 0, kLowestSatiety, kHighestSatiety),
+        intKey("ProvisionalSatiety3", 0, kLowestSatiety, kHighestSatiety),
+        intKey("EvolutionExp", 0, 0, INT_MAX), intKey("Evolution2Exp", 0, 0, INT_MAX),
+        intKey("Evolution3Exp", 0, 0, INT_MAX),
+        intKey("EvolutionLevel", 1, 1, 8), intKey("Evolution2Level", 1, 1, 8), intKey("Evolution3Level", 1, 1, 8),
+        intKey("ParamA", 0, 0, INT_MAX), intKey("ParamB", 0, 0, INT_MAX), intKey("Param2A", 0, 0, INT_MAX),
+        intKey("Param2B", 0, 0, INT_MAX), intKey("Param3A", 0, 0, INT_MAX), intKey("Param3B", 0, 0, INT_MAX),
+        frameKey("DognameNow1", "dog1s.png", F::Stand), frameKey("DognameNow2", "dog1w.png", F::Walk),
+        frameKey("DognameNow3", "dog1e.png", F::Eat), frameKey("Dogname2Now1", "dog1s.png", F::Stand),
+        frameKey("Dogname2Now2", "dog1w.png", F::Walk), frameKey("Dogname2Now3", "dog1e.png", F::Eat),
+        frameKey("Dogname3Now1", "dog1s.png", F::Stand), frameKey("Dogname3Now2", "dog1w.png", F::Walk),
+        frameKey("Dogname3Now3", "dog1e.png", F::Eat),
+        frameKey("Dogname", "dog1s.png", F::StandOrNone), frameKey("Dogname2", "dog1s.png", F::StandOrNone),
+        frameKey("Dogname3", "dog1s.png", F::StandOrNone),
         boolKey("accountDog2", false), boolKey("accountDog3", false),
-        intKey("Screen", 0),
+        intKey("Screen", 0, 0, 2),
         // Meal tickets, the due login bonus and the opening story.
-        intKey("Currency", 500), boolKey("bonus", false), boolKey("Story", true),
-        // Switches, 1 on and 0 off.
-        intKey("BGM", 1), intKey("Sound", 1), intKey("SatietyNotification", 1), intKey("GameNotification", 1),
+        intKey("Currency", 500, 0, INT_MAX), boolKey("bonus", false), boolKey("Story", true),
+        // Switches, 1 on and 0 off; the screens give every other value a meaning
+        // of its own (on for the sounds, off for the notifications), so any is valid.
+        intKey("BGM", 1, INT_MIN, INT_MAX), intKey("Sound", 1, INT_MIN, INT_MAX),
+        intKey("SatietyNotification", 1, INT_MIN, INT_MAX), intKey("GameNotification", 1, INT_MIN, INT_MAX),
         // The mini game's cool-down and plays.
-        boolKey("MiniGameFlug", true), intKey("MiniGameTime", 600), intKey("MiniGameCount", 10),
-        boolKey("MiniGameDiarogFlug", true), intKey("MiniGameCountup", 0), boolKey("MiniGameCountupFlug", false),
+        boolKey("MiniGameFlug", true), intKey("MiniGameTime", kMiniGameLock, 0, kMiniGameLock),
+        intKey("MiniGameCount", kMiniGamePlays, 0, INT_MAX), boolKey("MiniGameDiarogFlug", true),
+        intKey("MiniGameCountup", 0, 0, INT_MAX), boolKey("MiniGameCountupFlug", false),
         // Share posts and their cool-downs in seconds.
         boolKey("SnsLineFlug", true), boolKey("SnsTwitterFlug", true), boolKey("SnsFacebookFlug", true),
-        intKey("SnsLineTime", 10800), intKey("SnsTwitterTime", 3600), intKey("SnsFacebookTime", 10800),
+        intKey("SnsLineTime", kLineCooldown, 0, kLineCooldown),
+        intKey("SnsTwitterTime", kTwitterCooldown, 0, kTwitterCooldown),
+        intKey("SnsFacebookTime", kFacebookCooldown, 0, kFacebookCooldown),
         // Owned food and gym tickets.
-        intKey("Meet", 20), intKey("Frog", 40), intKey("Cabbage", 40), intKey("Caterpillar", 20),
-        intKey("Fish", 0), intKey("Gold", 0), intKey("Sweat", 0), intKey("GimTicket", 0),
+        intKey("Meet", 20, 0, INT_MAX), intKey("Frog", 40, 0, INT_MAX), intKey("Cabbage", 40, 0, INT_MAX),
+        intKey("Caterpillar", 20, 0, INT_MAX), intKey("Fish", 0, 0, INT_MAX), intKey("Gold", 0, 0, INT_MAX),
+        intKey("Sweat", 0, 0, INT_MAX), intKey("GimTicket", 0, 0, INT_MAX),
         // Broken-down local times: the last trip to the background, the last screen accounting.
-        intKey("year", 0), intKey("month", 0), intKey("day", 0), intKey("hour", 0), intKey("min", 0),
-        intKey("sec", 0), intKey("syear", 0), intKey("smonth", 0), intKey("sday", 0), intKey("shour", 0),
-        intKey("smin", 0), intKey("ssec", 0),
+        intKey("year", 0, 0, kLastYear), intKey("month", 0, 0, 11), intKey("day", 0, 0, 31),
+        intKey("hour", 0, 0, 23), intKey("min", 0, 0, 59), intKey("sec", 0, 0, 60),
+        intKey("syear", 0, 0, kLastYear), intKey("smonth", 0, 0, 11), intKey("sday", 0, 0, 31),
+        intKey("shour", 0, 0, 23), intKey("smin", 0, 0, 59), intKey("ssec", 0, 0, 60),
     };
     // clang-format on
     // The collection book; entry 1 is always unlocked and has no key.
@@ -67,6 +101,25 @@ std::vector<StoreKey> buildKeys() {
     std::sort(keys.begin(), keys.end(),
               [](const StoreKey& a, const StoreKey& b) { return std::string_view(a.name) < b.name; });
     return keys;
+}
+
+std::string rangeText(const StoreKey& key) {
+    if (key.type == StoreKey::Type::Int) {
+        if (key.minimum == INT_MIN && key.maximum == INT_MAX) return "any integer";
+        if (key.maximum == INT_MAX) return std::to_string(key.minimum) + " or more";
+        return std::to_string(key.minimum) + " to " + std::to_string(key.maximum);
+    }
+    switch (key.frame) {
+        case StoreKey::Frame::Stand:
+            return "a stand frame";
+        case StoreKey::Frame::Walk:
+            return "a walk frame";
+        case StoreKey::Frame::Eat:
+            return "an eat frame";
+        case StoreKey::Frame::StandOrNone:
+            return "a stand frame or empty";
+    }
+    return {};
 }
 
 bool parseInt(const std::string& text, int* out) {
@@ -102,8 +155,81 @@ const StoreKey* StoreKeys::find(std::string_view name) {
 const StoreKey& StoreKeys::get(std::string_view name) {
     if (const StoreKey* key = find(name)) return *key;
     engine::Log::error("store key \"%.*s\" is not defined", static_cast<int>(name.size()), name.data());
-    static const StoreKey kUndefined = intKey("", 0);
+    static const StoreKey kUndefined = intKey("", 0, INT_MIN, INT_MAX);
     return kUndefined;
+}
+
+bool StoreKey::accepts(const std::string& value) const {
+    if (type != Type::String) return true;
+    if (frame == Frame::StandOrNone && value.empty()) return true;
+    for (const std::string& code : DogLineage::allFormCodes()) {
+        switch (frame) {
+            case Frame::Stand:
+            case Frame::StandOrNone:
+                if (value == DogLineage::standFrame(code)) return true;
+                break;
+            case Frame::Walk:
+                if (value == DogLineage::walkFrame(code)) return true;
+                break;
+            case Frame::Eat:
+                if (value == DogLineage::eatFrame(code)) return true;
+                break;
+        }
+    }
+    return false;
+}
+
+int StoreKeys::readInt(engine::KeyValueStore& store, const StoreKey& key) {
+    const int value = store.getIntegerForKey(key.name, key.intDefault);
+    if (key.accepts(value)) return value;
+    const int repaired = key.clamp(value);
+    engine::Log::warning("store key \"%s\" held %d, outside %s; %d written back", key.name, value,
+                         rangeText(key).c_str(), repaired);
+    store.setIntegerForKey(key.name, repaired);
+    store.flush();
+    return repaired;
+}
+
+bool StoreKeys::readBool(const engine::KeyValueStore& store, const StoreKey& key) {
+    return store.getBoolForKey(key.name, key.boolDefault);
+}
+
+std::string StoreKeys::readString(engine::KeyValueStore& store, const StoreKey& key) {
+    std::string value = store.getStringForKey(key.name, key.stringDefault);
+    if (key.accepts(value)) return value;
+    engine::Log::warning("store key \"%s\" held \"%s\", not %s; \"%s\" written back", key.name, value.c_str(),
+                         rangeText(key).c_str(), key.stringDefault);
+    store.setStringForKey(key.name, key.stringDefault);
+    store.flush();
+    return key.stringDefault;
+}
+
+std::vector<std::string> StoreKeys::violations(const engine::KeyValueStore& store) {
+    std::vector<std::string> found;
+    for (const StoreKey& key : all()) {
+        bool valid = true;
+        if (key.type == StoreKey::Type::Int) {
+            valid = key.accepts(store.getIntegerForKey(key.name, key.intDefault));
+        } else if (key.type == StoreKey::Type::String) {
+            valid = key.accepts(store.getStringForKey(key.name, key.stringDefault));
+        }
+        if (!valid) found.push_back(line(key, store) + " (valid: " + rangeText(key) + ")");
+    }
+    return found;
+}
+
+int StoreKeys::repair(engine::KeyValueStore& store) {
+    int repaired = 0;
+    for (const StoreKey& key : all()) {
+        if (key.type == StoreKey::Type::Int) {
+            const int before = store.getIntegerForKey(key.name, key.intDefault);
+            if (readInt(store, key) != before) ++repaired;
+        } else if (key.type == StoreKey::Type::String) {
+            const std::string before = store.getStringForKey(key.name, key.stringDefault);
+            if (readString(store, key) != before) ++repaired;
+        }
+    }
+    return repaired;
 }
 
 std::string StoreKeys::line(const StoreKey& key, const engine::KeyValueStore& store) {

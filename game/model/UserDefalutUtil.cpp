@@ -119,6 +119,8 @@ bool UserDefalutUtil::init() {
     lineDialogPending = false;
     twitterDialogPending = false;
     facebookDialogPending = false;
+    // A damaged or edited save is brought into range before anything reads it.
+    if (engine::KeyValueStore* kv = engine::KeyValueStore::getInstance()) StoreKeys::repair(*kv);
     loginBonus();
     isNowTime();
     return true;
@@ -131,7 +133,9 @@ bool UserDefalutUtil::loadLevelTable(const char* file, engine::ValueMap* table, 
         *error = std::string(file) + ": file not found in the assets";
         return false;
     }
-    const engine::Value root = engine::Plist::readFile(path);
+    // The launch reports the failure in one line of its own: the parser's reason stays out of the log.
+    std::string unreadable;
+    const engine::Value root = engine::Plist::readFile(path, &unreadable);
     if (root.isNull()) {
         *error = std::string(file) + ": not a readable property list";
         return false;
@@ -181,21 +185,21 @@ engine::KeyValueStore* store() {
 }  // namespace
 
 int UserDefalutUtil::intFor(const char* key) {
-    const int fallback = StoreKeys::get(key).intDefault;
+    const StoreKey& entry = StoreKeys::get(key);
     engine::KeyValueStore* kv = store();
-    return kv ? kv->getIntegerForKey(key, fallback) : fallback;
+    return kv ? StoreKeys::readInt(*kv, entry) : entry.intDefault;
 }
 
 bool UserDefalutUtil::boolFor(const char* key) {
-    const bool fallback = StoreKeys::get(key).boolDefault;
+    const StoreKey& entry = StoreKeys::get(key);
     engine::KeyValueStore* kv = store();
-    return kv ? kv->getBoolForKey(key, fallback) : fallback;
+    return kv ? StoreKeys::readBool(*kv, entry) : entry.boolDefault;
 }
 
 std::string UserDefalutUtil::stringFor(const char* key) {
-    const std::string fallback = StoreKeys::get(key).stringDefault;
+    const StoreKey& entry = StoreKeys::get(key);
     engine::KeyValueStore* kv = store();
-    return kv ? kv->getStringForKey(key, fallback) : fallback;
+    return kv ? StoreKeys::readString(*kv, entry) : entry.stringDefault;
 }
 
 void UserDefalutUtil::saveInt(const char* key, int value) {

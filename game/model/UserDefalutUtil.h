@@ -12,7 +12,8 @@
 
 // The save store: the one place where game state lives. Every persistent
 // value sits in the engine's key-value store under a fixed key (StoreKeys
-// lists them with their defaults); every screen reads and writes them only
+// lists them with their defaults and ranges, and every read goes through
+// those ranges); every screen reads and writes them only
 // through these operations, and every setter flushes at once. It also keeps
 // the two level tables, the game rules built on the stored values (clock
 // accounting, lineage, collection book, share texts) and a few in-memory
@@ -227,8 +228,9 @@ class UserDefalutUtil : public engine::Ref {
 
   protected:
     UserDefalutUtil() = default;
-    // Loads the level tables, sets the flags, then runs the login-bonus check
-    // and the clock accounting.
+    // Loads the level tables, sets the flags, brings every stored value into
+    // its range (StoreKeys::repair), then runs the login-bonus check and the
+    // clock accounting.
     virtual bool init();
 
   private:

@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/AppRunner.h"
+#include "game/app/GameAppInfo.h"
 #include "game/app/GameApplicationHooks.h"
 #include "host/desktop/DesktopHost.h"
 
@@ -30,5 +31,5 @@ std::shared_ptr<GameHost> makeDesktopHost(const std::string& saveDir) {
 
 int main(int argc, char** argv) {
     GameApplicationHooks hooks(makeDesktopHost);
-    return engine::AppRunner::main(argc, argv, hooks, std::cout, std::cerr);
+    return engine::AppRunner::main(argc, argv, GameAppInfo::get(), hooks, std::cout, std::cerr);
 }

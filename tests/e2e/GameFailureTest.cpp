@@ -124,6 +124,7 @@ TEST_F(GameFailureTest, ABrokenLevelTableOrFontMapEndsTheRunNamingTheFileAndTheK
         replaceAsset(c.file, c.content);
         const Outcome run = wanko((dir / "save").string());
         EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         const std::string line = lastLine(run.err);
         EXPECT_TRUE(line.starts_with("wanko: ")) << run.err;
         EXPECT_NE(line.find(c.named), std::string::npos) << run.err;

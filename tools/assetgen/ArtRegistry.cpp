@@ -13,6 +13,7 @@ const DrawerMap& allDrawers() {
         addMiniGameArt(map);
         addStoryArt(map);
         addDogPictures(map);
+        addBackdropArt(map);
         return map;
     }();
     return drawers;

@@ -20,6 +20,7 @@ void addItemArt(DrawerMap& drawers);
 void addMiniGameArt(DrawerMap& drawers);
 void addStoryArt(DrawerMap& drawers);
 void addDogPictures(DrawerMap& drawers);
+void addBackdropArt(DrawerMap& drawers);
 
 // Every drawer: images and sheet frames.
 const DrawerMap& allDrawers();

@@ -65,10 +65,14 @@ void tab(cairo_t* cr, double w, double h, const std::string& word, const Rgb& ba
 }
 
 // The bar of the top strip: a rounded track, empty or filled.
+// The bar keeps to the lower part of its picture, so the caption standing just
+// above the picture's top keeps clear of its outline.
 void bar(cairo_t* cr, double w, double h, const Rgb* fill) {
-    roundedRect(cr, 2, 2, w - 4, h - 4, (h - 4) / 2);
+    const double top = h * 0.34;
+    const double bh = h - 2 - top;
+    roundedRect(cr, 2, top, w - 4, bh, bh / 2);
     if (fill) {
-        fillGradient(cr, fill->shade(0.45), fill->shade(0.05), 2, h - 2);
+        fillGradient(cr, fill->shade(0.45), fill->shade(0.05), top, h - 2);
         cairo_save(cr);
         cairo_clip_preserve(cr);
         setColor(cr, pal::white, 0.28);
@@ -80,12 +84,12 @@ void bar(cairo_t* cr, double w, double h, const Rgb* fill) {
             cairo_close_path(cr);
         }
         cairo_fill(cr);
-        roundedRect(cr, 8, 5, w - 16, h * 0.28, h * 0.14);
+        roundedRect(cr, 8, top + 3, w - 16, bh * 0.3, bh * 0.15);
         setColor(cr, pal::white, 0.55);
         cairo_fill(cr);
         cairo_restore(cr);
     } else {
-        fillGradient(cr, pal::cream.shade(-0.12), pal::paper, 2, h - 2);
+        fillGradient(cr, pal::cream.shade(-0.12), pal::paper, top, h - 2);
     }
     strokeOutline(cr, 3);
 }
@@ -463,9 +467,13 @@ void addButtonArt(DrawerMap& d) {
     d["s_SW_on2.png"] = [](cairo_t* cr, double w, double h) { switchFace(cr, w, h, "ON", true, false); };
     d["s_SW_off1.png"] = [](cairo_t* cr, double w, double h) { switchFace(cr, w, h, "OFF", false, true); };
     d["s_SW_off2.png"] = [](cairo_t* cr, double w, double h) { switchFace(cr, w, h, "OFF", false, false); };
-    d["s_SW_onoff.png"] = [](cairo_t* cr, double w, double h) { wordButton(cr, w, h, "みる", pal::sky); };
 
     // Shop tabs, each in the colour of its page.
+    d["s_SW_onoff.png"] = [](cairo_t* cr, double w, double) {
+        // The button on the upper part of its picture: the one under "あそびかた"
+        // stands 80 below its heading, level with the Back button.
+        wordButton(cr, w, 56, "みる", pal::sky);
+    };
     d["sh_tab_food.png"] = [](cairo_t* cr, double w, double h) { tab(cr, w, h, "えさ", pal::peach); };
     d["sh_tab_superFood.png"] = [](cairo_t* cr, double w, double h) {
         tab(cr, w, h, "すごいえさ", pal::pink);

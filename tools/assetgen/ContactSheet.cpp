@@ -57,4 +57,55 @@ bool writeContactSheet(const std::string& assetDir, const std::string& outPng, i
     return sheet.writePng(outPng, error);
 }
 
+bool writeScreenSheet(const std::vector<std::string>& pngs, const std::string& outPng, int cellWidth,
+                      std::string* error) {
+    if (pngs.empty()) {
+        if (error) *error = "no screenshots to lay out for " + outPng;
+        return false;
+    }
+    std::vector<cairo_surface_t*> shots;
+    int tallest = 1;
+    for (const std::string& path : pngs) {
+        cairo_surface_t* img = cairo_image_surface_create_from_png(path.c_str());
+        if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) {
+            if (error)
+                *error = "cannot read " + path + ": " + cairo_status_to_string(cairo_surface_status(img));
+            cairo_surface_destroy(img);
+            for (cairo_surface_t* s : shots) cairo_surface_destroy(s);
+            return false;
+        }
+        const double w = cairo_image_surface_get_width(img);
+        const double h = cairo_image_surface_get_height(img);
+        tallest = std::max(tallest, static_cast<int>(std::ceil(h * cellWidth / w)));
+        shots.push_back(img);
+    }
+    const int columns = std::min(6, static_cast<int>(shots.size()));
+    const int gap = 12;
+    const int label = 26;
+    const int rows = (static_cast<int>(shots.size()) + columns - 1) / columns;
+    Canvas sheet(columns * (cellWidth + gap) + gap, rows * (tallest + label + gap) + gap);
+    cairo_t* cr = sheet.cr();
+    cairo_set_source_rgb(cr, 0.35, 0.35, 0.38);
+    cairo_paint(cr);
+    for (size_t i = 0; i < shots.size(); ++i) {
+        const double x = gap + static_cast<double>(i % columns) * (cellWidth + gap);
+        const double y = gap + static_cast<double>(i / columns) * (tallest + label + gap);
+        const double s = cellWidth / static_cast<double>(cairo_image_surface_get_width(shots[i]));
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, s, s);
+        cairo_set_source_surface(cr, shots[i], 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BEST);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        cairo_surface_destroy(shots[i]);
+        TextStyle style;
+        style.size = 15;
+        style.fill = pal::white;
+        const std::string name = std::filesystem::path(pngs[i]).stem().string();
+        drawText(cr, name, x + cellWidth / 2.0, y + tallest + label / 2.0, style, cellWidth);
+    }
+    return sheet.writePng(outPng, error);
+}
+
 }  // namespace assetgen

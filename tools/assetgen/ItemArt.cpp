@@ -456,9 +456,11 @@ void addItemArt(DrawerMap& d) {
             cairo_restore(cr);
         };
     }
-    // The small ticket keeps its right edge clear: prices are set close beside it.
+    // The small ticket keeps clear of its picture's edges all round: shop names end
+    // close to its left, prices start close to its right, and in the count dialog
+    // the name line stands just above it.
     d["sh_foodTicket.png"] = [](cairo_t* cr, double w, double h) {
-        drawMealTicket(cr, 3, 4, w - 14, h - 9, "食");
+        drawMealTicket(cr, 8, 8, w - 18, h - 15, "食");
     };
     d["sh_foodTicketBig.png"] = [](cairo_t* cr, double w, double h) {
         drawMealTicket(cr, 3, 3, w - 6, h - 7, "食けん");

@@ -52,6 +52,8 @@ const std::vector<ImageEntry>& buildImages() {
             {"bs3.png", 640, 1136},
             {"z_bs.png", 640, 1136},
             {"m_bs.png", 640, 1070},
+            // Behind the design area, in the bands of frames taller or wider than 9:16.
+            {"backdrop.png", 1136, 1136},
             // Screen titles at centre + (0, 355).
             {"sh_title.png", 440, 92},
             {"m_Title.png", 440, 92},
@@ -139,10 +141,11 @@ const std::vector<ImageEntry>& buildImages() {
             {"m_Thumb.png", 84, 60},
             {"m_PlayBtn.png", 160, 80},
             {"m_StopBtn.png", 160, 80},
-            {"m_score0.png", 180, 70},
-            {"m_score50.png", 180, 70},
-            {"m_score100.png", 180, 70},
-            {"m_score500.png", 180, 70},
+            // Score badges of 130 x 52 off the picture's centre (see MiniGameArt).
+            {"m_score0.png", 130, 184},
+            {"m_score50.png", 250, 124},
+            {"m_score100.png", 250, 124},
+            {"m_score500.png", 250, 124},
             // Collection book.
             {"z_infoSp.png", 640, 718},
             {"z_infoTitle.png", 40, 40},
@@ -166,7 +169,7 @@ const std::vector<ImageEntry>& buildImages() {
             {"s_SW_on2.png", 110, 56},
             {"s_SW_off1.png", 110, 56},
             {"s_SW_off2.png", 110, 56},
-            {"s_SW_onoff.png", 120, 56},
+            {"s_SW_onoff.png", 120, 84},
             // Texture of "Star.plist".
             {"star.png", 64, 64},
         };

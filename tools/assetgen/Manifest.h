@@ -22,7 +22,7 @@ inline constexpr int kDogFrameWidth = 200;
 inline constexpr int kDogFrameHeight = 180;
 inline constexpr int kEvolutionPictureWidth = 600;
 inline constexpr int kEvolutionPictureHeight = 700;
-inline constexpr int kCollectionIconSize = 100;
+inline constexpr int kCollectionIconSize = 112;
 inline constexpr int kFoodFrameWidth = 90;
 inline constexpr int kFoodFrameHeight = 80;
 

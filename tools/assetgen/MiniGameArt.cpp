@@ -29,18 +29,28 @@ Rgb zoneColor(int points) {
     }
 }
 
-void scoreBadge(cairo_t* cr, double w, double h, const std::string& word, const Rgb& base, bool stars) {
-    badge(cr, 3, 3, w - 6, h - 10, (h - 10) / 2, base);
+// A score badge of 130 x 52 with its top left corner at (x, y) of a larger
+// picture. The sprite scales about the picture's centre, so a badge drawn off
+// the centre flies off it when it grows: the winning badges, which grow to three
+// times their size on their way to the top right of the screen, sit low and left
+// so that they stay on the screen; "ざんねん", which lands beside the tries plate
+// at two and a half times its size, sits high so that it ends above the plate.
+void scoreBadge(cairo_t* cr, double x, double y, const std::string& word, const Rgb& base, bool stars) {
+    const double w = 130, h = 52;
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    badge(cr, 2, 2, w - 4, h - 6, (h - 6) / 2, base);
     if (stars) {
-        paintStar(cr, 20, 16, 12, pal::gold, 2);
-        paintStar(cr, w - 18, h - 24, 10, pal::gold, 2);
+        paintStar(cr, 14, 11, 9, pal::gold, 2);
+        paintStar(cr, w - 12, h - 16, 7, pal::gold, 2);
     }
-    drawMealTicket(cr, 16, h / 2 - 15, 40, 26, "食");
+    drawMealTicket(cr, 11, h / 2 - 12, 30, 20, "食");
     TextStyle t;
-    t.size = h * 0.42;
+    t.size = 21;
     t.fill = pal::ink;
     t.strokeWidth = 3;
-    drawText(cr, word, w / 2 + 24, h / 2 - 3, t, w - 80);
+    drawText(cr, word, w / 2 + 17, h / 2 - 2, t, w - 52);
+    cairo_restore(cr);
 }
 
 }  // namespace
@@ -92,17 +102,17 @@ void addMiniGameArt(DrawerMap& d) {
         fillGradient(cr, pal::white, pal::cream, 0, h);
         strokeOutline(cr, 3);
     };
-    d["m_score0.png"] = [](cairo_t* cr, double w, double h) {
-        scoreBadge(cr, w, h, "ざんねん", pal::grey, false);
+    d["m_score0.png"] = [](cairo_t* cr, double, double) {
+        scoreBadge(cr, 0, 0, "ざんねん", pal::grey, false);
     };
-    d["m_score50.png"] = [](cairo_t* cr, double w, double h) {
-        scoreBadge(cr, w, h, "+50まい", pal::mint, false);
+    d["m_score50.png"] = [](cairo_t* cr, double, double h) {
+        scoreBadge(cr, 0, h - 52, "+50まい", pal::mint, false);
     };
-    d["m_score100.png"] = [](cairo_t* cr, double w, double h) {
-        scoreBadge(cr, w, h, "+100まい", pal::sky, true);
+    d["m_score100.png"] = [](cairo_t* cr, double, double h) {
+        scoreBadge(cr, 0, h - 52, "+100まい", pal::sky, true);
     };
-    d["m_score500.png"] = [](cairo_t* cr, double w, double h) {
-        scoreBadge(cr, w, h, "+500まい", pal::gold, true);
+    d["m_score500.png"] = [](cairo_t* cr, double, double h) {
+        scoreBadge(cr, 0, h - 52, "+500まい", pal::gold, true);
     };
 }
 

@@ -97,7 +97,8 @@ void badge(cairo_t* cr, double x, double y, double w, double h, double r, const 
     strokeOutline(cr, outline);
 }
 
-void paperCard(cairo_t* cr, double x, double y, double w, double h, double r, const Rgb& base) {
+void paperCard(cairo_t* cr, double x, double y, double w, double h, double r, const Rgb& base,
+               bool stitched) {
     softShadow(cr, x, y, w, h, r, 0.22);
     roundedRect(cr, x, y, w, h, r);
     fillGradient(cr, base.shade(0.5), base, y, y + h);
@@ -108,14 +109,16 @@ void paperCard(cairo_t* cr, double x, double y, double w, double h, double r, co
     speckle(cr, x, y, w, h, static_cast<int>(w * h / 900), 0.8, 2.2, base.shade(-0.25), 0.18,
             static_cast<uint32_t>(w * 7 + h));
     cairo_restore(cr);
-    const double inset = std::min(10.0, std::min(w, h) * 0.08);
-    roundedRect(cr, x + inset, y + inset, w - 2 * inset, h - 2 * inset, std::max(2.0, r - inset));
-    const double dash[] = {7, 6};
-    cairo_set_dash(cr, dash, 2, 0);
-    setColor(cr, base.shade(-0.3), 0.8);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    if (stitched) {
+        const double inset = std::min(10.0, std::min(w, h) * 0.08);
+        roundedRect(cr, x + inset, y + inset, w - 2 * inset, h - 2 * inset, std::max(2.0, r - inset));
+        const double dash[] = {7, 6};
+        cairo_set_dash(cr, dash, 2, 0);
+        setColor(cr, base.shade(-0.3), 0.8);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+    }
     roundedRect(cr, x, y, w, h, r);
     strokeOutline(cr, 4);
 }

@@ -72,7 +72,8 @@ void softShadow(cairo_t* cr, double x, double y, double w, double h, double r, d
 void badge(cairo_t* cr, double x, double y, double w, double h, double r, const Rgb& base,
            double outline = 3.0);
 // A rounded card of paper with a dashed stitch inside its edge.
-void paperCard(cairo_t* cr, double x, double y, double w, double h, double r, const Rgb& base);
+void paperCard(cairo_t* cr, double x, double y, double w, double h, double r, const Rgb& base,
+               bool stitched = true);
 
 struct TextStyle {
     double size = 24;  // pixel size

@@ -1,5 +1,6 @@
 // Backgrounds, boards, panels and the shop's tab pages.
 #include <cmath>
+#include <string>
 
 #include "tools/assetgen/ArtRegistry.h"
 #include "tools/assetgen/DogArtBridge.h"
@@ -36,9 +37,11 @@ void hill(cairo_t* cr, double w, double h, double y, double amp, double phase, c
     cairo_stroke(cr);
 }
 
-// The light board behind the bars and texts of the game screen's top strip.
+// The light board behind the bars and texts of the game screen's top strip. It
+// runs past both sides of the picture: the sharing hint under the bars starts a
+// few units from the screen's left edge.
 void topStripBoard(cairo_t* cr, double w) {
-    roundedRect(cr, 10, 70, w - 20, 198, 28);
+    roundedRect(cr, -40, 70, w + 80, 198, 28);
     setColor(cr, pal::paper, 0.82);
     cairo_fill_preserve(cr);
     setColor(cr, pal::ink, 0.55);
@@ -224,21 +227,23 @@ void desert(cairo_t* cr, double w, double h) {
 }
 
 // A string of flags across the top of a dialog card.
-void bunting(cairo_t* cr, double w) {
+// Pennants on a string sagging from `top`, each `flag` long.
+void bunting(cairo_t* cr, double w, double top = 22, double flag = 20) {
     const Rgb flags[] = {pal::pink, pal::butter, pal::mint, pal::sky, pal::lavender};
-    const int n = static_cast<int>((w - 80) / 36);
-    cairo_move_to(cr, 34, 22);
-    cairo_curve_to(cr, w * 0.35, 34, w * 0.65, 34, w - 34, 22);
+    const double k = flag / 20;
+    const int n = static_cast<int>((w - 80) / (36 * k));
+    cairo_move_to(cr, 34, top);
+    cairo_curve_to(cr, w * 0.35, top + 12 * k, w * 0.65, top + 12 * k, w - 34, top);
     setColor(cr, pal::ink, 0.6);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     for (int i = 0; i < n; ++i) {
         const double x = 40 + i * (w - 80) / n + 4;
         const double t = (x - 34) / (w - 68);
-        const double y = 22 + 12 * 4 * t * (1 - t);
+        const double y = top + 12 * k * 4 * t * (1 - t);
         cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x + 24, y);
-        cairo_line_to(cr, x + 12, y + 20);
+        cairo_line_to(cr, x + 24 * k, y);
+        cairo_line_to(cr, x + 12 * k, y + flag);
         cairo_close_path(cr);
         setColor(cr, flags[i % 5]);
         cairo_fill_preserve(cr);
@@ -246,16 +251,11 @@ void bunting(cairo_t* cr, double w) {
     }
 }
 
-// A notice or dialog card: paper with bunting along the top.
-void dialogCard(cairo_t* cr, double w, double h, const Rgb& base) {
-    paperCard(cr, 6, 6, w - 12, h - 16, 30, base);
-    bunting(cr, w);
-}
-
 // A shop tab page: tinted paper between page y 30 and 572 (bottom-up), clear above.
-void tabPage(cairo_t* cr, double w, double h, const Rgb& tint) {
+// The dog page's last line stands just above its bottom, so it has no stitching.
+void tabPage(cairo_t* cr, double w, double h, const Rgb& tint, bool stitched) {
     const double top = h - 572, bottom = h - 30;
-    paperCard(cr, 4, top, w - 8, bottom - top, 26, tint.mix(pal::paper, 0.72));
+    paperCard(cr, 4, top, w - 8, bottom - top, 26, tint.mix(pal::paper, 0.72), stitched);
 }
 
 void addMeadowCorner(cairo_t* cr, double x, double y, double s) {
@@ -291,6 +291,23 @@ void addScreenArt(DrawerMap& d) {
             const double y = (i / 6) * 150 + 60 + rng.range(-10, 10);
             pawPrint(cr, x, y, 30, paws[i % 4], 0.35);
         }
+        // A grassy bank along the bottom, where the collection book's grid and the
+        // title's pages end; the boards of the other screens cover it.
+        hill(cr, w, h, h - 190, 12, 1.2, pal::mint);
+        hill(cr, w, h, h - 150, 10, 3.4, Rgb{0.66, 0.86, 0.55});
+        grassTufts(cr, 0, h - 140, w, 110, 26, Rgb{0.42, 0.68, 0.36}, 11);
+        Rng bloom(13);
+        const Rgb petals[] = {pal::pink, pal::white, pal::lavender, pal::coral};
+        for (int i = 0; i < 14; ++i) {
+            flower(cr, bloom.next() * w, h - 130 + bloom.next() * 90, bloom.range(4, 6), petals[i % 4]);
+        }
+        const char* parade[] = {"1", "2", "3", "4"};
+        for (int i = 0; i < 4; ++i) {
+            cairo_save(cr);
+            cairo_translate(cr, 300 + i * 82, h - 150);
+            drawDog(cr, parade[i], i % 2 ? DogPose::Stand : DogPose::Walk, 84, 76);
+            cairo_restore(cr);
+        }
         for (double y : {0.0, h}) {
             for (double x = 0; x <= w; x += 40) {
                 cairo_new_sub_path(cr);
@@ -307,13 +324,16 @@ void addScreenArt(DrawerMap& d) {
         addMeadowCorner(cr, w - 90, h - 712, 9);
     };
     d["sh_inAppChild.png"] = [](cairo_t* cr, double w, double h) {
-        dialogCard(cr, w, h, pal::cream);
+        // Its widest line, the ticket and "500 枚はいったよ！！", is 417 wide centred on
+        // the 460: the card runs to the picture's edges with no stitching inside.
+        paperCard(cr, 2, 6, w - 4, h - 16, 30, pal::cream, false);
+        bunting(cr, w);
         pawPrint(cr, 40, h - 44, 28, pal::pink, 0.6);
         pawPrint(cr, w - 40, h - 44, 28, pal::sky, 0.6);
     };
     d["sh_BiginAppChild.png"] = [](cairo_t* cr, double w, double h) {
         // The item's name stands ~45 below the top: the inner box starts
-        // above it, under the flags, which are drawn over its edge.
+        // above it, under small flags hung high so that they stay clear of it.
         paperCard(cr, 6, 6, w - 12, h - 16, 30, pal::cream);
         roundedRect(cr, 34, 36, w - 68, h - 174, 20);
         setColor(cr, pal::white, 0.7);
@@ -321,7 +341,7 @@ void addScreenArt(DrawerMap& d) {
         setColor(cr, pal::peach.shade(-0.2));
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
-        bunting(cr, w);
+        bunting(cr, w, 13, 12);
     };
     d["ac_gimTicketView.png"] = [](cairo_t* cr, double w, double h) {
         paperCard(cr, 6, 6, w - 12, h - 16, 30, pal::butter);
@@ -392,7 +412,10 @@ void addScreenArt(DrawerMap& d) {
                  {"sh_dog_tabSprite.png", pal::sky}};
     for (const auto& page : pages) {
         const Rgb tint = page.tint;
-        d[page.name] = [tint](cairo_t* cr, double w, double h) { tabPage(cr, w, h, tint); };
+        const bool stitched = std::string(page.name) != "sh_dog_tabSprite.png";
+        d[page.name] = [tint, stitched](cairo_t* cr, double w, double h) {
+            tabPage(cr, w, h, tint, stitched);
+        };
     }
     d["sh_footer.png"] = [](cairo_t* cr, double w, double h) {
         roundedRect(cr, 4, 4, w - 8, h - 12, 24);

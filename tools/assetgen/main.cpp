@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tools/assetgen/ContactSheet.h"
 #include "tools/assetgen/Generator.h"
@@ -20,7 +21,8 @@ int usage() {
                  "usage: assetgen --out DIR [--threads N] [--no-sounds] [--stamp FILE]\n"
                  "       assetgen --check-sources DIR [--root DIR] [--stamp FILE]\n"
                  "       assetgen --contact-sheet OUT.png --assets DIR [--cell PIXELS]  (also "
-                 "OUT/../screens/*.png)\n");
+                 "OUT/../screens/*.png)\n"
+                 "       assetgen --screen-sheet OUT.png SCREENSHOT.png...\n");
     return 2;
 }
 
@@ -33,7 +35,8 @@ bool touch(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string out, check, root = ".", stamp, contact, assets;
+    std::string out, check, root = ".", stamp, contact, assets, screenSheet;
+    std::vector<std::string> screenshots;
     int threads = 2, cell = 160;
     bool sounds = true;
     for (int i = 1; i < argc; ++i) {
@@ -50,6 +53,10 @@ int main(int argc, char** argv) {
         if (arg == "--stamp" && value(&stamp)) continue;
         if (arg == "--contact-sheet" && value(&contact)) continue;
         if (arg == "--assets" && value(&assets)) continue;
+        if (arg == "--screen-sheet" && value(&screenSheet)) {
+            screenshots.assign(argv + i + 1, argv + argc);
+            break;
+        }
         if (arg == "--threads" && value(&number)) {
             threads = std::max(1, std::atoi(number.c_str()));
             continue;
@@ -66,6 +73,13 @@ int main(int argc, char** argv) {
     }
 
     std::string error;
+    if (!screenSheet.empty()) {
+        if (!assetgen::writeScreenSheet(screenshots, screenSheet, 240, &error)) {
+            std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+            return 1;
+        }
+        return 0;
+    }
     if (!check.empty()) {
         const auto problems = assetgen::checkSources(check, root);
         for (const std::string& line : problems) std::fprintf(stderr, "%s\n", line.c_str());

@@ -316,13 +316,14 @@ void ActionChangeLayer::tableCellTouched(engine::TableView* table, engine::Table
     UserDefalutUtil* store = UserDefalutUtil::getInstance();
 
     if (frame == kGimTicketFrame) {
-        if (*count == 0 || !store->isFeedingIdle) return;
+        if (*count <= 0 || !store->isFeedingIdle) return;
         SoundRoutine::getInstance()->playSoundEffect();
         createGimTicketInnerView();
         return;
     }
 
-    if (*count == 0) return;
+    // A count below 0 (a damaged save) gives nothing either.
+    if (*count <= 0) return;
     if (activeProvisionalSatiety() > 99) {
         addNotouchLayer();
         showSatietyDiarog();

@@ -13,7 +13,7 @@
 #include "game/bridge/AdManager.h"
 #include "game/bridge/GoogleAnalyticsManager.h"
 #include "game/bridge/SNSManager.h"
-#include "game/bridge/SnsPostResultReceiver.h"
+#include "game/model/SaturatingAdd.h"
 #include "game/model/UserDefalutUtil.h"
 #include "game/scenes/game/ActionChangeDelegate.h"
 #include "game/scenes/game/ActionChangeLayer.h"
@@ -73,15 +73,6 @@ void tint(engine::MenuItemSprite* item, const engine::Color3B& colour) {
         if (image) image->setColor(colour);
     }
 }
-
-// The host reports a Twitter post to the shared layer, for as long as the
-// game library is loaded.
-[[maybe_unused]] const bool kTwitterResultsToSharedLayer = [] {
-    SnsPostResultReceiver::setDefaultHandler([](bool posted, int kind) {
-        ActionChangeLayer::sharedActionChangeLayer()->snsPostCallback(posted, kind);
-    });
-    return true;
-}();
 
 }  // namespace
 
@@ -240,8 +231,8 @@ void ActionChangeLayer::doSnsContributionToUpdateProgress(int shareKind) {
     const int provisional = (store->*ops.provisional)();
     if (satiety < 1 || provisional < 1) return;
     const int taken = share ? share->satietyTaken : 30;
-    (store->*ops.saveSatiety)(provisional - taken);
-    (store->*ops.saveProvisional)(provisional - taken);
+    (store->*ops.saveSatiety)(saturatingAdd(provisional, -taken));
+    (store->*ops.saveProvisional)(saturatingAdd(provisional, -taken));
 
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
     if (!running || running->getChildren().empty()) return;

@@ -106,7 +106,7 @@ void GameScene::doChangeEvolutionToDogPlayer() {
     addFlashLayer(1.0f);
 
     const UserDefalutUtil::IntMap params = (store->*ops.parameters)();
-    const int level = (store->*ops.level)() + 1;
+    const int level = saturatingAdd((store->*ops.level)(), 1);
     (store->*ops.saveLevel)(level);
 
     UserDefalutUtil::NameMap current = (store->*ops.frames)();
@@ -128,6 +128,8 @@ void GameScene::doChangeEvolutionToDogPlayer() {
 
     store->saveToCurrencyPoint(
         saturatingAdd(store->getCurrencyDictObject(kEvolutionBonusPayout), store->getCurrencyValue()));
+    // The bonus dialog refreshes the count again later, but the evolution into level 8 shows none.
+    refreshTicketLabel();
 }
 
 void GameScene::showEvolutionDogImage(std::map<int, std::string> frames, int level, int) {

@@ -187,7 +187,7 @@ void GameScene::restoreAllPlays(bool clearBackgroundFlag) {
 }
 
 void GameScene::updateMiniGameCountUpTimer(float) {
-    ++regainSeconds_;
+    regainSeconds_ = saturatingAdd(regainSeconds_, 1);
     if (regainSeconds_ >= kRegainAllSeconds) restoreAllPlays(false);
     if (regainSeconds_ > 0 && regainSeconds_ < kRegainAllSeconds &&
         regainSeconds_ % kRegainStepSeconds == 0) {

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/EngineFixture.h"
+#include "engine/action/ActionManager.h"
+#include "engine/action/RepeatForever.h"
+#include "engine/action/RotateBy.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/TransitionCrossFade.h"
 #include "engine/director/TransitionFade.h"
@@ -13,6 +15,8 @@
 #include "engine/director/TransitionTurnOffTiles.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/RecordingRenderer.h"
+#include "engine/scene/Sprite.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace engine;
 using enginetest::EngineFixture;
@@ -20,6 +24,10 @@ using enginetest::EngineFixture;
 namespace {
 
 std::vector<std::string>* gLog = nullptr;
+// Screens alive now, and the names of those on the stage (entered, not yet exited).
+int gScreensAlive = 0;
+int gTicks = 0;
+std::vector<std::string> gOnStage;
 
 // A scene's only layer, writing its hooks, Back keys, touches and ticks.
 class Screen : public Layer {
@@ -36,9 +44,12 @@ class Screen : public Layer {
         if (out) *out = screen;
         return scene;
     }
+    Screen() { ++gScreensAlive; }
+    ~Screen() override { --gScreensAlive; }
     void onEnter() override {
         Layer::onEnter();
         gLog->push_back(name_ + ".enter");
+        gOnStage.push_back(name_);
         schedule(&Screen::tick, 0);
     }
     void onEnterTransitionDidFinish() override {
@@ -52,6 +63,8 @@ class Screen : public Layer {
     void onExit() override {
         Layer::onExit();
         gLog->push_back(name_ + ".exit");
+        if (auto it = std::find(gOnStage.begin(), gOnStage.end(), name_); it != gOnStage.end())
+            gOnStage.erase(it);
     }
     void cleanup() override {
         Layer::cleanup();
@@ -59,7 +72,10 @@ class Screen : public Layer {
     }
     void keyBackClicked() override { gLog->push_back(name_ + ".back"); }
     void ccTouchesBegan(const std::vector<Touch*>&, Event*) override { gLog->push_back(name_ + ".touch"); }
-    void tick(float) { ++ticks; }
+    void tick(float) {
+        ++ticks;
+        ++gTicks;
+    }
     int ticks = 0;
 
   private:
@@ -115,6 +131,87 @@ TEST_F(DirectorTest, VisibleAreaForCommonFrameShapes) {
         EXPECT_NEAR(corner.x, c.originX, 0.01);
         EXPECT_NEAR(corner.y, c.originY + c.visibleH, 0.01);
     }
+}
+
+TEST_F(DirectorTest, CropLimitKeepsTheDesignAreaWholeAndLeavesBandsBeyondIt) {
+    struct Case {
+        float frameW, frameH;
+        Rect visible;
+        Rect frame;
+    };
+    // At most 2 off each side, 20 off the top and the bottom.
+    const Case cases[] = {
+        // 9:16 (a hair taller than the design area): cropped within the limit, as before.
+        {450, 800, Rect(0.5f, 0, 639, 1136), Rect(0.5f, 0, 639, 1136)},
+        // 9:19.5: 2 off each side, then bands above and below.
+        {1080, 2340, Rect(2, 0, 636, 1136), Rect(2, -121, 636, 1378)},
+        // 3:4: 20 off the top and the bottom, then bands at the sides.
+        {1536, 2048, Rect(0, 20, 640, 1096), Rect(-91, 20, 822, 1096)},
+        // A little wider than 9:16: cropped within the limit, no band.
+        {660, 1136, Rect(0, 17.212f, 640, 1101.576f), Rect(0, 17.212f, 640, 1101.576f)},
+        // A landscape desktop window.
+        {1280, 720, Rect(0, 20, 640, 1096), Rect(-654.222f, 20, 1948.444f, 1096)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frameW << "x" << c.frameH);
+        director()->setFrameSize(c.frameW, c.frameH);
+        director()->setDesignResolutionSize(640, 1136, ResolutionPolicy::NO_BORDER);
+        director()->setNoBorderCropLimit(2, 20);
+        const Rect visible(director()->getVisibleOrigin(), director()->getVisibleSize());
+        const Rect frame = director()->getFrameRect();
+        for (auto [got, want] : {std::pair{visible, c.visible}, std::pair{frame, c.frame}}) {
+            EXPECT_NEAR(got.origin.x, want.origin.x, 0.01);
+            EXPECT_NEAR(got.origin.y, want.origin.y, 0.01);
+            EXPECT_NEAR(got.size.width, want.size.width, 0.01);
+            EXPECT_NEAR(got.size.height, want.size.height, 0.01);
+        }
+        // The frame's corners are the frame rectangle's, so touches land where drawing put things.
+        const Vec2 topLeft = director()->convertToDesign(Vec2{0, 0});
+        EXPECT_NEAR(topLeft.x, c.frame.getMinX(), 0.01);
+        EXPECT_NEAR(topLeft.y, c.frame.getMaxY(), 0.01);
+        const Vec2 bottomRight = director()->convertToDesign(Vec2{c.frameW, c.frameH});
+        EXPECT_NEAR(bottomRight.x, c.frame.getMaxX(), 0.01);
+        EXPECT_NEAR(bottomRight.y, c.frame.getMinY(), 0.01);
+    }
+    // A negative limit is the plain policy again.
+    director()->setFrameSize(1080, 2340);
+    director()->setNoBorderCropLimit(-1, -1);
+    EXPECT_NEAR(director()->getVisibleSize().width, 524.308f, 0.01);
+}
+
+TEST_F(DirectorTest, BandsShowTheBackdropAndClipTheSceneToTheDesignArea) {
+    writePng("backdrop.png", 100, 50);
+    writePng("pic.png", 10, 10);
+    Sprite* off = Sprite::create("pic.png");
+    off->setPosition(Vec2(320, 1200));  // above the design area
+    director()->getRunningScene()->addChild(off);
+    frames(1);
+    director()->setDesignResolutionSize(640, 1136, ResolutionPolicy::NO_BORDER);
+    director()->setNoBorderCropLimit(2, 20);
+    ASSERT_TRUE(director()->setBackdrop("backdrop.png"));
+
+    RecordingRenderer renderer;
+    director()->setFrameSize(450, 800);  // within the crop limit: no band, no backdrop
+    director()->drawScene(renderer);
+    EXPECT_EQ(renderer.lines(), (std::vector<std::string>{"texture pic.png (315.0,1195.0) (325.0,1205.0) opacity=255"}));
+
+    renderer.clear();
+    director()->setFrameSize(1080, 2340);
+    director()->drawScene(renderer);
+    // The backdrop covers the frame rectangle (636 x 1378) keeping its shape, then the scene, clipped.
+    ASSERT_EQ(renderer.lines().size(), 4u);
+    EXPECT_EQ(renderer.lines()[0].rfind("texture backdrop.png ", 0), 0u) << renderer.lines()[0];
+    const TextureQuad& backdrop = renderer.textures()[0];
+    EXPECT_NEAR(backdrop.vertices[3].y - backdrop.vertices[0].y, 1378, 0.01);
+    EXPECT_NEAR(backdrop.vertices[3].x - backdrop.vertices[0].x, 2756, 0.01);
+    EXPECT_NEAR((backdrop.vertices[0].x + backdrop.vertices[3].x) / 2, 320, 0.01);
+    EXPECT_EQ(renderer.lines()[1], "clip (2.0,0.0) (638.0,1136.0)");
+    EXPECT_EQ(renderer.lines()[2], "texture pic.png (315.0,1195.0) (325.0,1205.0) opacity=255");
+    EXPECT_EQ(renderer.lines()[3], "unclip");
+
+    EXPECT_FALSE(director()->setBackdrop("missing.png"));
+    Director::purge();
+    EXPECT_EQ(director()->getFrameRect().size, Size(640, 1136));
 }
 
 TEST_F(DirectorTest, PushKeepsTheOldSceneOffTheStageAndPopBringsItBack) {
@@ -264,4 +361,59 @@ TEST_F(DirectorTest, PurgeLeavesEverythingAndStartsClean) {
     log.clear();
     director()->runWithScene(Screen::sceneNamed("C"));
     EXPECT_EQ(log, (std::vector<std::string>{"C.enter", "C.enterDone"}));
+}
+
+TEST_F(DirectorTest, PurgeAtAnyFrameOfATransitionTakesBothScenesOffTheStageAndFreesThem) {
+    // Quitting or restarting the game purges the director whatever is running.
+    struct Case {
+        const char* name;
+        std::function<Scene*(Scene*)> make;
+    };
+    const Case cases[] = {
+        {"fade", [](Scene* s) { return TransitionFade::create(0.5f, s); }},
+        {"cross-fade", [](Scene* s) { return TransitionCrossFade::create(0.5f, s); }},
+        {"slide in from the left", [](Scene* s) { return TransitionSlideInL::create(0.5f, s); }},
+        {"turn off tiles", [](Scene* s) { return TransitionTurnOffTiles::create(0.5f, s); }},
+    };
+    RecordingRenderer renderer;
+    for (const Case& c : cases) {
+        for (const bool push : {false, true}) {
+            // Frame 0 is before the transition took the stage, the last ones after it finished.
+            for (int frame = 0; frame <= 9; ++frame) {
+                SCOPED_TRACE(std::string(c.name) + (push ? ", pushed" : ", replacing") +
+                             ", purged at frame " + std::to_string(frame));
+                Director::purge();
+                ASSERT_EQ(gScreensAlive, 0);
+                director()->setRenderer(&renderer);
+                // Each scene has a node of its own running an action, as the game's screens do.
+                const auto spinning = [](Scene* scene) {
+                    Node* spinner = Node::create();
+                    scene->addChild(spinner);
+                    spinner->runAction(RepeatForever::create(RotateBy::create(1.0f, 90.0f)));
+                    return scene;
+                };
+                director()->runWithScene(spinning(Screen::sceneNamed("A", &a)));
+                Scene* transition = c.make(spinning(Screen::sceneNamed("B")));
+                if (push) {
+                    director()->pushScene(transition);
+                } else {
+                    director()->replaceScene(transition);
+                }
+                frames(frame, 0.1f);
+                // And one that starts an action while the transition runs.
+                RefPtr<Node> late(Node::create());
+                late->runAction(RepeatForever::create(RotateBy::create(1.0f, 90.0f)));
+                Director::purge();
+                EXPECT_EQ(director()->getActionManager()->numberOfRunningActionsInTarget(late.get()), 0u);
+                EXPECT_TRUE(gOnStage.empty()) << gOnStage.front() << " is still on the stage";
+                const int ticks = gTicks;
+                frames(3, 0.1f);
+                EXPECT_EQ(gTicks, ticks) << "a screen still ticks after the purge";
+                // Nothing but the scenes' own children held them: the purge freed every screen.
+                AutoreleasePool::getInstance().clear();
+                EXPECT_EQ(gScreensAlive, 0);
+                gOnStage.clear();
+            }
+        }
+    }
 }

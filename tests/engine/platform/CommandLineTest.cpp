@@ -44,7 +44,6 @@ TEST(CommandLine, HelpAndVersionWin) {
               CommandLine::Action::Help);
     EXPECT_EQ(CommandLine::parse(std::vector<std::string>{"--version"}).action(),
               CommandLine::Action::Version);
-    EXPECT_NE(CommandLine::usage().find("--save-dir DIR"), std::string::npos);
 }
 
 TEST(CommandLine, BadArgumentsSayWhatIsWrongOnOneLine) {
@@ -74,7 +73,6 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrongOnOneLine) {
     for (const Case& c : cases) {
         const CommandLine line = CommandLine::parse(c.args);
         EXPECT_EQ(line.action(), CommandLine::Action::Error) << c.message;
-        EXPECT_TRUE(line.error().starts_with("wanko: ")) << line.error();
         EXPECT_NE(line.error().find(c.message), std::string::npos) << line.error();
         EXPECT_EQ(line.error().find('\n'), std::string::npos) << line.error();
     }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tests/support/EngineFixture.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ParticleSystemQuad.h"
+#include "engine/scene/RecordingRenderer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 
@@ -86,6 +88,14 @@ TEST_F(SheetAndParticleTest, ABadSheetLogsOneErrorNamingItAndAddsNothing) {
         {"BadRect.plist", sheet(good + frameEntry("bad.png", "{{0,0},{ten,10}}", false))},
         {"ShortRect.plist", sheet(good + frameEntry("bad.png", "{{0,0},{10}}", false))},
         {"NoTexture.plist", sheet(good, "Elsewhere.png")},
+        {"Infinite.plist", sheet(good + frameEntry("bad.png", "{{0,0},{inf,10}}", false))},
+        {"NotANumber.plist", sheet(good + frameEntry("bad.png", "{{nan,0},{10,10}}", false))},
+        {"Huge.plist", sheet(good + frameEntry("bad.png", "{{0,0},{1e30,10}}", false))},
+        {"PastTheRight.plist", sheet(good + frameEntry("bad.png", "{{250,0},{10,10}}", false))},
+        {"PastTheBottom.plist", sheet(good + frameEntry("bad.png", "{{0,200},{10,60}}", false))},
+        {"Negative.plist", sheet(good + frameEntry("bad.png", "{{-1,0},{10,10}}", false))},
+        // Rotated, 10 wide and 60 high lies 60 across and 10 down in the texture.
+        {"RotatedPast.plist", sheet(good + frameEntry("bad.png", "{{200,0},{10,60}}", true))},
     };
     for (const auto& [file, contents] : cases) {
         SCOPED_TRACE(file);
@@ -145,5 +155,80 @@ TEST_F(SheetAndParticleTest, ABadParticleFileLogsOneErrorNamingItAndYieldsNothin
         EXPECT_EQ(ParticleSystemQuad::create(file), nullptr);
         EXPECT_EQ(errorLines(capture.text()), 1) << capture.text();
         EXPECT_TRUE(capture.contains(file)) << capture.text();
+    }
+}
+
+TEST_F(SheetAndParticleTest, AFrameThatFillsItsTextureToTheEdgeIsKept) {
+    writePng("Dogs.png", 256, 256);
+    writeFile("Dogs.plist", sheet(frameEntry("corner.png", "{{196,246},{60,10}}", false) +
+                                  frameEntry("turned.png", "{{246,196},{60,10}}", true)));
+    EXPECT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("Dogs.plist"));
+    EXPECT_TRUE(SpriteFrameCache::getInstance()->hasSpriteFrame("turned.png"));
+}
+
+TEST_F(SheetAndParticleTest, ParticleNumbersPastWhatCanBeDrawnAreCappedWithOneLineEach) {
+    writePng("star.png", 32, 32);
+    const std::string texture = "<key>textureFileName</key><string>star.png</string>";
+    struct Case {
+        const char* key;
+        const char* value;
+    };
+    // The count that once reserved 200 GB and the size that once crashed the renderer among them.
+    const Case cases[] = {
+        {"maxParticles", "<integer>2147483648</integer>"},
+        {"maxParticles", "<real>10000000</real>"},
+        {"startParticleSize", "<real>100000</real>"},
+        {"finishParticleSizeVariance", "<real>-1e30</real>"},
+        {"speed", "<real>1e12</real>"},
+        {"gravityy", "<real>-1e9</real>"},
+        {"particleLifespan", "<real>1e7</real>"},
+        {"startColorAlpha", "<real>300</real>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.value);
+        const std::string count =
+            std::string(c.key) == "maxParticles" ? "" : "<key>maxParticles</key><integer>50</integer>";
+        // The emitter's own key given again wins: a dictionary keeps the last one.
+        writeFile("Big.plist", emitter(texture + count + "<key>" + c.key + "</key>" + c.value));
+        LogCapture capture;
+        ParticleSystem::seedRandom(3);
+        ParticleSystemQuad* stars = ParticleSystemQuad::create("Big.plist");
+        ASSERT_NE(stars, nullptr) << capture.text();
+        EXPECT_EQ(errorLines(capture.text()), 0) << capture.text();
+        EXPECT_EQ(std::count(capture.text().begin(), capture.text().end(), '\n'), 1) << capture.text();
+        EXPECT_TRUE(capture.contains("Big.plist") && capture.contains(std::string("\"") + c.key + "\""))
+            << capture.text();
+        EXPECT_LE(stars->getTotalParticles(), ParticleSystem::kMaxParticles);
+        scene_->addChild(stars);
+        RecordingRenderer renderer;
+        for (int i = 0; i < 20; ++i) {
+            director()->step(0.1f);
+            director()->drawScene(renderer);
+        }
+        EXPECT_LE(stars->getParticleCount(), ParticleSystem::kMaxParticles);
+        stars->removeFromParent();
+    }
+}
+
+TEST_F(SheetAndParticleTest, AParticleNumberThatIsNotFiniteRefusesTheFileNamingTheKey) {
+    writePng("star.png", 32, 32);
+    const std::string base = "<key>textureFileName</key><string>star.png</string>";
+    const char* cases[][2] = {
+        {"maxParticles", "<real>inf</real>"},
+        {"speed", "<real>nan</real>"},
+        {"startParticleSize", "<real>-infinity</real>"},
+        {"particleLifespan", "<real>1e400</real>"},
+        {"gravityx", "<string>nan</string>"},
+    };
+    for (const auto& [key, value] : cases) {
+        SCOPED_TRACE(std::string(key) + " " + value);
+        const std::string count =
+            std::string(key) == "maxParticles" ? "" : "<key>maxParticles</key><integer>5</integer>";
+        writeFile("Odd.plist", emitter(base + count + "<key>" + key + "</key>" + value));
+        LogCapture capture;
+        EXPECT_EQ(ParticleSystemQuad::create("Odd.plist"), nullptr);
+        EXPECT_EQ(errorLines(capture.text()), 1) << capture.text();
+        EXPECT_TRUE(capture.contains("Odd.plist") && capture.contains(std::string("\"") + key + "\""))
+            << capture.text();
     }
 }

@@ -154,3 +154,33 @@ TEST_F(SchedulerTest, AOneSecondTimerFiresEverySixtyFramesAtSixtyFramesASecond) 
     for (int i = 0; i < 1 + 600; ++i) director()->step(1.0f / 60);
     EXPECT_EQ(t->fired.size(), 10u);
 }
+
+TEST_F(SchedulerTest, ACallbackHoldingTheLastReferenceToTimedNodesCanBeDroppedAtAnyTime) {
+    // Dropping the call-back frees the nodes, which unschedule their own timers as they die.
+    const auto holder = [this](std::vector<Ticker*>* freed) {
+        Ticker* owner = ticker();
+        std::vector<RefPtr<Ticker>> held;
+        for (int i = 0; i < 3; ++i) {
+            RefPtr<Ticker> t(Ticker::create());
+            t->frame = &frame_;
+            t->schedule(&Ticker::a, 0);
+            held.push_back(t);
+            freed->push_back(t.get());
+        }
+        owner->schedule([held](float) {}, "hold", 0);
+        return owner;
+    };
+    std::vector<Ticker*> freed;
+    Ticker* owner = holder(&freed);
+    Ticker* later = ticker();
+    later->schedule(&Ticker::a, 0);
+    run(2);
+    owner->unschedule("hold");
+    run(1);
+    EXPECT_EQ(later->fired, (std::vector<int>{2, 3}));
+
+    holder(&freed);
+    director()->getScheduler()->unscheduleAll();
+    run(1);
+    EXPECT_EQ(later->fired, (std::vector<int>{2, 3}));
+}

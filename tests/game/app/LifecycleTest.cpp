@@ -315,8 +315,11 @@ TEST(Restart, TheWindowKeepsItsFrameAcrossAColdStart) {
     ASSERT_TRUE(game.restart()) << game.failure();
     EXPECT_EQ(director->getFrameSize().width, 450);
     EXPECT_EQ(director->getFrameSize().height, 900);
-    // No border: the design area covers the taller frame, cropped at the sides.
-    EXPECT_FLOAT_EQ(director->getVisibleSize().width, 568);
+    // The taller frame shows the design area's whole width (less what no-border
+    // may crop off each side), with bands above and below: the relaunched game
+    // set its crop limit again.
+    EXPECT_FLOAT_EQ(director->getVisibleSize().width, 636);
+    EXPECT_FLOAT_EQ(director->getFrameRect().size.height, 1272);
 }
 
 }  // namespace

@@ -144,9 +144,9 @@ TEST_F(GeneratedAssets, PanelsBehindDarkTextAreLight) {
         {"bs1.png", 30, 80, 300, 180},
         {"bs2.png", 30, 80, 300, 180},
         {"bs3.png", 30, 80, 300, 180},
-        {"empBar.png", 200, 4, 110, 22},
-        {"expBar.png", 200, 4, 110, 22},
-        {"expBar2.png", 200, 4, 110, 22},
+        {"empBar.png", 200, 13, 110, 13},
+        {"expBar.png", 200, 13, 110, 13},
+        {"expBar2.png", 200, 13, 110, 13},
         {"opening1.png", 40, 420, 480, 150},
     };
     for (const auto& a : areas) {

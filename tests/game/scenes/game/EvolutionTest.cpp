@@ -103,6 +103,10 @@ TEST_F(EvolutionTest, FinalFormWaitsForItsCloseButtonThenOffersARestart) {
     feedFrog();
     ASSERT_EQ(store()->getEvolLevel(), 8);
     EXPECT_EQ(store()->getCurrencyValue(), 1000);
+    // No bonus dialog follows this evolution, so the count on the bars shows the 500 at once.
+    const std::vector<std::string> bars = game.tree("255/2/10");
+    ASSERT_FALSE(bars.empty());
+    EXPECT_NE(bars[0].find("text=\" 1000 枚\""), std::string::npos) << bars[0];
     game.step(10.0);
     ASSERT_NE(picture(), nullptr);
     EXPECT_EQ(screen->getChildByTag(GameScene::kTagEvolutionBonusLayer), nullptr);

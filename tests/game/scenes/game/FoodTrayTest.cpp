@@ -1,10 +1,14 @@
 // The food tray of the action layer: rows, sizes, picks, the full-satiety
 // notice and the gold gym ticket dialog.
 
+#include <climits>
+
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TableViewCell.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/MenuItemToggle.h"
+#include "game/model/StoreKeys.h"
 #include "tests/game/scenes/game/GameSceneFixture.h"
 
 namespace {
@@ -172,6 +176,26 @@ TEST_F(FoodTrayTest, PickThrowsOneAndSavesTheCount) {
     EXPECT_EQ(rowText(4), "x0");
     tapRow(4);
     EXPECT_EQ(delegate.thrown.size(), 2u);
+}
+
+// Counts below 0 in a damaged save read as 0: their rows show x0, give
+// nothing, and the store holds 0 again.
+TEST_F(FoodTrayTest, NegativeCountsFeedNothing) {
+    setOwned({-1, INT_MIN, 2, 0, 0, 0, 0, -1});
+    ASSERT_NE(openAlone(), nullptr);
+    EXPECT_EQ(rowText(0), "x0");
+    EXPECT_EQ(rowText(1), "x0");
+    tapRow(0);
+    tapRow(1);
+    EXPECT_TRUE(delegate.thrown.empty());
+    tapRow(2);
+    EXPECT_EQ(delegate.thrown, std::vector<int>{8});
+    const UserDefalutUtil::IntMap owned = store()->getToBuySelectFoodWithCount();
+    EXPECT_EQ(owned.at(12), 0);
+    EXPECT_EQ(owned.at(13), 0);
+    EXPECT_EQ(owned.at(14), 1);
+    EXPECT_EQ(owned.at(19), 0);
+    EXPECT_EQ(StoreKeys::violations(*engine::KeyValueStore::getInstance()), std::vector<std::string>{});
 }
 
 TEST_F(FoodTrayTest, ScrollPositionSurvivesAPick) {

@@ -1,0 +1,29 @@
+#include "game/app/GameAppInfo.h"
+
+engine::AppInfo GameAppInfo::get() {
+    engine::AppInfo info;
+    info.name = "wanko";
+    info.version = WANKO_VERSION;
+    info.windowTitle = "wanko";
+    info.usage =
+        "usage: wanko [--headless] [--save-dir DIR] [--assets DIR] [--script FILE] "
+        "[--clock \"YYYY-MM-DD HH:MM:SS\"]\n"
+        "             [--seed N] [--window WxH] [--help] [--version]\n"
+        "\n"
+        "  --headless        no window and no audio device (implied by --script without --window)\n"
+        "  --save-dir DIR    where the persistent store lives (default $XDG_DATA_HOME/wanko)\n"
+        "  --assets DIR      the generated assets (default: the build's asset folder, then the installed "
+        "one)\n"
+        "  --script FILE     run the commands of FILE (- for standard input), then exit\n"
+        "  --clock T         the local wall-clock time at which the run starts\n"
+        "  --seed N          seed the random generator (srand48) so that a run is repeatable\n"
+        "  --window WxH      window size in pixels (default 450x800)\n"
+        "  --help            print this text\n"
+        "  --version         print the version\n"
+        "\n"
+        "Exit status: 0 when done, 2 for a bad command line or script error, 1 when the game fails.\n";
+    info.assetsVariable = "WANKO_ASSETS";
+    info.logVariable = "WANKO_LOG";
+    info.assetDirs = {WANKO_BUILD_ASSET_DIR, WANKO_INSTALL_ASSET_DIR};
+    return info;
+}
