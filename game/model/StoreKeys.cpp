@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/model/DogLineage.h"
+#include "game/model/MiniGameRules.h"
 
 namespace {
 
@@ -26,13 +27,11 @@ StoreKey frameKey(const char* name, const char* value, StoreKey::Frame frame) {
 // least 1, a meal adds at most 20 to a bar of at most 100.
 constexpr int kLowestSatiety = -100;
 constexpr int kHighestSatiety = 120;
-// The mini game: 10 plays and a 600-second lock. More than 10 plays is a state
-// the screens know (nothing is regained), and the seconds counted towards
-// regained plays have no upper bound of their own (trips away shorter than the
-// lock add up): only their sign is checked.
-constexpr int kMiniGamePlays = 10;
-constexpr int kMiniGameLock = 600;
-// Share cool-downs in seconds.
+// The mini game (MiniGameRules): more than 10 plays is a state the screens
+// know (nothing is regained), and the seconds counted towards regained plays
+// have no upper bound of their own (trips away shorter than the lock add up):
+// only their sign is checked.
+// Share cool-downs in seconds (ShareKindInfo's full cool-downs).
 constexpr int kLineCooldown = 10800;
 constexpr int kTwitterCooldown = 3600;
 constexpr int kFacebookCooldown = 10800;
@@ -72,8 +71,8 @@ std::vector<StoreKey> buildKeys() {
         intKey("BGM", 1, INT_MIN, INT_MAX), intKey("Sound", 1, INT_MIN, INT_MAX),
         intKey("SatietyNotification", 1, INT_MIN, INT_MAX), intKey("GameNotification", 1, INT_MIN, INT_MAX),
         // The mini game's cool-down and plays.
-        boolKey("MiniGameFlug", true), intKey("MiniGameTime", kMiniGameLock, 0, kMiniGameLock),
-        intKey("MiniGameCount", kMiniGamePlays, 0, INT_MAX), boolKey("MiniGameDiarogFlug", true),
+        boolKey("MiniGameFlug", true), intKey("MiniGameTime", MiniGameRules::kLockSeconds, 0, MiniGameRules::kLockSeconds),
+        intKey("MiniGameCount", MiniGameRules::kPlays, 0, INT_MAX), boolKey("MiniGameDiarogFlug", true),
         intKey("MiniGameCountup", 0, 0, INT_MAX), boolKey("MiniGameCountupFlug", false),
         // Share posts and their cool-downs in seconds.
         boolKey("SnsLineFlug", true), boolKey("SnsTwitterFlug", true), boolKey("SnsFacebookFlug", true),

@@ -10,9 +10,12 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Plist.h"
 #include "game/model/DogLineage.h"
+#include "game/model/DogSlot.h"
 #include "game/model/FoodTable.h"
+#include "game/model/MiniGameRules.h"
 #include "game/model/SatietyDecay.h"
 #include "game/model/SaturatingAdd.h"
+#include "game/model/ShareKindInfo.h"
 #include "game/model/StoreKeys.h"
 #include "game/model/TimeRecord.h"
 #include "game/model/ZukanData.h"
@@ -24,39 +27,12 @@ UserDefalutUtil* s_instance = nullptr;
 constexpr const char* kEvolutionTableFile = "EvolutionExp.plist";
 constexpr const char* kSatietyTableFile = "SatietyExp.plist";
 
-// The store keys of one dog slot.
-struct SlotKeys {
-    const char* satiety;
-    const char* provisional;
-    const char* evolution;
-    const char* level;
-    const char* paramA;
-    const char* paramB;
-    const char* now[3];
-    const char* old;
-};
-
-// clang-format off
-constexpr SlotKeys kSlots[3] = {
-    {"SatietyExp", "ProvisionalSatiety", "EvolutionExp", "EvolutionLevel", "ParamA", "ParamB",
-     {"DognameNow1", "DognameNow2", "DognameNow3"}, "Dogname"},
-    {"Satiety2Exp", "ProvisionalSatiety2", "Evolution2Exp", "Evolution2Level", "Param2A", "Param2B",
-     {"Dogname2Now1", "Dogname2Now2", "Dogname2Now3"}, "Dogname2"},
-    {"Satiety3Exp", "ProvisionalSatiety3", "Evolution3Exp", "Evolution3Level", "Param3A", "Param3B",
-     {"Dogname3Now1", "Dogname3Now2", "Dogname3Now3"}, "Dogname3"},
-};
-// clang-format on
-
-// Slot 0 and 1 are themselves; any other slot uses the third dog's keys.
-const SlotKeys& slotKeys(int slot) {
-    return kSlots[slot == 0 ? 0 : slot == 1 ? 1 : 2];
+const DogSlot& slotAt(int index) {
+    return DogSlot::all()[static_cast<std::size_t>(index)];
 }
 
 constexpr const char* kLogoutTimeKeys[6] = {"year", "month", "day", "hour", "min", "sec"};
 constexpr const char* kScreenTimeKeys[6] = {"syear", "smonth", "sday", "shour", "smin", "ssec"};
-
-constexpr int kMiniGamePlays = 10;
-constexpr int kMiniGameCooldown = 600;
 
 // Seconds in double to a stored int, truncated toward zero and kept inside the int range.
 int truncateToInt(double seconds) {
@@ -254,76 +230,77 @@ void UserDefalutUtil::writeFrames(const char* const keys[3], const NameMap& name
 // One-line accessors, kept one to a line so that the key of each reads at a glance.
 // clang-format off
 
-int UserDefalutUtil::getSatietyValue() { return intFor(kSlots[0].satiety); }
-int UserDefalutUtil::getSatiety2Value() { return intFor(kSlots[1].satiety); }
-int UserDefalutUtil::getSatiety3Value() { return intFor(kSlots[2].satiety); }
-void UserDefalutUtil::saveToSatietyValue(int value) { saveInt(kSlots[0].satiety, value); }
-void UserDefalutUtil::saveToSatiety2Value(int value) { saveInt(kSlots[1].satiety, value); }
-void UserDefalutUtil::saveToSatiety3Value(int value) { saveInt(kSlots[2].satiety, value); }
+int UserDefalutUtil::getSatietyValue() { return intFor(slotAt(0).satietyKey); }
+int UserDefalutUtil::getSatiety2Value() { return intFor(slotAt(1).satietyKey); }
+int UserDefalutUtil::getSatiety3Value() { return intFor(slotAt(2).satietyKey); }
+void UserDefalutUtil::saveToSatietyValue(int value) { saveInt(slotAt(0).satietyKey, value); }
+void UserDefalutUtil::saveToSatiety2Value(int value) { saveInt(slotAt(1).satietyKey, value); }
+void UserDefalutUtil::saveToSatiety3Value(int value) { saveInt(slotAt(2).satietyKey, value); }
 
-int UserDefalutUtil::getProvisionalSatietyValue() { return intFor(kSlots[0].provisional); }
-int UserDefalutUtil::getProvisionalSatietyValue2() { return intFor(kSlots[1].provisional); }
-int UserDefalutUtil::getProvisionalSatietyValue3() { return intFor(kSlots[2].provisional); }
-void UserDefalutUtil::saveToProvisionalSatiety(int value) { saveInt(kSlots[0].provisional, value); }
-void UserDefalutUtil::saveToProvisionalSatiety2(int value) { saveInt(kSlots[1].provisional, value); }
-void UserDefalutUtil::saveToProvisionalSatiety3(int value) { saveInt(kSlots[2].provisional, value); }
+int UserDefalutUtil::getProvisionalSatietyValue() { return intFor(slotAt(0).provisionalKey); }
+int UserDefalutUtil::getProvisionalSatietyValue2() { return intFor(slotAt(1).provisionalKey); }
+int UserDefalutUtil::getProvisionalSatietyValue3() { return intFor(slotAt(2).provisionalKey); }
+void UserDefalutUtil::saveToProvisionalSatiety(int value) { saveInt(slotAt(0).provisionalKey, value); }
+void UserDefalutUtil::saveToProvisionalSatiety2(int value) { saveInt(slotAt(1).provisionalKey, value); }
+void UserDefalutUtil::saveToProvisionalSatiety3(int value) { saveInt(slotAt(2).provisionalKey, value); }
 
-int UserDefalutUtil::getEvolutionValue() { return intFor(kSlots[0].evolution); }
-int UserDefalutUtil::getEvolution2Value() { return intFor(kSlots[1].evolution); }
-int UserDefalutUtil::getEvolution3Value() { return intFor(kSlots[2].evolution); }
-void UserDefalutUtil::saveToEvolValue(int value) { saveInt(kSlots[0].evolution, value); }
-void UserDefalutUtil::saveToEvol2Value(int value) { saveInt(kSlots[1].evolution, value); }
-void UserDefalutUtil::saveToEvol3Value(int value) { saveInt(kSlots[2].evolution, value); }
+int UserDefalutUtil::getEvolutionValue() { return intFor(slotAt(0).evolutionKey); }
+int UserDefalutUtil::getEvolution2Value() { return intFor(slotAt(1).evolutionKey); }
+int UserDefalutUtil::getEvolution3Value() { return intFor(slotAt(2).evolutionKey); }
+void UserDefalutUtil::saveToEvolValue(int value) { saveInt(slotAt(0).evolutionKey, value); }
+void UserDefalutUtil::saveToEvol2Value(int value) { saveInt(slotAt(1).evolutionKey, value); }
+void UserDefalutUtil::saveToEvol3Value(int value) { saveInt(slotAt(2).evolutionKey, value); }
 
-int UserDefalutUtil::getEvolLevel() { return intFor(kSlots[0].level); }
-int UserDefalutUtil::getEvol2Level() { return intFor(kSlots[1].level); }
-int UserDefalutUtil::getEvol3Level() { return intFor(kSlots[2].level); }
-void UserDefalutUtil::saveToEvolutionLevel(int level) { saveInt(kSlots[0].level, level); }
-void UserDefalutUtil::saveToEvolution2Level(int level) { saveInt(kSlots[1].level, level); }
-void UserDefalutUtil::saveToEvolution3Level(int level) { saveInt(kSlots[2].level, level); }
+int UserDefalutUtil::getEvolLevel() { return intFor(slotAt(0).levelKey); }
+int UserDefalutUtil::getEvol2Level() { return intFor(slotAt(1).levelKey); }
+int UserDefalutUtil::getEvol3Level() { return intFor(slotAt(2).levelKey); }
+void UserDefalutUtil::saveToEvolutionLevel(int level) { saveInt(slotAt(0).levelKey, level); }
+void UserDefalutUtil::saveToEvolution2Level(int level) { saveInt(slotAt(1).levelKey, level); }
+void UserDefalutUtil::saveToEvolution3Level(int level) { saveInt(slotAt(2).levelKey, level); }
 
 UserDefalutUtil::IntMap UserDefalutUtil::getPlayer1Parameter() {
-    return {{1, intFor(kSlots[0].paramA)}, {2, intFor(kSlots[0].paramB)}};
+    return {{1, intFor(slotAt(0).paramAKey)}, {2, intFor(slotAt(0).paramBKey)}};
 }
 UserDefalutUtil::IntMap UserDefalutUtil::getPlayer2Parameter() {
-    return {{1, intFor(kSlots[1].paramA)}, {2, intFor(kSlots[1].paramB)}};
+    return {{1, intFor(slotAt(1).paramAKey)}, {2, intFor(slotAt(1).paramBKey)}};
 }
 UserDefalutUtil::IntMap UserDefalutUtil::getPlayer3Parameter() {
-    return {{1, intFor(kSlots[2].paramA)}, {2, intFor(kSlots[2].paramB)}};
+    return {{1, intFor(slotAt(2).paramAKey)}, {2, intFor(slotAt(2).paramBKey)}};
 }
 void UserDefalutUtil::saveToPlayer1Params(int a, int b) {
-    saveInt(kSlots[0].paramA, a);
-    saveInt(kSlots[0].paramB, b);
+    saveInt(slotAt(0).paramAKey, a);
+    saveInt(slotAt(0).paramBKey, b);
 }
 void UserDefalutUtil::saveToPlayer2Params(int a, int b) {
-    saveInt(kSlots[1].paramA, a);
-    saveInt(kSlots[1].paramB, b);
+    saveInt(slotAt(1).paramAKey, a);
+    saveInt(slotAt(1).paramBKey, b);
 }
 void UserDefalutUtil::saveToPlayer3Params(int a, int b) {
-    saveInt(kSlots[2].paramA, a);
-    saveInt(kSlots[2].paramB, b);
+    saveInt(slotAt(2).paramAKey, a);
+    saveInt(slotAt(2).paramBKey, b);
 }
 
-UserDefalutUtil::NameMap UserDefalutUtil::getNowDog1FileName() { return readFrames(kSlots[0].now); }
-UserDefalutUtil::NameMap UserDefalutUtil::getNowDog2FileName() { return readFrames(kSlots[1].now); }
-UserDefalutUtil::NameMap UserDefalutUtil::getNowDog3FileName() { return readFrames(kSlots[2].now); }
-void UserDefalutUtil::saveToNowDog1FileName(NameMap names) { writeFrames(kSlots[0].now, names); }
-void UserDefalutUtil::saveToNowDog2FileName(NameMap names) { writeFrames(kSlots[1].now, names); }
-void UserDefalutUtil::saveToNowDog3FileName(NameMap names) { writeFrames(kSlots[2].now, names); }
+UserDefalutUtil::NameMap UserDefalutUtil::getNowDog1FileName() { return readFrames(slotAt(0).frameKeys); }
+UserDefalutUtil::NameMap UserDefalutUtil::getNowDog2FileName() { return readFrames(slotAt(1).frameKeys); }
+UserDefalutUtil::NameMap UserDefalutUtil::getNowDog3FileName() { return readFrames(slotAt(2).frameKeys); }
+void UserDefalutUtil::saveToNowDog1FileName(NameMap names) { writeFrames(slotAt(0).frameKeys, names); }
+void UserDefalutUtil::saveToNowDog2FileName(NameMap names) { writeFrames(slotAt(1).frameKeys, names); }
+void UserDefalutUtil::saveToNowDog3FileName(NameMap names) { writeFrames(slotAt(2).frameKeys, names); }
 
-std::string UserDefalutUtil::getOldDog1FileName() { return stringFor(kSlots[0].old); }
-std::string UserDefalutUtil::getOldDog2FileName() { return stringFor(kSlots[1].old); }
-std::string UserDefalutUtil::getOldDog3FileName() { return stringFor(kSlots[2].old); }
-void UserDefalutUtil::saveToOldDog1FileName(std::string name) { saveString(kSlots[0].old, name); }
-void UserDefalutUtil::saveToOldDog2FileName(std::string name) { saveString(kSlots[1].old, name); }
-void UserDefalutUtil::saveToOldDog3FileName(std::string name) { saveString(kSlots[2].old, name); }
+std::string UserDefalutUtil::getOldDog1FileName() { return stringFor(slotAt(0).oldFrameKey); }
+std::string UserDefalutUtil::getOldDog2FileName() { return stringFor(slotAt(1).oldFrameKey); }
+std::string UserDefalutUtil::getOldDog3FileName() { return stringFor(slotAt(2).oldFrameKey); }
+void UserDefalutUtil::saveToOldDog1FileName(std::string name) { saveString(slotAt(0).oldFrameKey, name); }
+void UserDefalutUtil::saveToOldDog2FileName(std::string name) { saveString(slotAt(1).oldFrameKey, name); }
+void UserDefalutUtil::saveToOldDog3FileName(std::string name) { saveString(slotAt(2).oldFrameKey, name); }
 
 UserDefalutUtil::BoolMap UserDefalutUtil::getIsDogPlayer() {
-    return {{1, boolFor("accountDog2")}, {2, boolFor("accountDog3")}};
+    return {{1, boolFor(slotAt(1).ownedKey)}, {2, boolFor(slotAt(2).ownedKey)}};
 }
 
 void UserDefalutUtil::saveToBuyDogPlayer(bool flag, int slot) {
-    saveBool(slot == 1 ? "accountDog2" : "accountDog3", flag);
+    const DogSlot* owned = DogSlot::find(slot);
+    if (owned && owned->ownedKey) saveBool(owned->ownedKey, flag);
 }
 
 int UserDefalutUtil::getBackScreen() { return intFor("Screen"); }
@@ -383,8 +360,7 @@ void UserDefalutUtil::saveToSNS_facebookPostTime(int seconds) { saveInt("SnsFace
 
 UserDefalutUtil::IntMap UserDefalutUtil::getToBuySelectFoodWithCount() {
     IntMap counts;
-    for (const FoodRow& row : FoodTable::all()) counts[row.kind] = intFor(row.storeKey);
-    counts[FoodTable::kGimTicketKind] = intFor(FoodTable::kGimTicketKey);
+    for (const FoodRow& row : FoodTable::items()) counts[row.kind] = intFor(row.storeKey);
     return counts;
 }
 
@@ -396,11 +372,12 @@ void UserDefalutUtil::saveToBuySelectFoodWithCount(int kind, int count, IntMap c
     if (kind >= 12 && kind <= 15) {
         saveInt(FoodTable::findByKind(kind)->storeKey, count);
     } else if (kind >= 16 && kind <= 21) {
-        saveEntry(1, "Fish");
-        saveEntry(2, "Gold");
-        saveEntry(3, "Sweat");
+        // The premium foods, in kind order.
+        for (const FoodRow& row : FoodTable::all()) {
+            if (row.countsEntry) saveEntry(row.countsEntry, row.storeKey);
+        }
     } else if (kind >= 22 && kind <= 25) {
-        saveEntry(4, FoodTable::kGimTicketKey);
+        saveEntry(FoodTable::gimTicket().countsEntry, FoodTable::gimTicket().storeKey);
     }
 }
 
@@ -472,8 +449,8 @@ void UserDefalutUtil::accountMiniGame(double elapsed) {
     if (!playable) {
         if (elapsed >= cooldown) {
             saveToisMiniGame(true);
-            saveToMiniGameCount(kMiniGamePlays);
-            saveToMiniGameTime(kMiniGameCooldown);
+            saveToMiniGameCount(MiniGameRules::kPlays);
+            saveToMiniGameTime(MiniGameRules::kLockSeconds);
             saveToisMiniGameDiarog(true);
             miniGameDialogPending = true;
         } else {
@@ -481,21 +458,22 @@ void UserDefalutUtil::accountMiniGame(double elapsed) {
         }
         return;
     }
-    if (plays >= kMiniGamePlays) return;
+    if (plays >= MiniGameRules::kPlays) return;
 
-    if (elapsed >= kMiniGameCooldown) {
+    if (elapsed >= MiniGameRules::kLockSeconds) {
         // Away for a whole cool-down: every play is back.
         saveToisMiniGame(true);
-        saveToMiniGameCount(kMiniGamePlays);
-        saveToMiniGameTime(kMiniGameCooldown);
+        saveToMiniGameCount(MiniGameRules::kPlays);
+        saveToMiniGameTime(MiniGameRules::kLockSeconds);
         saveToGameCountUpTime(0);
         return;
     }
     const int counted = truncateToInt(countedUp + elapsed);
-    if (counted >= 60 && counted <= 599 && getGameCountUpBackgroundFlug()) {
-        plays = saturatingAdd(plays, counted / 60);
-        if (plays >= kMiniGamePlays) {
-            saveToMiniGameCount(kMiniGamePlays);
+    const int regained = MiniGameRules::playsRegainedAway(counted);
+    if (regained > 0 && getGameCountUpBackgroundFlug()) {
+        plays = saturatingAdd(plays, regained);
+        if (plays >= MiniGameRules::kPlays) {
+            saveToMiniGameCount(MiniGameRules::kPlays);
             saveToGameCountUpBackgroundFlug(false);
         } else {
             saveToMiniGameCount(plays);
@@ -505,53 +483,36 @@ void UserDefalutUtil::accountMiniGame(double elapsed) {
 }
 
 void UserDefalutUtil::accountShareCooldowns(double elapsed) {
-    struct Share {
-        bool (UserDefalutUtil::*allowed)();
-        int (UserDefalutUtil::*remaining)();
-        void (UserDefalutUtil::*saveAllowed)(bool);
-        void (UserDefalutUtil::*saveRemaining)(int);
-        int fullCooldown;
-        bool UserDefalutUtil::*pending;
-    };
-    static const Share kShares[] = {
-        {&UserDefalutUtil::getIsSNS_linePost, &UserDefalutUtil::getSNS_lineTime,
-         &UserDefalutUtil::saveToSNS_isLinePost, &UserDefalutUtil::saveToSNS_linePostTime, 10800,
-         &UserDefalutUtil::lineDialogPending},
-        {&UserDefalutUtil::getIsSNS_twitterPost, &UserDefalutUtil::getSNS_twitterTime,
-         &UserDefalutUtil::saveToSNS_isTwitterPost, &UserDefalutUtil::saveToSNS_twitterPostTime, 3600,
-         &UserDefalutUtil::twitterDialogPending},
-        {&UserDefalutUtil::getIsSNS_facebookPost, &UserDefalutUtil::getSNS_facebookTime,
-         &UserDefalutUtil::saveToSNS_isFacebookPost, &UserDefalutUtil::saveToSNS_facebookPostTime, 10800,
-         &UserDefalutUtil::facebookDialogPending},
-    };
-    for (const Share& share : kShares) {
-        if ((this->*share.allowed)()) continue;
-        const int left = truncateToInt((this->*share.remaining)() - elapsed);
+    for (const ShareKindInfo& share : ShareKindInfo::all()) {
+        if ((this->*share.isAllowed)()) continue;
+        const int left = truncateToInt((this->*share.time)() - elapsed);
         if (left > 0) {
-            (this->*share.saveRemaining)(left);
+            (this->*share.saveTime)(left);
         } else {
             (this->*share.saveAllowed)(true);
-            (this->*share.saveRemaining)(share.fullCooldown);
-            this->*share.pending = true;
+            (this->*share.saveTime)(share.cooldownSeconds);
+            this->*share.dialogPending = true;
         }
     }
 }
 
 void UserDefalutUtil::decaySlot(int slot, double elapsed, bool keepHigherBar) {
-    const SlotKeys& keys = slotKeys(slot);
-    const int level = intFor(keys.level);
+    const DogSlot& keys = slotAt(slot);
+    const int level = intFor(keys.levelKey);
     // A level without a decay rate (none is ever stored) leaves the dog as it is.
     if (SatietyDecay::secondsPerPoint(level) <= 0.0f) return;
-    const int satiety = intFor(keys.satiety);
-    const int provisional = intFor(keys.provisional);
+    const int satiety = intFor(keys.satietyKey);
+    const int provisional = intFor(keys.provisionalKey);
     const SatietyDecay::Result result = SatietyDecay::decay(satiety, level, elapsed);
-    saveInt(keys.satiety, result.satiety);
-    if (result.emptied || !keepHigherBar || provisional <= satiety) saveInt(keys.provisional, result.satiety);
+    saveInt(keys.satietyKey, result.satiety);
+    if (result.emptied || !keepHigherBar || provisional <= satiety) {
+        saveInt(keys.provisionalKey, result.satiety);
+    }
 }
 
 void UserDefalutUtil::accountOwnedSlot(int slot, double elapsed) {
     if (!getIsDogPlayer()[slot]) return;
-    if (intFor(slotKeys(slot).satiety) <= 0) return;
+    if (intFor(slotAt(slot).satietyKey) <= 0) return;
     decaySlot(slot, elapsed, true);
 }
 
@@ -636,9 +597,10 @@ int UserDefalutUtil::getParameterComparedTheSame(bool pickFirst, int a, int b) {
 UserDefalutUtil::NameMap UserDefalutUtil::doNowWalkDogSpriteFrame(int level, IntMap /*params*/,
                                                                   std::string currentStandFrame, int slot) {
     if (currentStandFrame.empty()) engine::Log::error("DogFileWalkName NULL Error");
-    const SlotKeys& keys = slotKeys(slot);
+    const DogSlot* keys = DogSlot::find(slot);
+    if (!keys) return {};
     const std::string code =
-        DogLineage::nextForm(level, currentStandFrame, intFor(keys.paramA), intFor(keys.paramB));
+        DogLineage::nextForm(level, currentStandFrame, intFor(keys->paramAKey), intFor(keys->paramBKey));
     if (code.empty()) return {};
     return DogLineage::frames(code);
 }

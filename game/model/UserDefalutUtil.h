@@ -104,7 +104,8 @@ class UserDefalutUtil : public engine::Ref {
 
     // {1: slot 1 owned ("accountDog2"), 2: slot 2 owned ("accountDog3")}.
     BoolMap getIsDogPlayer();
-    // Slot 1 writes "accountDog2", any other slot "accountDog3".
+    // Slot 1 writes "accountDog2", slot 2 "accountDog3"; slot 0 always has
+    // its dog and any other number is no slot: nothing is written.
     void saveToBuyDogPlayer(bool flag, int slot);
 
     int getBackScreen();
@@ -216,7 +217,8 @@ class UserDefalutUtil : public engine::Ref {
     int getParameterComparedTheSame(bool pickFirst, int a, int b);
     // Frames {1, 2, 3} of the form a dog of `slot` becomes on entering
     // `level`, chosen by the slot's stored parameters (`params` is not
-    // consulted) and its current stand frame; empty when no form follows.
+    // consulted) and its current stand frame; empty when no form follows or
+    // the slot does not exist.
     NameMap doNowWalkDogSpriteFrame(int level, IntMap params, std::string currentStandFrame, int slot);
     // The picture shown while evolving into the form whose stand frame is entry 1.
     std::string getEvolutionImage(NameMap frames, int level);

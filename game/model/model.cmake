@@ -1,9 +1,11 @@
 # The game's model (save store and rules) and its sound routine.
 add_library(wanko_game_model STATIC
   ${CMAKE_CURRENT_LIST_DIR}/DogLineage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DogSlot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FoodParameterDict.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FoodTable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SatietyDecay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShareKindInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShareTexts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StoreKeys.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TimeRecord.cpp

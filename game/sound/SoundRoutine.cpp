@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "game/model/DogLineage.h"
+#include "game/model/DogSlot.h"
 #include "game/model/UserDefalutUtil.h"
 
 namespace {
@@ -67,10 +68,8 @@ std::string SoundRoutine::musicForDog(int level, const std::string& standFrame) 
 void SoundRoutine::doPlayBGM(int level, int slot) {
     UserDefalutUtil* store = UserDefalutUtil::getInstance();
     const int bgm = store->getBGM_ToggleSW();
-    UserDefalutUtil::NameMap names;
-    if (slot == 0) names = store->getNowDog1FileName();
-    if (slot == 1) names = store->getNowDog2FileName();
-    if (slot == 2) names = store->getNowDog3FileName();
+    const DogSlot* dog = DogSlot::find(slot);
+    UserDefalutUtil::NameMap names = dog ? (store->*dog->frames)() : UserDefalutUtil::NameMap{};
 
     engine::AudioEngine* audio = engine::AudioEngine::getInstance();
     if (bgm == 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/MenuItem.h"
+#include "game/model/MiniGameRules.h"
 #include "game/ui/NoticeDialog.h"
 
 namespace engine {
@@ -13,9 +14,9 @@ class Node;
 // the lock is over, stops its timer and shows the notice.
 class MiniGameLockCountdown {
   public:
-    static constexpr int kLockSeconds = 600;
-    static constexpr int kPlays = 10;
-    static constexpr const char* kNoticeText = "げいむができる\nようになったよ";
+    static constexpr int kLockSeconds = MiniGameRules::kLockSeconds;
+    static constexpr int kPlays = MiniGameRules::kPlays;
+    static constexpr const char* kNoticeText = MiniGameRules::kOpenAgainText;
 
     // One second: `secondsLeft` goes down by one and is stored. At 0 or less
     // the mini game opens (10 plays, and 600 seconds stored for the next

@@ -1,7 +1,6 @@
 #include "game/scenes/game/ActionChangeLayer.h"
 
 #include <cstdio>
-#include <iterator>
 
 #include "engine/action/Actions.h"
 #include "engine/audio/AudioEngine.h"
@@ -15,6 +14,8 @@
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/MenuItemToggle.h"
 #include "game/bridge/GoogleAnalyticsManager.h"
+#include "game/model/DogSlot.h"
+#include "game/model/FoodTable.h"
 #include "game/model/UserDefalutUtil.h"
 #include "game/scenes/game/ActionChangeDelegate.h"
 #include "game/sound/SoundRoutine.h"
@@ -22,33 +23,11 @@
 
 namespace {
 
-// The rows of the tray: frame, food kind (key of the owned-count map) and
-// food code (0 for the gold gym ticket, which is not thrown).
-struct FoodRow {
-    const char* frame;
-    int kind;
-    int code;
-};
-constexpr FoodRow kRows[] = {{"food0.png", 12, 6},  {"food1.png", 13, 7},  {"food2.png", 14, 8},
-                             {"food3.png", 15, 9},  {"food4.png", 16, 11}, {"food5.png", 17, 12},
-                             {"food6.png", 18, 13}, {"food7.png", 19, 0}};
-constexpr const char* kGimTicketFrame = "food7.png";
-// Kinds written by saveToBuySelectFoodWithCount from the counts map.
-constexpr int kSaveExtraFoodsKind = 16;
-constexpr int kSaveGimTicketKind = 22;
-
 constexpr const char* kFullSatietyText =
     "まんぷく度がいっぱいだよ！\nエサはあげられないよ！\nまんぷく度がへったら\nまたえさをあげてね！";
 constexpr const char* kGimTicketText =
     "からだを動かすとおなかが減るよね！\nごーるどジムチケットを1枚使用で\nえくささいずしたわんこのまんぷく度"
     "が\n0になるよ、つかう？";
-
-const FoodRow* rowForFrame(const std::string& frame) {
-    for (const FoodRow& row : kRows) {
-        if (frame == row.frame) return &row;
-    }
-    return nullptr;
-}
 
 std::string countText(int count) {
     char text[24];
@@ -129,8 +108,9 @@ void ActionChangeLayer::createActionLayerMenu(bool miniGameOpen) {
 int* ActionChangeLayer::cachedCountForFrame(const std::string& frame) {
     int* counts[] = {&meetCount_, &frogCount_, &cabbageCount_, &caterpillarCount_,
                      &fishCount_, &goldCount_, &sweatCount_,   &gimTicketCount_};
-    for (std::size_t i = 0; i < std::size(kRows); ++i) {
-        if (frame == kRows[i].frame) return counts[i];
+    const std::vector<FoodRow>& rows = FoodTable::items();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (frame == rows[i].frame) return counts[i];
     }
     return nullptr;
 }
@@ -154,8 +134,9 @@ void ActionChangeLayer::createFoodItemArray(int) {
     }
 
     entries_.clear();
-    for (std::size_t i = 0; i < std::size(kRows); ++i) {
-        const FoodRow& row = kRows[i];
+    const std::vector<FoodRow>& rows = FoodTable::items();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const FoodRow& row = rows[i];
         *frames[i] = row.frame;
         const bool listed = row.kind <= 15 || (extraPresent_ && *present[row.kind - 16]);
         if (!listed) continue;
@@ -273,19 +254,8 @@ void ActionChangeLayer::openFoodItems(engine::Ref* sender) {
 
 int ActionChangeLayer::activeProvisionalSatiety() const {
     UserDefalutUtil* store = UserDefalutUtil::getInstance();
-    const int p1 = store->getProvisionalSatietyValue();
-    const int p2 = store->getProvisionalSatietyValue2();
-    const int p3 = store->getProvisionalSatietyValue3();
-    switch (store->getBackScreen()) {
-        case 0:
-            return p1;
-        case 1:
-            return p2;
-        case 2:
-            return p3;
-        default:
-            return -1;
-    }
+    const DogSlot* slot = DogSlot::find(store->getBackScreen());
+    return slot ? (store->*slot->provisional)() : 0;
 }
 
 std::map<int, int> ActionChangeLayer::extraCountsMap() const {
@@ -309,13 +279,13 @@ void ActionChangeLayer::tableCellTouched(engine::TableView* table, engine::Table
     const int idx = cell ? cell->getIdx() : -1;
     if (idx < 0 || idx >= static_cast<int>(entries_.size())) return;
     const std::string frame = entries_[idx].file;
-    const FoodRow* row = rowForFrame(frame);
+    const FoodRow* row = FoodTable::findByFrame(frame);
     int* count = cachedCountForFrame(frame);
     if (!row || !count) return;
     savedOffset_ = table->getContentOffset();
     UserDefalutUtil* store = UserDefalutUtil::getInstance();
 
-    if (frame == kGimTicketFrame) {
+    if (!row->isFood()) {
         if (*count <= 0 || !store->isFeedingIdle) return;
         SoundRoutine::getInstance()->playSoundEffect();
         createGimTicketInnerView();
@@ -332,10 +302,10 @@ void ActionChangeLayer::tableCellTouched(engine::TableView* table, engine::Table
     --*count;
     entries_[idx] = makeEntry(frame, *count);
     takeFood(row->code);
-    if (row->kind <= 15) {
+    if (row->countsEntry == 0) {
         store->saveToBuySelectFoodWithCount(row->kind, *count, {{0, 0}});
     } else {
-        store->saveToBuySelectFoodWithCount(kSaveExtraFoodsKind, 0, extraCountsMap());
+        store->saveToBuySelectFoodWithCount(FoodTable::kSavePremiumFoodsKind, 0, extraCountsMap());
     }
     reloadKeepingOffset(table);
 }
@@ -403,8 +373,8 @@ void ActionChangeLayer::useGimTicketOrUnusedSelection(engine::Ref* sender) {
     if (button && button->getTag() == kTagGimUse) {
         if (gimTicketCount_ > 0 && activeProvisionalSatiety() > 0) {
             --gimTicketCount_;
-            replaceEntry(kGimTicketFrame, gimTicketCount_);
-            UserDefalutUtil::getInstance()->saveToBuySelectFoodWithCount(kSaveGimTicketKind, 0,
+            replaceEntry(FoodTable::gimTicket().frame, gimTicketCount_);
+            UserDefalutUtil::getInstance()->saveToBuySelectFoodWithCount(FoodTable::kSaveGimTicketKind, 0,
                                                                          extraCountsMap());
         }
         reloadKeepingOffset(touchedTable_);

@@ -13,14 +13,15 @@
 #include "game/bridge/AdManager.h"
 #include "game/bridge/GoogleAnalyticsManager.h"
 #include "game/bridge/SNSManager.h"
+#include "game/model/DogSlot.h"
+#include "game/model/MiniGameRules.h"
 #include "game/model/SaturatingAdd.h"
+#include "game/model/ShareKindInfo.h"
 #include "game/model/UserDefalutUtil.h"
 #include "game/scenes/game/ActionChangeDelegate.h"
 #include "game/scenes/game/ActionChangeLayer.h"
 #include "game/scenes/game/GameScene.h"
-#include "game/scenes/game/GameSceneSlotStore.h"
 #include "game/scenes/game/ScaledDraw.h"
-#include "game/scenes/game/ShareKindInfo.h"
 #include "game/sound/SoundRoutine.h"
 #include "game/ui/NoticeDialog.h"
 
@@ -224,15 +225,15 @@ void ActionChangeLayer::callToSocialNativeClass(engine::Ref* sender) {
 void ActionChangeLayer::doSnsContributionToUpdateProgress(int shareKind) {
     const ShareKindInfo* share = ShareKindInfo::forKind(shareKind);
     UserDefalutUtil* store = UserDefalutUtil::getInstance();
-    int slot = store->getBackScreen();
-    if (slot != 0 && slot != 1) slot = 2;
-    const GameSceneSlotStore& ops = GameSceneSlotStore::forSlot(slot);
-    const int satiety = (store->*ops.satiety)();
-    const int provisional = (store->*ops.provisional)();
+    const int slot = store->getBackScreen();
+    const DogSlot* ops = DogSlot::find(slot);
+    if (!ops) return;
+    const int satiety = (store->*ops->satiety)();
+    const int provisional = (store->*ops->provisional)();
     if (satiety < 1 || provisional < 1) return;
     const int taken = share ? share->satietyTaken : 30;
-    (store->*ops.saveSatiety)(saturatingAdd(provisional, -taken));
-    (store->*ops.saveProvisional)(saturatingAdd(provisional, -taken));
+    (store->*ops->saveSatiety)(saturatingAdd(provisional, -taken));
+    (store->*ops->saveProvisional)(saturatingAdd(provisional, -taken));
 
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
     if (!running || running->getChildren().empty()) return;
@@ -291,7 +292,7 @@ void ActionChangeLayer::removeDiarog(engine::Ref* sender) {
 void ActionChangeLayer::miniGameNotification() {
     if (getChildByTag(kTagBottomMenu)) removeChildByTag(kTagBottomMenu, true);
     UserDefalutUtil* store = UserDefalutUtil::getInstance();
-    store->saveToMiniGameCount(10);
+    store->saveToMiniGameCount(MiniGameRules::kPlays);
     createActionLayerMenu(true);
     store->saveToisMiniGame(true);
 }

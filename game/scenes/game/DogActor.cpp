@@ -12,6 +12,7 @@
 #include "engine/action/Sequence.h"
 #include "engine/director/Director.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "game/model/DogSlot.h"
 #include "game/model/UserDefalutUtil.h"
 #include "game/scenes/game/ScaledDraw.h"
 
@@ -59,15 +60,8 @@ bool DogActor::initWithStandFrame() {
 }
 
 std::map<int, std::string> DogActor::storedFrameNames() const {
-    UserDefalutUtil* store = UserDefalutUtil::getInstance();
-    switch (slot_) {
-        case 1:
-            return store->getNowDog2FileName();
-        case 2:
-            return store->getNowDog3FileName();
-        default:
-            return store->getNowDog1FileName();
-    }
+    const DogSlot* slot = DogSlot::find(slot_);
+    return slot ? (UserDefalutUtil::getInstance()->*slot->frames)() : std::map<int, std::string>{};
 }
 
 void DogActor::walkStep() {

@@ -7,6 +7,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
+#include "game/model/DogSlot.h"
 #include "game/model/UserDefalutUtil.h"
 
 namespace {
@@ -16,39 +17,13 @@ constexpr engine::Color3B kBlack{0, 0, 0};
 constexpr int kMaxLevel = 8;
 constexpr int kMillionTickets = 1000000;
 
-// The store operations of one dog slot.
-struct SlotOps {
-    int (UserDefalutUtil::*level)();
-    int (UserDefalutUtil::*experience)();
-    int (UserDefalutUtil::*satiety)();
-    int (UserDefalutUtil::*provisional)();
-    void (UserDefalutUtil::*saveSatiety)(int);
-    void (UserDefalutUtil::*saveProvisional)(int);
-};
-
-constexpr SlotOps kSlots[] = {
-    {&UserDefalutUtil::getEvolLevel, &UserDefalutUtil::getEvolutionValue, &UserDefalutUtil::getSatietyValue,
-     &UserDefalutUtil::getProvisionalSatietyValue, &UserDefalutUtil::saveToSatietyValue,
-     &UserDefalutUtil::saveToProvisionalSatiety},
-    {&UserDefalutUtil::getEvol2Level, &UserDefalutUtil::getEvolution2Value,
-     &UserDefalutUtil::getSatiety2Value, &UserDefalutUtil::getProvisionalSatietyValue2,
-     &UserDefalutUtil::saveToSatiety2Value, &UserDefalutUtil::saveToProvisionalSatiety2},
-    {&UserDefalutUtil::getEvol3Level, &UserDefalutUtil::getEvolution3Value,
-     &UserDefalutUtil::getSatiety3Value, &UserDefalutUtil::getProvisionalSatietyValue3,
-     &UserDefalutUtil::saveToSatiety3Value, &UserDefalutUtil::saveToProvisionalSatiety3},
-};
-
-const SlotOps* opsFor(int slot) {
-    return slot >= 0 && slot < 3 ? &kSlots[slot] : nullptr;
-}
-
 UserDefalutUtil* store() {
     return UserDefalutUtil::getInstance();
 }
 
 // The stored level of a slot; 0 for a slot that does not exist.
 int levelOf(int slot) {
-    const SlotOps* ops = opsFor(slot);
+    const DogSlot* ops = DogSlot::find(slot);
     return ops ? (store()->*ops->level)() : 0;
 }
 
@@ -59,9 +34,9 @@ std::string levelKey(int slot) {
 // Reads one of the slot's values and its level's entry of a table into the
 // fields given; the value as a percentage of the entry. Nothing for a slot
 // that does not exist.
-float readPercent(int slot, int (UserDefalutUtil::*SlotOps::*getter)(),
+float readPercent(int slot, int (UserDefalutUtil::*DogSlot::*getter)(),
                   int (UserDefalutUtil::*table)(std::string), int* value, int* scale) {
-    const SlotOps* ops = opsFor(slot);
+    const DogSlot* ops = DogSlot::find(slot);
     if (!ops) return 0;
     *value = (store()->*(ops->*getter))();
     *scale = (store()->*table)(levelKey(slot));
@@ -138,17 +113,17 @@ void ExProgressLayer::onEnter() {
 void ExProgressLayer::update(float) {}
 
 float ExProgressLayer::getNowEvolutionPercent(int slot) {
-    return readPercent(slot, &SlotOps::experience, &UserDefalutUtil::getEvolutionDictObject, &experience_,
+    return readPercent(slot, &DogSlot::experience, &UserDefalutUtil::getEvolutionDictObject, &experience_,
                        &threshold_);
 }
 
 float ExProgressLayer::getNowSatietyPercent(int slot) {
-    return readPercent(slot, &SlotOps::satiety, &UserDefalutUtil::getSatietyDictObject, &satiety_,
+    return readPercent(slot, &DogSlot::satiety, &UserDefalutUtil::getSatietyDictObject, &satiety_,
                        &satietyScale_);
 }
 
 float ExProgressLayer::getNowProvisionalSatietyPercent(int slot) {
-    return readPercent(slot, &SlotOps::provisional, &UserDefalutUtil::getSatietyDictObject, &provisional_,
+    return readPercent(slot, &DogSlot::provisional, &UserDefalutUtil::getSatietyDictObject, &provisional_,
                        &satietyScale_);
 }
 
@@ -248,7 +223,7 @@ void ExProgressLayer::updateEvolutionBarWithSatietyBar(int slot) {
     } else {
         const float percent = getNowSatietyPercent(slot);
         if (satietyBar) satietyBar->setPercentage(percent);
-        const SlotOps* ops = opsFor(slot);
+        const DogSlot* ops = DogSlot::find(slot);
         if (satiety_ > 99 && ops) {
             satiety_ = 100;
             (store()->*ops->saveSatiety)(100);
@@ -289,7 +264,7 @@ void ExProgressLayer::updateProvisionalSatietyBar(int slot) {
 void ExProgressLayer::getProvisionalSatietyPercentDown(float) {
     auto* provisionalBar = dynamic_cast<engine::ProgressTimer*>(getChildByTag(kTagProvisionalBar));
     const int slot = store()->getBackScreen();
-    const SlotOps* ops = opsFor(slot);
+    const DogSlot* ops = DogSlot::find(slot);
     // Nothing to count down before the children are built or for a slot
     // that does not exist.
     if (!provisionalBar || !ops) return;
@@ -304,7 +279,7 @@ void ExProgressLayer::getProvisionalSatietyPercentDown(float) {
 void ExProgressLayer::getSatietyPercentDown(float) {
     auto* satietyBar = dynamic_cast<engine::ProgressTimer*>(getChildByTag(kTagSatietyBar));
     const int slot = store()->getBackScreen();
-    const SlotOps* ops = opsFor(slot);
+    const DogSlot* ops = DogSlot::find(slot);
     if (!satietyBar || !ops) return;
     const float lowered = store()->updateSatietyDown(levelOf(slot), satietyBar->getPercentage());
     satietyBar->setPercentage(lowered);

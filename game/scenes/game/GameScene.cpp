@@ -12,13 +12,14 @@
 #include "engine/ui/MenuItem.h"
 #include "game/bridge/AdManager.h"
 #include "game/bridge/GoogleAnalyticsManager.h"
+#include "game/model/DogSlot.h"
+#include "game/model/FoodTable.h"
 #include "game/model/UserDefalutUtil.h"
 #include "game/scenes/game/ActionChangeLayer.h"
 #include "game/scenes/game/DogPlayer.h"
 #include "game/scenes/game/DogPlayer2.h"
 #include "game/scenes/game/DogPlayer3.h"
 #include "game/scenes/game/ExProgressLayer.h"
-#include "game/scenes/game/GameSceneSlotStore.h"
 #include "game/scenes/minigame/MiniGameScene.h"
 #include "game/scenes/setting/SettingScene.h"
 #include "game/scenes/shop/ShopScene.h"
@@ -32,13 +33,6 @@
 
 namespace {
 
-struct FoodFrame {
-    int code;
-    const char* frame;
-};
-constexpr FoodFrame kFoodFrames[] = {{6, "food0.png"},  {7, "food1.png"},  {8, "food2.png"}, {9, "food3.png"},
-                                     {11, "food4.png"}, {12, "food5.png"}, {13, "food6.png"}};
-
 constexpr float kSceneChangeSeconds = 0.5f;
 constexpr float kBackScreenFadeSeconds = 1.0f;
 constexpr float kTitleTransitionSeconds = 1.5f;
@@ -46,17 +40,12 @@ constexpr float kTitleTransitionSeconds = 1.5f;
 }  // namespace
 
 bool GameScene::isFoodCode(int tag) {
-    for (const FoodFrame& food : kFoodFrames) {
-        if (food.code == tag) return true;
-    }
-    return false;
+    return FoodTable::findByCode(tag) != nullptr;
 }
 
 std::string GameScene::foodFrameForCode(int foodCode) {
-    for (const FoodFrame& food : kFoodFrames) {
-        if (food.code == foodCode) return food.frame;
-    }
-    return {};
+    const FoodRow* food = FoodTable::findByCode(foodCode);
+    return food ? food->frame : std::string();
 }
 
 GameScene::GameScene() = default;
@@ -211,7 +200,8 @@ engine::Sprite* GameScene::backScreenForSlot(int slot) const {
 }
 
 int GameScene::levelOfSlot(int slot) {
-    return (UserDefalutUtil::getInstance()->*GameSceneSlotStore::forSlot(slot).level)();
+    const DogSlot* found = DogSlot::find(slot);
+    return found ? (UserDefalutUtil::getInstance()->*found->level)() : 0;
 }
 
 void GameScene::setWorkingParameters(int slot, int a, int b) {

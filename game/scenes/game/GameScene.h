@@ -192,7 +192,7 @@ class GameScene : public engine::Layer,
   private:
     // Slot 0, or an extra dog the shop has granted.
     static bool ownsSlot(int slot);
-    // The level of a slot as stored; any slot but 0 and 1 reads the third dog.
+    // The level of a slot as stored; 0 for a number that is no slot.
     static int levelOfSlot(int slot);
     // The title scene a level-8 restart opens.
     static engine::Scene* makeTitleScene();

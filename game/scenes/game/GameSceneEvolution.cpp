@@ -15,6 +15,7 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "game/bridge/ReviewManager.h"
 #include "game/model/DogLineage.h"
+#include "game/model/DogSlot.h"
 #include "game/model/SaturatingAdd.h"
 #include "game/model/UserDefalutUtil.h"
 #include "game/scenes/game/DogPlayer.h"
@@ -22,7 +23,6 @@
 #include "game/scenes/game/DogPlayer3.h"
 #include "game/scenes/game/ExProgressLayer.h"
 #include "game/scenes/game/GameScene.h"
-#include "game/scenes/game/GameSceneSlotStore.h"
 #include "game/sound/SoundRoutine.h"
 
 namespace {
@@ -94,7 +94,8 @@ void GameScene::walkDogOnShow() {
 void GameScene::doChangeEvolutionToDogPlayer() {
     UserDefalutUtil* store = UserDefalutUtil::getInstance();
     const int slot = selectedSlot_;
-    const GameSceneSlotStore& ops = GameSceneSlotStore::forSlot(slot);
+    const DogSlot* ops = DogSlot::find(slot);
+    if (!ops) return;
 
     addFlashLayer(2.0f);
     if (engine::Node* dog = dogOnShow()) dog->stopAllActions();
@@ -105,20 +106,20 @@ void GameScene::doChangeEvolutionToDogPlayer() {
     }
     addFlashLayer(1.0f);
 
-    const UserDefalutUtil::IntMap params = (store->*ops.parameters)();
-    const int level = saturatingAdd((store->*ops.level)(), 1);
-    (store->*ops.saveLevel)(level);
+    const UserDefalutUtil::IntMap params = (store->*ops->parameters)();
+    const int level = saturatingAdd((store->*ops->level)(), 1);
+    (store->*ops->saveLevel)(level);
 
-    UserDefalutUtil::NameMap current = (store->*ops.frames)();
+    UserDefalutUtil::NameMap current = (store->*ops->frames)();
     const UserDefalutUtil::NameMap decided = store->doNowWalkDogSpriteFrame(level, params, current[1], slot);
     // When A and B leave the branch undecided the dog keeps the form it has.
     const UserDefalutUtil::NameMap next = DogLineage::keepCurrentWhenUndecided(decided, current);
     showEvolutionDogImage(next, level, slot);
-    (store->*ops.saveFrames)(next);
+    (store->*ops->saveFrames)(next);
     auto stand = next.find(1);
     store->saveToUserCollection(level, stand != next.end() ? stand->second : std::string());
 
-    (store->*ops.saveExperience)(0);
+    (store->*ops->saveExperience)(0);
     if (progressLayer_) progressLayer_->updateEvolutionBarWithSatietyBar(slot);
     walkDogOnShow();
     SoundRoutine::getInstance()->doPlayBGM(level, slot);
@@ -307,26 +308,27 @@ void GameScene::doLastSelect(engine::Ref* sender) {
         store->isDogReady = true;
         if (hasFoodOnScreen()) scheduleFetchTick();
     } else {
-        const GameSceneSlotStore& ops = GameSceneSlotStore::forSlot(slot);
+        const DogSlot* ops = DogSlot::find(slot);
+        if (!ops) return;
         engine::LayerColor* veil = engine::LayerColor::create(kRestartGrey);
         if (veil) {
             addChild(veil, kZEffect);
             veil->runAction(engine::FadeTo::create(2.0f, kHalfOpacity));
         }
-        (store->*ops.saveLevel)(1);
-        (store->*ops.saveExperience)(0);
-        (store->*ops.saveSatiety)(0);
-        (store->*ops.saveProvisional)(0);
+        (store->*ops->saveLevel)(1);
+        (store->*ops->saveExperience)(0);
+        (store->*ops->saveSatiety)(0);
+        (store->*ops->saveProvisional)(0);
         setWorkingParameters(slot, 0, 0);
-        (store->*ops.saveParameters)(0, 0);
+        (store->*ops->saveParameters)(0, 0);
         if (progressLayer_) {
             progressLayer_->updateProvisionalSatietyBar(slot);
             progressLayer_->updateEvolutionBarWithSatietyBar(slot);
         }
-        UserDefalutUtil::NameMap current = (store->*ops.frames)();
+        UserDefalutUtil::NameMap current = (store->*ops->frames)();
         const UserDefalutUtil::NameMap decided =
-            store->doNowWalkDogSpriteFrame(1, (store->*ops.parameters)(), current[1], slot);
-        (store->*ops.saveFrames)(DogLineage::keepCurrentWhenUndecided(decided, current));
+            store->doNowWalkDogSpriteFrame(1, (store->*ops->parameters)(), current[1], slot);
+        (store->*ops->saveFrames)(DogLineage::keepCurrentWhenUndecided(decided, current));
         if (engine::Node* dog = dogOnShow()) removeChild(dog, true);
         placeDogForSlot(slot);
         if (veil) veil->runAction(engine::FadeOut::create(2.0f));

@@ -7,6 +7,8 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "game/model/DogSlot.h"
+#include "game/model/FoodTable.h"
 #include "game/model/SaturatingAdd.h"
 #include "game/model/UserDefalutUtil.h"
 #include "game/scenes/game/ActionFoodMenu.h"
@@ -15,7 +17,6 @@
 #include "game/scenes/game/DogPlayer3.h"
 #include "game/scenes/game/ExProgressLayer.h"
 #include "game/scenes/game/GameScene.h"
-#include "game/scenes/game/GameSceneSlotStore.h"
 #include "game/sound/SoundRoutine.h"
 
 namespace {
@@ -25,11 +26,6 @@ constexpr float kFetchTickSeconds = 1.0f;
 constexpr float kRunFrameDelay = 0.1f;
 constexpr unsigned kRunLoops = 4;
 constexpr float kRunSeconds = 0.5f;
-
-// The premium foods (fish, gold, sweets) have their own meal sound.
-bool isPremiumFood(int foodCode) {
-    return foodCode == 11 || foodCode == 12 || foodCode == 13;
-}
 
 }  // namespace
 
@@ -61,11 +57,12 @@ void GameScene::giveFoodRandAnimation(int foodCode) {
 
 void GameScene::doCountsFoodToGetFirstParameter(int slot, int foodCode) {
     UserDefalutUtil* store = UserDefalutUtil::getInstance();
-    const GameSceneSlotStore& ops = GameSceneSlotStore::forSlot(slot);
+    const DogSlot* ops = DogSlot::find(slot);
+    if (!ops) return;
     engine::RefPtr<FoodParameterArray> values = store->setParameter(foodCode);
     FoodParameterDict* dict = values ? values->getObjectAtIndex(0) : nullptr;
     const int sati = dict ? dict->intForKey("sati") : 0;
-    (store->*ops.saveProvisional)(saturatingAdd((store->*ops.provisional)(), sati));
+    (store->*ops->saveProvisional)(saturatingAdd((store->*ops->provisional)(), sati));
     if (progressLayer_) progressLayer_->updateProvisionalSatietyBar(slot);
 }
 
@@ -96,7 +93,9 @@ void GameScene::didFinishFoodAnimationCall() {
         }
         dog->stopAllActions();
 
-        const UserDefalutUtil::NameMap names = (store->*GameSceneSlotStore::forSlot(selectedSlot_).frames)();
+        const DogSlot* slot = DogSlot::find(selectedSlot_);
+        if (!slot) return;
+        const UserDefalutUtil::NameMap names = (store->*slot->frames)();
         engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
         std::vector<engine::SpriteFrame*> frames;
         for (int entry : {1, 2}) {
@@ -155,9 +154,10 @@ void GameScene::eatAnimationFinishCallBack3(ActionFoodMenu* food) {
 
 void GameScene::bookMeal(int slot, ActionFoodMenu* food) {
     UserDefalutUtil* store = UserDefalutUtil::getInstance();
-    const GameSceneSlotStore& ops = GameSceneSlotStore::forSlot(slot);
+    const DogSlot* ops = DogSlot::find(slot);
     store->isFeedingIdle = true;
-    const int level = (store->*ops.level)();
+    if (!ops) return;
+    const int level = (store->*ops->level)();
 
     const int foodCode = food ? food->getTag() : 0;
     engine::RefPtr<FoodParameterArray> values = store->setParameter(foodCode);
@@ -169,31 +169,31 @@ void GameScene::bookMeal(int slot, ActionFoodMenu* food) {
     const int sati = dict ? dict->intForKey("sati") : 0;
 
     if (store->getSound_ToggleSW()) {
-        engine::AudioEngine::getInstance()->playEffect(isPremiumFood(foodCode) ? "kakinFood_dog.mp3"
-                                                                               : "food_dog.mp3");
+        const FoodRow* eaten = FoodTable::findByCode(foodCode);
+        engine::AudioEngine::getInstance()->playEffect(eaten ? eaten->mealSound : "food_dog.mp3");
     } else {
         SoundRoutine::getInstance()->stopSoundEffect();
     }
 
-    UserDefalutUtil::IntMap params = (store->*ops.parameters)();
+    UserDefalutUtil::IntMap params = (store->*ops->parameters)();
     const int a1 = saturatingAdd(params[1], paA);
     const int b1 = saturatingAdd(params[2], paB);
     const int a2 = store->getParameterComparedTheSame(true, a1, b1);
     const int b2 = store->getParameterComparedTheSame(false, a2, b1);
     setWorkingParameters(slot, a2, b2);
-    (store->*ops.saveParameters)(a2, b2);
+    (store->*ops->saveParameters)(a2, b2);
 
     if (level != 8) {
-        const int experience = saturatingAdd((store->*ops.experience)(), exp);
-        (store->*ops.saveExperience)(experience);
+        const int experience = saturatingAdd((store->*ops->experience)(), exp);
+        (store->*ops->saveExperience)(experience);
 
-        const int satiety = saturatingAdd((store->*ops.satiety)(), sati);
-        (store->*ops.saveSatiety)(satiety);
-        const int provisional = (store->*ops.provisional)();
-        if (satiety >= provisional || satiety > 99) (store->*ops.saveProvisional)(satiety);
+        const int satiety = saturatingAdd((store->*ops->satiety)(), sati);
+        (store->*ops->saveSatiety)(satiety);
+        const int provisional = (store->*ops->provisional)();
+        if (satiety >= provisional || satiety > 99) (store->*ops->saveProvisional)(satiety);
         if (progressLayer_) progressLayer_->updateEvolutionBarWithSatietyBar(selectedSlot_);
         if (provisional >= satiety && provisional > 99 && satiety > 90) {
-            (store->*ops.saveSatiety)(100);
+            (store->*ops->saveSatiety)(100);
             if (progressLayer_) progressLayer_->updateEvolutionBarWithSatietyBar(selectedSlot_);
         }
 
@@ -210,8 +210,8 @@ void GameScene::bookMeal(int slot, ActionFoodMenu* food) {
     removeNoTouchLayer();
     if (evolvedInThisScreen_) {
         const UserDefalutUtil::NameMap names = store->doNowWalkDogSpriteFrame(
-            (store->*ops.level)(), (store->*ops.parameters)(), (store->*ops.oldFrame)(), slot);
+            (store->*ops->level)(), (store->*ops->parameters)(), (store->*ops->oldFrame)(), slot);
         auto stand = names.find(1);
-        (store->*ops.saveOldFrame)(stand != names.end() ? stand->second : std::string());
+        (store->*ops->saveOldFrame)(stand != names.end() ? stand->second : std::string());
     }
 }

@@ -6,13 +6,14 @@
 #include "engine/base/Log.h"
 #include "game/bridge/AdManager.h"
 #include "game/bridge/ReviewManager.h"
+#include "game/model/DogSlot.h"
+#include "game/model/MiniGameRules.h"
 #include "game/model/SaturatingAdd.h"
+#include "game/model/ShareKindInfo.h"
 #include "game/model/UserDefalutUtil.h"
 #include "game/scenes/game/ActionChangeLayer.h"
 #include "game/scenes/game/ExProgressLayer.h"
 #include "game/scenes/game/GameScene.h"
-#include "game/scenes/game/GameSceneSlotStore.h"
-#include "game/scenes/game/ShareKindInfo.h"
 #include "game/sound/SoundRoutine.h"
 #include "game/ui/NoticeDialog.h"
 
@@ -21,8 +22,9 @@ namespace {
 using U = UserDefalutUtil;
 
 // The five notices, in the order the close chain brings them: dialog code,
-// grey layer, panel and OK button tags, the pending flag of the store, the
-// operation that shows it and the share kind whose cool-down it ends (0: none).
+// grey layer, panel and OK button tags, the pending flag of the store (a
+// share notice's is its share kind's), the operation that shows it and the
+// share kind whose cool-down it ends (0: none).
 struct Notice {
     int code;
     int layerTag;
@@ -35,10 +37,15 @@ struct Notice {
 constexpr Notice kNotices[] = {
     {1, 900, 400, 401, &U::miniGameDialogPending, &GameScene::testImage, 0},
     {2, 950, 500, 501, &U::loginBonusDialogPending, &GameScene::showLoginBonusDiarog, 0},
-    {3, 925, 702, 703, &U::lineDialogPending, &GameScene::showSNS_didFinishDialog_line, 5},
-    {4, 926, 704, 705, &U::twitterDialogPending, &GameScene::showSNS_didFinishDialog_twitter, 6},
-    {5, 927, 706, 707, &U::facebookDialogPending, &GameScene::showSNS_didFinishDialog_facebook, 7},
+    {3, 925, 702, 703, nullptr, &GameScene::showSNS_didFinishDialog_line, 5},
+    {4, 926, 704, 705, nullptr, &GameScene::showSNS_didFinishDialog_twitter, 6},
+    {5, 927, 706, 707, nullptr, &GameScene::showSNS_didFinishDialog_facebook, 7},
 };
+
+bool U::*pendingFlag(const Notice& notice) {
+    if (const ShareKindInfo* share = ShareKindInfo::forKind(notice.shareKind)) return share->dialogPending;
+    return notice.pending;
+}
 
 const Notice* noticeForCode(int code) {
     for (const Notice& notice : kNotices) {
@@ -47,21 +54,14 @@ const Notice* noticeForCode(int code) {
     return nullptr;
 }
 
-constexpr int kShareKinds[] = {5, 6, 7};
 constexpr float kDialogDelaySeconds = 2.0f;
 constexpr float kTickSeconds = 1.0f;
-constexpr int kMiniGameLockSeconds = 600;
-constexpr int kFullPlays = 10;
-// A play comes back every 60 counted seconds; all of them after 600.
-constexpr int kRegainStepSeconds = 60;
-constexpr int kRegainAllSeconds = 600;
 constexpr int kLoginBonusPayout = 4;   // 2000 meal tickets
 constexpr int kReviewBonusPayout = 3;  // 500 meal tickets
 constexpr int kVideoStatusWatched = 4;
 constexpr int kVideoStatusPartly = 2;
 constexpr int kVideoSatietyTaken = 5;
 
-constexpr const char* kMiniGameOpenText = "げいむができる\nようになったよ";
 constexpr const char* kLoginBonusText = "ログインボーナスで";
 constexpr const char* kLoginBonusTickets = "2000 枚はいったよ！！";
 constexpr const char* kReviewText = "レビューありがとう！";
@@ -82,7 +82,7 @@ void GameScene::showDialogOder(int dialogCode) {
         if (other.code != dialogCode && getChildByTag(other.layerTag)) return;
     }
     scheduleOnce(notice->show, kDialogDelaySeconds);
-    UserDefalutUtil::getInstance()->*notice->pending = false;
+    UserDefalutUtil::getInstance()->*pendingFlag(*notice) = false;
 }
 
 engine::Sprite* GameScene::showNotice(int dialogCode, const std::string& text) {
@@ -112,7 +112,7 @@ void GameScene::removeTestImage(engine::Ref* sender) {
     // The next notice held back, in the fixed order.
     UserDefalutUtil* store = UserDefalutUtil::getInstance();
     for (const Notice& notice : kNotices) {
-        if (!(store->*notice.pending)) continue;
+        if (!(store->*pendingFlag(notice))) continue;
         if (notice.shareKind) unschedule(shareTick(notice.shareKind));
         showDialogOder(notice.code);
         return;
@@ -124,7 +124,7 @@ void GameScene::testImage(float) {
     if (!store->getIsMiniGameDiarog()) return;
     unschedule(&GameScene::updateMiniGameLimit);
     if (actionLayer_) actionLayer_->miniGameNotification();
-    showNotice(miniGameDialogCode_, kMiniGameOpenText);
+    showNotice(miniGameDialogCode_, MiniGameRules::kOpenAgainText);
     store->saveToisMiniGameDiarog(false);
 }
 
@@ -168,7 +168,7 @@ void GameScene::updateMiniGameLimit(float) {
     UserDefalutUtil* store = UserDefalutUtil::getInstance();
     --miniGameLimitSeconds_;
     if (miniGameLimitSeconds_ <= 0) {
-        miniGameLimitSeconds_ = kMiniGameLockSeconds;
+        miniGameLimitSeconds_ = MiniGameRules::kLockSeconds;
         unschedule(&GameScene::updateMiniGameLimit);
         store->miniGameDialogPending = true;
         showDialogOder(miniGameDialogCode_);
@@ -180,7 +180,7 @@ void GameScene::restoreAllPlays(bool clearBackgroundFlag) {
     UserDefalutUtil* store = UserDefalutUtil::getInstance();
     regainSeconds_ = 0;
     unschedule(&GameScene::updateMiniGameCountUpTimer);
-    store->saveToMiniGameCount(kFullPlays);
+    store->saveToMiniGameCount(MiniGameRules::kPlays);
     store->saveToisMiniGame(true);
     store->saveToGameCountUpTime(0);
     if (clearBackgroundFlag) store->saveToGameCountUpBackgroundFlug(false);
@@ -188,11 +188,8 @@ void GameScene::restoreAllPlays(bool clearBackgroundFlag) {
 
 void GameScene::updateMiniGameCountUpTimer(float) {
     regainSeconds_ = saturatingAdd(regainSeconds_, 1);
-    if (regainSeconds_ >= kRegainAllSeconds) restoreAllPlays(false);
-    if (regainSeconds_ > 0 && regainSeconds_ < kRegainAllSeconds &&
-        regainSeconds_ % kRegainStepSeconds == 0) {
-        isGameCountUp(true);
-    }
+    if (MiniGameRules::regainsAll(regainSeconds_)) restoreAllPlays(false);
+    if (MiniGameRules::regainsAPlay(regainSeconds_)) isGameCountUp(true);
     UserDefalutUtil::getInstance()->saveToGameCountUpTime(regainSeconds_);
 }
 
@@ -200,9 +197,9 @@ void GameScene::isGameCountUp(bool flag) {
     if (!flag) return;
     UserDefalutUtil* store = UserDefalutUtil::getInstance();
     const int plays = store->getMiniGameCount();
-    if (plays < kFullPlays) {
+    if (plays < MiniGameRules::kPlays) {
         store->saveToMiniGameCount(plays + 1);
-        if (plays + 1 != kFullPlays) return;
+        if (plays + 1 != MiniGameRules::kPlays) return;
     }
     restoreAllPlays(true);
 }
@@ -226,11 +223,11 @@ void GameScene::checkToGameTime() {
         updateSnsTimer();
         return;
     }
-    if (store->getMiniGameCount() < kFullPlays) {
+    if (store->getMiniGameCount() < MiniGameRules::kPlays) {
         regainSeconds_ = store->getMiniGameCountUpTime();
         schedule(&GameScene::updateMiniGameCountUpTimer, kTickSeconds);
     }
-    if (!store->getGameCountUpBackgroundFlug() && store->getMiniGameCount() >= kFullPlays)
+    if (!store->getGameCountUpBackgroundFlug() && store->getMiniGameCount() >= MiniGameRules::kPlays)
         restoreAllPlays(true);
     if (store->miniGameDialogPending) {
         unschedule(&GameScene::updateMiniGameLimit);
@@ -312,14 +309,13 @@ void GameScene::updateSNS_facebookTime(float) {
 
 void GameScene::updateSnsTimer() {
     UserDefalutUtil* store = UserDefalutUtil::getInstance();
-    for (int kind : kShareKinds) {
-        const ShareKindInfo* share = ShareKindInfo::forKind(kind);
-        if (!(store->*share->isAllowed)()) {
-            *shareSeconds(kind) = (store->*share->time)();
-            schedule(shareTick(kind), kTickSeconds);
-        } else if (store->*share->dialogPending) {
-            unschedule(shareTick(kind));
-            showDialogOder(share->dialogCode);
+    for (const ShareKindInfo& share : ShareKindInfo::all()) {
+        if (!(store->*share.isAllowed)()) {
+            *shareSeconds(share.kind) = (store->*share.time)();
+            schedule(shareTick(share.kind), kTickSeconds);
+        } else if (store->*share.dialogPending) {
+            unschedule(shareTick(share.kind));
+            showDialogOder(share.dialogCode);
             return;
         }
     }
@@ -349,9 +345,10 @@ void GameScene::presentGimTicketUpdateProgress() {
     engine::AudioEngine::getInstance()->playEffect("gimTicketItem_On.mp3");
     UserDefalutUtil* store = UserDefalutUtil::getInstance();
     const int slot = store->getBackScreen();
-    const GameSceneSlotStore& ops = GameSceneSlotStore::forSlot(slot);
-    (store->*ops.saveSatiety)(0);
-    (store->*ops.saveProvisional)(0);
+    const DogSlot* ops = DogSlot::find(slot);
+    if (!ops) return;
+    (store->*ops->saveSatiety)(0);
+    (store->*ops->saveProvisional)(0);
     refreshBars(slot);
 }
 
@@ -359,8 +356,9 @@ void GameScene::doKestranoBannerWithMovieForUpdateProgress() {
     UserDefalutUtil* store = UserDefalutUtil::getInstance();
     AdManager* ads = AdManager::getInstance();
     const int slot = store->getBackScreen();
-    const GameSceneSlotStore& ops = GameSceneSlotStore::forSlot(slot);
-    int satiety = (store->*ops.satiety)();
+    const DogSlot* ops = DogSlot::find(slot);
+    if (!ops) return;
+    int satiety = (store->*ops->satiety)();
     if (slot == 0) {
         adRewardStatus_ = ads->getTapJoySt();
         if (adRewardStatus_ == kVideoStatusWatched || adRewardStatus_ == kVideoStatusPartly) {
@@ -376,8 +374,8 @@ void GameScene::doKestranoBannerWithMovieForUpdateProgress() {
         ads->setTapJoySt();
     }
     const int lowered = satiety > 0 ? satiety - kVideoSatietyTaken : 0;
-    (store->*ops.saveSatiety)(lowered);
-    (store->*ops.saveProvisional)(lowered);
+    (store->*ops->saveSatiety)(lowered);
+    (store->*ops->saveProvisional)(lowered);
     refreshBars(slot);
 }
 

@@ -5,6 +5,4 @@ wanko_game_sources(
   ${CMAKE_CURRENT_LIST_DIR}/GameScene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameSceneEvolution.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameSceneFeeding.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/GameSceneSlotStore.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/GameSceneTimers.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ShareKindInfo.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/GameSceneTimers.cpp)

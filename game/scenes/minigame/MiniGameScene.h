@@ -4,6 +4,7 @@
 #include "engine/base/Vec2.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "game/model/MiniGameRules.h"
 
 // The slider mini game: a dog-faced thumb runs up and down a gauge from Play
 // to Stop, and the height where it stops pays out meal tickets by zone. Ten
@@ -26,8 +27,8 @@ class MiniGameScene : public engine::Layer {
     static constexpr int kTagTriesLabel = 8;
 
     // Tries of a round, and the lock after the last one.
-    static constexpr int kTriesPerRound = 10;
-    static constexpr int kLockSeconds = 600;
+    static constexpr int kTriesPerRound = MiniGameRules::kPlays;
+    static constexpr int kLockSeconds = MiniGameRules::kLockSeconds;
     // One leg of the thumb's run, and the wait from Stop to the end of the try.
     static constexpr float kMoveSeconds = 0.2f;
     static constexpr float kTryEndSeconds = 3.5f;

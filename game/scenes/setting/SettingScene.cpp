@@ -12,6 +12,7 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/MenuItemToggle.h"
 #include "game/bridge/GoogleAnalyticsManager.h"
+#include "game/model/DogSlot.h"
 #include "game/scenes/game/GameScene.h"
 #include "game/scenes/title/TitleScene.h"
 #include "game/sound/SoundRoutine.h"
@@ -59,10 +60,8 @@ engine::MenuItemLabel* textItem(const char* text, float size) {
 
 // The level of the dog in `slot`, whose music the music switch restarts.
 int levelOfSlot(int slot) {
-    UserDefalutUtil* store = UserDefalutUtil::getInstance();
-    if (slot == 1) return store->getEvol2Level();
-    if (slot == 2) return store->getEvol3Level();
-    return store->getEvolLevel();
+    const DogSlot* dog = DogSlot::find(slot);
+    return dog ? (UserDefalutUtil::getInstance()->*dog->level)() : 0;
 }
 
 }  // namespace

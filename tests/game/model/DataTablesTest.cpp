@@ -1,7 +1,9 @@
 #include <climits>
 
 #include "engine/base/Log.h"
+#include "game/model/MiniGameRules.h"
 #include "game/model/SaturatingAdd.h"
+#include "game/model/ShareKindInfo.h"
 #include "tests/support/ModelTestSupport.h"
 
 namespace {
@@ -130,6 +132,39 @@ TEST_F(DataTablesTest, CountsSaturateInsteadOfWrapping) {
         {-5, 3, -2},
     };
     for (const auto& [a, b, sum] : cases) EXPECT_EQ(saturatingAdd(a, b), sum) << a << " + " << b;
+}
+
+TEST_F(DataTablesTest, MiniGamePlaysComeBackByWholeSteps) {
+    struct Case {
+        int counted;
+        bool onePlay;
+        bool allPlays;
+        int regainedAway;
+    };
+    const Case cases[] = {
+        {0, false, false, 0},   {59, false, false, 0},     {60, true, false, 1},  {61, false, false, 1},
+        {540, true, false, 9},  {599, false, false, 9},    {600, false, true, 0}, {1200, false, true, 0},
+        {-60, false, false, 0}, {INT_MAX, false, true, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MiniGameRules::regainsAPlay(c.counted), c.onePlay) << c.counted;
+        EXPECT_EQ(MiniGameRules::regainsAll(c.counted), c.allPlays) << c.counted;
+        EXPECT_EQ(MiniGameRules::playsRegainedAway(c.counted), c.regainedAway) << c.counted;
+    }
+}
+
+// A fresh store holds each share kind's full cool-down, the most it can hold.
+TEST_F(DataTablesTest, ShareKindsStartAtTheirFullCooldown) {
+    UserDefalutUtil* u = model();
+    ASSERT_EQ(ShareKindInfo::all().size(), 3u);
+    for (const ShareKindInfo& share : ShareKindInfo::all()) {
+        EXPECT_EQ(ShareKindInfo::forKind(share.kind), &share);
+        EXPECT_TRUE((u->*share.isAllowed)()) << share.kind;
+        EXPECT_EQ((u->*share.time)(), share.cooldownSeconds) << share.kind;
+        (u->*share.saveTime)(share.cooldownSeconds + 1);
+        EXPECT_EQ((u->*share.time)(), share.cooldownSeconds) << share.kind;
+    }
+    EXPECT_EQ(ShareKindInfo::forKind(8), nullptr);
 }
 
 }  // namespace

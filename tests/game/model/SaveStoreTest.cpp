@@ -153,7 +153,9 @@ TEST_F(SaveStoreTest, EverySetterWritesItsKeyAndFlushes) {
         {[&] { u->saveToOldDog3FileName(""); }, {"Dogname3=", "flush"}},
         {[&] { u->saveToBuyDogPlayer(true, 1); }, {"accountDog2=true", "flush"}},
         {[&] { u->saveToBuyDogPlayer(true, 2); }, {"accountDog3=true", "flush"}},
-        {[&] { u->saveToBuyDogPlayer(false, 7); }, {"accountDog3=false", "flush"}},
+        // A number that is no slot writes nothing.
+        {[&] { u->saveToBuyDogPlayer(false, 7); }, {}},
+        {[&] { u->saveToBuyDogPlayer(true, 0); }, {}},
         {[&] { u->saveToBackScreen(2); }, {"Screen=2", "flush"}},
         {[&] { u->saveToCurrencyPoint(1234); }, {"Currency=1234", "flush"}},
         {[&] { u->saveToCurrencyPointDiarog(true); }, {"bonus=true", "flush"}},

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "game/bridge/NativeSendResult.h"
-#include "game/scenes/game/GameSceneSlotStore.h"
-#include "game/scenes/game/ShareKindInfo.h"
+#include "game/model/DogSlot.h"
+#include "game/model/ShareKindInfo.h"
 #include "tests/game/scenes/game/ActionMenuFixture.h"
 
 namespace {
@@ -265,7 +265,7 @@ TEST_P(VideoOfferTest, WatchedVideoLowersTheSatietyOfTheDogOnShow) {
     const VideoCase& c = GetParam();
     store()->saveToBuyDogPlayer(true, 1);
     store()->saveToBackScreen(c.slot);
-    const GameSceneSlotStore& ops = GameSceneSlotStore::forSlot(c.slot);
+    const DogSlot& ops = DogSlot::all()[c.slot];
     (store()->*ops.saveSatiety)(c.satiety);
     (store()->*ops.saveProvisional)(c.satiety);
     ASSERT_NE(openStill(), nullptr);
@@ -317,7 +317,7 @@ TEST_F(ActionMenuTest, GymTicketEmptiesTheDogOnShowAndTheBarsShowItAtOnce) {
         store()->saveToBuyDogPlayer(true, 1);
         store()->saveToBuyDogPlayer(true, 2);
         store()->saveToBackScreen(slot);
-        const GameSceneSlotStore& ops = GameSceneSlotStore::forSlot(slot);
+        const DogSlot& ops = DogSlot::all()[slot];
         (store()->*ops.saveSatiety)(80);
         (store()->*ops.saveProvisional)(90);
         ASSERT_NE(openStill(), nullptr);

@@ -1,8 +1,8 @@
-#include "game/scenes/game/ShareKindInfo.h"
+#include "game/model/ShareKindInfo.h"
 
-const ShareKindInfo* ShareKindInfo::forKind(int kind) {
+const std::vector<ShareKindInfo>& ShareKindInfo::all() {
     using U = UserDefalutUtil;
-    static const ShareKindInfo kKinds[] = {
+    static const std::vector<ShareKindInfo> kinds = {
         {5, "btn_line.png", 2, "ゲーム_「Line」ボタン", 30, "Lineの投稿が再開で\nきるまであと%d分だよ!",
          "Lineの投稿ができる\nようになったよ!!", 10800, 3, &U::getIsSNS_linePost, &U::saveToSNS_isLinePost,
          &U::getSNS_lineTime, &U::saveToSNS_linePostTime, &U::lineDialogPending},
@@ -15,7 +15,11 @@ const ShareKindInfo* ShareKindInfo::forKind(int kind) {
          5, &U::getIsSNS_facebookPost, &U::saveToSNS_isFacebookPost, &U::getSNS_facebookTime,
          &U::saveToSNS_facebookPostTime, &U::facebookDialogPending},
     };
-    for (const ShareKindInfo& info : kKinds) {
+    return kinds;
+}
+
+const ShareKindInfo* ShareKindInfo::forKind(int kind) {
+    for (const ShareKindInfo& info : all()) {
         if (info.kind == kind) return &info;
     }
     return nullptr;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/Color.h"
 #include "game/model/UserDefalutUtil.h"
 
-// What the action menu and the game screen need to know of one share kind
-// (5 LINE, 6 Twitter, 7 Facebook, which is also the share button's tag): its
-// button, its share text and label, what a post takes from the satiety, its
-// stored state and cool-down, and its notices.
+// What the store's clock accounting, the action menu and the game screen need
+// to know of one share kind (5 LINE, 6 Twitter, 7 Facebook, which is also the
+// share button's tag): its button, its share text and label, what a post
+// takes from the satiety, its stored state and cool-down, and its notices.
 struct ShareKindInfo {
     using U = UserDefalutUtil;
 
@@ -37,6 +39,9 @@ struct ShareKindInfo {
     void (U::*saveTime)(int);
     bool U::*dialogPending;
 
+    // LINE, Twitter, Facebook: the order in which the clock accounting and the
+    // game screen look at them.
+    static const std::vector<ShareKindInfo>& all();
     // The kind's entry, or null for a number that is no share kind.
     static const ShareKindInfo* forKind(int kind);
 };
