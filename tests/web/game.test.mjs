@@ -27,10 +27,6 @@ after(() => {
   for (const dir of profiles) rmSync(dir, {recursive: true, force: true});
 });
 
-// The touch cases run on a 9:16 phone: on a taller one the no-border
-// visible area crops the side buttons (the food tray's toggle) off the page.
-const sixteenNine = {viewport: {width: 450, height: 800}};
-
 function profile() {
   const dir = mkdtempSync(join(tmpdir(), "wanko-web-"));
   profiles.push(dir);
@@ -87,7 +83,7 @@ test("a first start shows the title, a skip by touch goes into the game", async 
 
 test("a frog fed by touch is gone from the store after a reload and a killed browser", async () => {
   const dir = profile();
-  let context = await launch(dir, sixteenNine);
+  let context = await launch(dir);
   let page = await open(context);
   try {
     await touch(page, "#0/6/#0", 1.5);
@@ -107,7 +103,7 @@ test("a frog fed by touch is gone from the store after a reload and a killed bro
     assert.ok(pid, "the browser's process id");
     process.kill(pid, "SIGKILL");
     await context.close().catch(() => {});
-    context = await launch(dir, sixteenNine);
+    context = await launch(dir);
     page = await open(context);
     assert.equal(await scene(page), "GameScene");
     assert.equal(Number(await store(page, "Frog")), before - 1);
@@ -117,7 +113,7 @@ test("a frog fed by touch is gone from the store after a reload and a killed bro
 });
 
 test("a page hidden while the clock moves on comes back hungrier", async () => {
-  const context = await launch(profile(), sixteenNine);
+  const context = await launch(profile());
   try {
     const page = await open(context);
     await touch(page, "#0/6/#0", 1.5);
