@@ -9,7 +9,4 @@ file(GLOB _core_sources CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_LIST_DIR}/ui/*.cpp)
 add_library(wanko_engine_core STATIC ${_core_sources})
 target_include_directories(wanko_engine_core PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(wanko_engine_core PUBLIC wanko_engine_base)
-if(TARGET wanko_engine_storage)
-  target_link_libraries(wanko_engine_core PUBLIC wanko_engine_storage)
-endif()
+target_link_libraries(wanko_engine_core PUBLIC wanko_engine_base wanko_engine_storage)

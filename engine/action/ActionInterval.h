@@ -7,8 +7,8 @@
 namespace engine {
 
 // An action spread over its duration. The first step after starting shows time
-// 0 and does not count its dt, as the engine always did; then time is elapsed /
-// duration, capped at 1. A zero duration is treated as the smallest float.
+// 0 and does not count its dt (the frame that starts an action only starts
+// it); then time is elapsed / duration, capped at 1. A zero duration is treated as the smallest float.
 class ActionInterval : public FiniteTimeAction {
   public:
     bool isDone() const override { return elapsed_ >= duration_; }

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-// The engine's bounce curve, shared by the bounce easings.
+// The bounce curve the bounce easings share.
 class EaseBounce {
   public:
     static float bounceTime(float time);

@@ -8,13 +8,12 @@
 
 namespace engine {
 
-// Runs actions one after the other. Built as nested pairs, as the engine always
-// did: when one frame carries the time past several instant actions, all of
-// them run in that frame, in order.
+// Runs actions one after the other, built as nested pairs: when one frame
+// carries the time past several instant actions, all of them run in that
+// frame, in order.
 class Sequence : public ActionInterval {
   public:
-    // A null entry ends the list (the engine's variadic convention); an empty
-    // list yields null.
+    // A null entry ends the list; an empty list yields null.
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
     template <class... A>
     static Sequence* create(FiniteTimeAction* first, A... rest) {

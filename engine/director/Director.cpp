@@ -208,8 +208,8 @@ void Director::drawScene(Renderer& renderer) {
     const Rect visible(getVisibleOrigin(), getVisibleSize());
     // A hair of slack, so that float rounding on a frame of the design's shape draws no band.
     constexpr float kSlack = 0.01f;
-    const bool bands = frame.size.width > visible.size.width + kSlack ||
-                       frame.size.height > visible.size.height + kSlack;
+    const bool bands =
+        frame.size.width > visible.size.width + kSlack || frame.size.height > visible.size.height + kSlack;
     if (!bands) {
         runningScene_->visit(renderer, AffineTransform::identity());
         return;

@@ -28,7 +28,7 @@ class TouchDispatcher;
 // pool.
 //
 // Scene changes asked for with run/push/replace/pop take effect at the next
-// step, as in the engine; the hooks then go, for a plain change: old
+// step; the hooks then go, for a plain change: old
 // onExitTransitionDidStart, old onExit, (old cleanup unless it stays on the
 // stack), new onEnter, new onEnterTransitionDidFinish. Transitions (a
 // TransitionScene given to replaceScene/pushScene) have their own order.

@@ -9,7 +9,7 @@
 namespace engine {
 
 namespace {
-// The engine's slide stops half a unit short, to hide a seam between the scenes.
+// The slide stops half a unit short, to hide a seam between the scenes.
 constexpr float kAdjust = 0.5f;
 }  // namespace
 

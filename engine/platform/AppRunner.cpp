@@ -153,7 +153,8 @@ bool prepareFolders(const AppInfo& app, const CommandLine& options, const std::s
 // Text and images measured through SDL, then the frontend: the off-screen
 // one headless, else a window (its minimising and restoring go to `hooks`)
 // and the sound device. Audio is recorded in every run (for `audio`) and
-// played in a window. False after printing why no window opened.
+// played in a window. False after printing why no window opened and the two
+// forms that work without a display.
 bool openStage(const AppInfo& app, const CommandLine& options, GameHooks& hooks, Stage* stage,
                std::ostream& err) {
     stage->fonts = std::make_shared<SdlFontCache>();
@@ -170,7 +171,9 @@ bool openStage(const AppInfo& app, const CommandLine& options, GameHooks& hooks,
         auto opened = SdlWindow::create(app.windowTitle, options.windowWidth(), options.windowHeight(),
                                         stage->fonts, &error);
         if (!opened) {
-            err << app.name << ": " << error << std::endl;
+            err << app.name << ": " << error << "; run a script without a window with " << app.name
+                << " --headless --script FILE, or give the window a virtual display with xvfb-run "
+                << app.name << std::endl;
             return false;
         }
         stage->window = opened.get();

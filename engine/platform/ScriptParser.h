@@ -9,7 +9,8 @@
 namespace engine {
 
 // Reads a whole script before anything runs, so that a mistake on any line
-// stops the run before it has touched the game or the store.
+// stops the run before it has touched the game or the store. The language is
+// described in docs/scripting.md.
 class ScriptParser {
   public:
     // The commands of `source`, or null with `error` set to one line

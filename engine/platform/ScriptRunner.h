@@ -15,8 +15,8 @@ class GameHooks;
 class Node;
 
 // Runs parsed script commands against the director, the game's hooks and a
-// frontend, printing the documented output on `out`, one flushed line at a
-// time. Errors go to `err` as one line.
+// frontend, printing the output docs/scripting.md describes on `out`, one
+// flushed line at a time. Errors go to `err` as one line.
 class ScriptRunner {
   public:
     using LineSource = std::function<std::vector<std::string>()>;

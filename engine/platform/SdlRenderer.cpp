@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 namespace engine {
 
@@ -31,23 +33,77 @@ SDL_Vertex vertex(const Vec2& position, const Vec2& uv, Color4B color) {
     return v;
 }
 
+// Where a label's texture of w x h lands, in the order of TextureQuad's corners.
+std::array<Vec2, 4> labelCorners(const LabelDraw& label, float w, float h) {
+    float x = 0;
+    if (label.hAlignment == TextHAlignment::Center) x = (label.size.width - w) / 2;
+    if (label.hAlignment == TextHAlignment::Right) x = label.size.width - w;
+    float top = label.size.height;
+    if (label.vAlignment == TextVAlignment::Center) top = (label.size.height + h) / 2;
+    if (label.vAlignment == TextVAlignment::Bottom) top = h;
+    const AffineTransform& t = label.transform;
+    return {t.apply(Vec2(x, top - h)), t.apply(Vec2(x + w, top - h)), t.apply(Vec2(x, top)),
+            t.apply(Vec2(x + w, top))};
+}
+
+// A clip rectangle in output pixels as applyTarget rounds it.
+FrameRecord::Area roundedArea(const Rect& clip) {
+    return {static_cast<int>(std::lround(clip.getMinX())), static_cast<int>(std::lround(clip.getMinY())),
+            static_cast<int>(std::lround(clip.getMaxX())), static_cast<int>(std::lround(clip.getMaxY()))};
+}
+
+bool sameViewport(const Viewport& a, const Viewport& b) {
+    return a.design() == b.design() && a.frame() == b.frame();
+}
+
+// Redrawing a few rectangles that cover most of the output costs more than
+// drawing it whole.
+constexpr double kWholeFrameShare = 0.6;
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<SdlFontCache> fonts)
-    : renderer_(renderer), textures_(renderer, std::move(fonts)) {}
+    : renderer_(renderer), textures_(renderer, std::move(fonts)), path_(defaultDrawPath()) {
+    SDL_RendererInfo info;
+    softwareOutput_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRenderer::~SdlRenderer() {
     for (SDL_Texture* texture : layerPool_) {
         if (texture) SDL_DestroyTexture(texture);
     }
+    if (canvas_) SDL_DestroyTexture(canvas_);
+    if (scratch_) SDL_DestroyTexture(scratch_);
+}
+
+SdlRenderer::DrawPath SdlRenderer::defaultDrawPath() {
+    const char* path = std::getenv("WANKO_DRAW_PATH");
+    return path && std::strcmp(path, "immediate") == 0 ? DrawPath::Immediate : DrawPath::Retained;
+}
+
+void SdlRenderer::setDrawPath(DrawPath path) {
+    if (path == path_) return;
+    path_ = path;
+    previous_.clear();
+    invalidated_ = true;
 }
 
 void SdlRenderer::beginFrame(const Rect& visible) {
     SDL_SetRenderTarget(renderer_, nullptr);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    targets_.assign(
-        1, Target{nullptr, Viewport(visible, Size(static_cast<float>(w), static_cast<float>(h))), {}});
+    frameViewport_ = Viewport(visible, Size(static_cast<float>(w), static_cast<float>(h)));
+    if (path_ == DrawPath::Retained) {
+        // The calls are kept until endFrame, which draws what changed.
+        targets_.assign(1, Target{nullptr, frameViewport_, {}});
+        record_.clear();
+        recordClips_.clear();
+        recordClipDepth_.assign(1, 0);
+        recording_ = true;
+        return;
+    }
+    frameChanged_ = true;
+    targets_.assign(1, Target{nullptr, frameViewport_, {}});
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -56,12 +112,142 @@ void SdlRenderer::beginFrame(const Rect& visible) {
 }
 
 void SdlRenderer::endFrame() {
+    if (recording_) {
+        recording_ = false;
+        drawChanges();
+    }
     // Layers left open by a drawing fault are closed so the next frame starts on the output.
     if (targets_.size() > 1) {
         targets_.resize(1);
         applyTarget();
     }
     textures_.endFrame();
+}
+
+SDL_Texture* SdlRenderer::targetTexture(SDL_Texture*& slot, int width, int height) {
+    if (slot) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(slot, nullptr, nullptr, &w, &h);
+        if (w == width && h == height) return slot;
+        SDL_DestroyTexture(slot);
+    }
+    slot = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (slot) {
+        SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(slot, SDL_ScaleModeNearest);
+    }
+    // What a new canvas holds is undefined.
+    if (&slot == &canvas_) invalidated_ = true;
+    return slot;
+}
+
+void SdlRenderer::drawChanges() {
+    const int w = static_cast<int>(frameViewport_.frame().width),
+              h = static_cast<int>(frameViewport_.frame().height);
+    SDL_Texture* target = nullptr;
+    if (!softwareOutput_) {
+        target = targetTexture(canvas_, w, h);
+        if (!target) {
+            // Without a canvas nothing can be kept: the frame is drawn whole, as the immediate path does.
+            previous_.clear();
+            frameChanged_ = true;
+            SDL_SetRenderTarget(renderer_, nullptr);
+            targets_.assign(1, Target{nullptr, frameViewport_, {}});
+            applyTarget();
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            record_.replay(*this, nullptr);
+            return;
+        }
+    }
+    const FrameRecord::Area whole{0, 0, w, h};
+    const bool redrawAll = invalidated_ || !sameViewport(frameViewport_, lastViewport_) ||
+                           record_.hasLayers() || previous_.hasLayers();
+    std::vector<FrameRecord::Area> areas;
+    if (redrawAll) {
+        areas.push_back(whole);
+    } else {
+        long long changed = 0;
+        for (const FrameRecord::Area& area : record_.changes(previous_)) {
+            const FrameRecord::Area inside = area.intersect(whole);
+            if (inside.empty()) continue;
+            areas.push_back(inside);
+            changed += inside.pixels();
+        }
+        if (static_cast<double>(changed) > kWholeFrameShare * static_cast<double>(whole.pixels())) {
+            areas.assign(1, whole);
+        }
+    }
+    invalidated_ = false;
+    lastViewport_ = frameViewport_;
+    frameChanged_ = !areas.empty();
+    // The software renderer clips scaled copies by moving their source to
+    // whole pixels, which shifts what they sample; so at any scale but 1 a
+    // changed area is drawn unclipped onto a scratch texture and copied out.
+    const bool scaledSoftware =
+        softwareOutput_ && (frameViewport_.scaleX() != 1.0f || frameViewport_.scaleY() != 1.0f);
+    for (const FrameRecord::Area& area : areas) {
+        const bool all = area == whole;
+        SDL_Texture* scratch = !all && scaledSoftware ? targetTexture(scratch_, w, h) : nullptr;
+        std::vector<Rect> clips;
+        if (!all && !scratch) {
+            clips.emplace_back(static_cast<float>(area.x0), static_cast<float>(area.y0),
+                               static_cast<float>(area.x1 - area.x0), static_cast<float>(area.y1 - area.y0));
+        }
+        targets_.assign(1, Target{scratch ? scratch : target, frameViewport_, std::move(clips)});
+        applyTarget();
+        const SDL_Rect fill{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, &fill);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        record_.replay(*this, all ? nullptr : &area);
+        // Layers left open by a drawing fault are closed before the next area.
+        if (targets_.size() > 1) {
+            targets_.resize(1);
+            applyTarget();
+        }
+        if (scratch) {
+            SDL_SetRenderTarget(renderer_, target);
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_RenderCopy(renderer_, scratch, &fill, &fill);
+        }
+    }
+    std::swap(previous_, record_);
+    if (target && frameChanged_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, target, nullptr, nullptr);
+    }
+    targets_.assign(1, Target{nullptr, frameViewport_, {}});
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+FrameRecord::Area SdlRenderer::recordClip() const {
+    const FrameRecord::Area whole{0, 0, static_cast<int>(frameViewport_.frame().width),
+                                  static_cast<int>(frameViewport_.frame().height)};
+    if (recordClipDepth_.size() > 1 || recordClips_.empty()) return whole;
+    return roundedArea(recordClips_.back()).intersect(whole);
+}
+
+FrameRecord::Area SdlRenderer::touched(const std::array<Vec2, 4>& corners) const {
+    const FrameRecord::Area clip = recordClip();
+    if (recordClipDepth_.size() > 1) return clip;  // a frame with layers is drawn whole
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 p = frameViewport_.toFrame(corners[i]);
+        if (i == 0 || p.x < x0) x0 = p.x;
+        if (i == 0 || p.y < y0) y0 = p.y;
+        if (i == 0 || p.x > x1) x1 = p.x;
+        if (i == 0 || p.y > y1) y1 = p.y;
+    }
+    // A pixel of margin for the rasterisers' rounding at the edges.
+    const FrameRecord::Area bounds{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+                                   static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1};
+    return bounds.intersect(clip);
 }
 
 void SdlRenderer::applyTarget() {
@@ -96,6 +282,10 @@ void SdlRenderer::drawTexture(const TextureQuad& quad) {
     if (targets_.empty() || quad.opacity == 0) return;
     const SdlTextureCache::Texture texture = textures_.image(quad.texture);
     if (!texture) return;
+    if (recording_) {
+        record_.addTexture(quad, touched(quad.vertices), recordClip());
+        return;
+    }
     const float tw = static_cast<float>(texture.width), th = static_cast<float>(texture.height);
     const float x0 = quad.source.getMinX() / tw, y0 = quad.source.getMinY() / th;
     const float x1 = quad.source.getMaxX() / tw, y1 = quad.source.getMaxY() / th;
@@ -112,6 +302,10 @@ void SdlRenderer::drawTexture(const TextureQuad& quad) {
 
 void SdlRenderer::drawSolid(const SolidQuad& quad) {
     if (targets_.empty() || quad.color.a == 0) return;
+    if (recording_) {
+        record_.addSolid(quad, touched(quad.vertices), recordClip());
+        return;
+    }
     geometry(nullptr, quad.vertices, {}, quad.color);
 }
 
@@ -119,22 +313,27 @@ void SdlRenderer::drawLabel(const LabelDraw& label) {
     if (targets_.empty() || label.opacity == 0) return;
     const SdlTextureCache::Texture texture = textures_.text(label);
     if (!texture) return;
-    const float w = static_cast<float>(texture.width), h = static_cast<float>(texture.height);
-    float x = 0;
-    if (label.hAlignment == TextHAlignment::Center) x = (label.size.width - w) / 2;
-    if (label.hAlignment == TextHAlignment::Right) x = label.size.width - w;
-    float top = label.size.height;
-    if (label.vAlignment == TextVAlignment::Center) top = (label.size.height + h) / 2;
-    if (label.vAlignment == TextVAlignment::Bottom) top = h;
-    const AffineTransform& t = label.transform;
-    const std::array<Vec2, 4> corners = {t.apply(Vec2(x, top - h)), t.apply(Vec2(x + w, top - h)),
-                                         t.apply(Vec2(x, top)), t.apply(Vec2(x + w, top))};
+    const std::array<Vec2, 4> corners =
+        labelCorners(label, static_cast<float>(texture.width), static_cast<float>(texture.height));
+    if (recording_) {
+        record_.addLabel(label, touched(corners), recordClip());
+        return;
+    }
     const std::array<Vec2, 4> uv = {Vec2(0, 1), Vec2(1, 1), Vec2(0, 0), Vec2(1, 0)};
     geometry(texture.texture, corners, uv, Color4B(label.color, label.opacity));
 }
 
 void SdlRenderer::pushClip(const Rect& rect) {
     if (targets_.empty()) return;
+    if (recording_) {
+        record_.addPushClip(rect);
+        ++recordClipDepth_.back();
+        if (recordClipDepth_.size() > 1) return;
+        const Rect pixels = frameViewport_.toFrame(rect);
+        recordClips_.push_back(intersect(
+            pixels, recordClips_.empty() ? Rect(Vec2(), frameViewport_.frame()) : recordClips_.back()));
+        return;
+    }
     Target& target = targets_.back();
     Rect pixels = target.viewport.toFrame(rect);
     const Rect whole(Vec2(), target.viewport.frame());
@@ -144,6 +343,15 @@ void SdlRenderer::pushClip(const Rect& rect) {
 }
 
 void SdlRenderer::popClip() {
+    if (recording_) {
+        // A pop with nothing to pop is left out: replayed, it would take away
+        // the clip to the changed area.
+        if (recordClipDepth_.back() == 0) return;
+        record_.addPopClip();
+        --recordClipDepth_.back();
+        if (recordClipDepth_.size() == 1) recordClips_.pop_back();
+        return;
+    }
     if (targets_.empty() || targets_.back().clips.empty()) return;
     targets_.back().clips.pop_back();
     applyTarget();
@@ -177,6 +385,11 @@ SDL_Texture* SdlRenderer::layerTexture(std::size_t depth, int width, int height)
 
 void SdlRenderer::beginLayer() {
     if (targets_.empty()) return;
+    if (recording_) {
+        record_.addBeginLayer();
+        recordClipDepth_.push_back(0);
+        return;
+    }
     const Viewport& screen = targets_.front().viewport;
     const int w = std::max(1, static_cast<int>(std::lround(kDesignWidth * screen.scaleX())));
     const int h = std::max(1, static_cast<int>(std::lround(kDesignHeight * screen.scaleY())));
@@ -198,6 +411,12 @@ void SdlRenderer::beginLayer() {
 }
 
 void SdlRenderer::endLayer(const LayerComposite& composite) {
+    if (recording_) {
+        if (recordClipDepth_.size() < 2) return;
+        record_.addEndLayer(composite);
+        recordClipDepth_.pop_back();
+        return;
+    }
     if (targets_.size() < 2) return;
     SDL_Texture* texture = targets_.back().texture;
     targets_.pop_back();

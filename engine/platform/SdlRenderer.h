@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/platform/FrameRecord.h"
 #include "engine/platform/SdlTextureCache.h"
 #include "engine/platform/Viewport.h"
 #include "engine/scene/Renderer.h"
@@ -19,8 +20,20 @@ class SdlFontCache;
 // surface): quads with SDL_RenderGeometry, text from SDL_ttf through the texture
 // cache, clips with the clip rectangle and off-screen layers with target
 // textures. Each frame maps the director's visible area onto the output.
+//
+// Two draw paths give the same picture. Immediate draws every call as it
+// comes. Retained keeps the frame's calls and compares them with the previous
+// frame's at endFrame: only the areas where they differ are drawn again,
+// clipped to those areas, over the picture that is kept. A software output
+// (a surface) keeps its pixels itself; any other output keeps the picture in
+// a target texture (a canvas) copied onto it, because a window's back buffer
+// is undefined after a present. A frame in which nothing changed draws
+// nothing and leaves the output untouched: frameChanged() says so, and a
+// window then does not present.
 class SdlRenderer : public Renderer {
   public:
+    enum class DrawPath { Immediate, Retained };
+
     SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<SdlFontCache> fonts);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
@@ -35,6 +48,16 @@ class SdlRenderer : public Renderer {
     void beginFrame(const Rect& visible);
     // Lets the caches age; the caller presents or reads the pixels.
     void endFrame();
+
+    // Retained unless the environment says WANKO_DRAW_PATH=immediate.
+    static DrawPath defaultDrawPath();
+    void setDrawPath(DrawPath path);
+    DrawPath drawPath() const { return path_; }
+    // Whether the last frame changed the output (always, on the immediate path).
+    bool frameChanged() const { return frameChanged_; }
+    // The output lost its picture (exposed, resized, a reset): the next frame
+    // draws all of it.
+    void invalidate() { invalidated_ = true; }
 
     void drawTexture(const TextureQuad& quad) override;
     void drawSolid(const SolidQuad& quad) override;
@@ -55,6 +78,13 @@ class SdlRenderer : public Renderer {
         std::vector<Rect> clips;  // in target pixels
     };
 
+    // Retained frames: the pixels a draw can touch, and the clip in force.
+    FrameRecord::Area touched(const std::array<Vec2, 4>& corners) const;
+    FrameRecord::Area recordClip() const;
+    void drawChanges();
+    // `slot`'s texture when it has this size, or a new one there (null when none can be made).
+    SDL_Texture* targetTexture(SDL_Texture*& slot, int width, int height);
+
     void applyTarget();
     void geometry(SDL_Texture* texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uv,
                   Color4B color);
@@ -66,6 +96,21 @@ class SdlRenderer : public Renderer {
     // Layer textures by nesting depth, kept between frames.
     std::vector<SDL_Texture*> layerPool_;
     bool premultipliedBlend_ = true;
+
+    DrawPath path_;
+    bool frameChanged_ = true;
+    bool invalidated_ = true;
+    // While a retained frame is being recorded (between beginFrame and endFrame).
+    bool recording_ = false;
+    bool softwareOutput_ = false;
+    Viewport frameViewport_;
+    Viewport lastViewport_;
+    FrameRecord record_;
+    FrameRecord previous_;
+    std::vector<Rect> recordClips_;     // output pixels, outside layers
+    std::vector<int> recordClipDepth_;  // clips pushed, by layer nesting
+    SDL_Texture* canvas_ = nullptr;     // the kept picture, for outputs that do not keep it
+    SDL_Texture* scratch_ = nullptr;    // where changed areas of a scaled software output are drawn
 };
 
 }  // namespace engine

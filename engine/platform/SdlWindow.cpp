@@ -18,7 +18,7 @@ namespace {
 constexpr float kLongestFrame = 0.25f;
 
 std::string noDisplay(const char* reason) {
-    return std::string("no display available (SDL: ") + reason + "); use --headless";
+    return std::string("no display available (SDL: ") + reason + ")";
 }
 
 }  // namespace
@@ -38,6 +38,9 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, int width
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The software renderer draws into the window's own pixels, shown as they
+    // are; by default SDL would upload them to an OpenGL texture every frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
@@ -94,6 +97,15 @@ void SdlWindow::goForeground() {
 void SdlWindow::pollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        // The picture on the screen was lost or must be shown again: the next
+        // frame draws and presents all of it.
+        if ((event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                               event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                               event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                                               event.window.event == SDL_WINDOWEVENT_SHOWN)) ||
+            event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+            sdl_->invalidate();
+        }
         switch (input_.handle(event)) {
             case SdlInput::Result::Quit:
                 if (!closed_) goBackground();
@@ -119,7 +131,8 @@ bool SdlWindow::frame(float dt) {
     sdl_->beginFrame(director->getFrameRect());
     director->drawScene(*sdl_);
     sdl_->endFrame();
-    SDL_RenderPresent(renderer_);
+    // An unchanged frame leaves the screen as it is: nothing was drawn to present.
+    if (sdl_->frameChanged()) SDL_RenderPresent(renderer_);
     pace();
     return !closed_;
 }

@@ -22,8 +22,8 @@ class SdlRenderer;
 // running scene and waits out the rest of the animation interval.
 class SdlWindow : public Frontend {
   public:
-    // A window with `title`. Null with `error` set to one line saying why
-    // when there is no display.
+    // A window with `title`. Null with `error` set to "no display available
+    // (SDL: why)" when there is no display to show it on.
     static std::unique_ptr<SdlWindow> create(const std::string& title, int width, int height,
                                              std::shared_ptr<SdlFontCache> fonts, std::string* error);
     ~SdlWindow() override;

@@ -72,7 +72,7 @@ Scheduler::Timer* Scheduler::findTimer(Ref* target, SEL_SCHEDULE selector, const
 
 void Scheduler::addTimer(Ref* target, std::unique_ptr<Timer> timer, bool paused) {
     if (Timer* existing = findTimer(target, timer->selector, timer->key)) {
-        // Already scheduled: only the interval changes, as the engine does.
+        // Already scheduled: only the interval changes.
         existing->interval = timer->interval;
         return;
     }

@@ -16,7 +16,7 @@ namespace engine {
 //
 // A timer fires every `interval` seconds (every frame for 0), `repeat` + 1 times
 // (kRepeatForever: until unscheduled), the first time after `delay`. The frame on
-// which a timer is first seen only starts its count, as the engine always did.
+// which a timer is first seen only starts its count.
 // Scheduling a selector that is already scheduled for the target only changes
 // its interval. Unscheduling, scheduling and pausing from inside a call-back are
 // safe; the changes take effect at once for timers not yet visited in the frame.

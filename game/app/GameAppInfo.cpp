@@ -21,7 +21,8 @@ engine::AppInfo GameAppInfo::get() {
         "  --help            print this text\n"
         "  --version         print the version\n"
         "\n"
-        "Exit status: 0 when done, 2 for a bad command line or script error, 1 when the game fails.\n";
+        "Exit status: 0 when done, 2 for a bad command line or script error, 1 when the game fails.\n"
+        "The script commands and what they print: docs/scripting.md in the source tree.\n";
     info.assetsVariable = "WANKO_ASSETS";
     info.logVariable = "WANKO_LOG";
     info.assetDirs = {WANKO_BUILD_ASSET_DIR, WANKO_INSTALL_ASSET_DIR};

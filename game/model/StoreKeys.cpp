@@ -1,9 +1,11 @@
 #include "game/model/StoreKeys.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <set>
 
 #include "engine/base/Log.h"
 #include "engine/storage/KeyValueStore.h"
@@ -161,28 +163,25 @@ const StoreKey& StoreKeys::get(std::string_view name) {
 bool StoreKey::accepts(const std::string& value) const {
     if (type != Type::String) return true;
     if (frame == Frame::StandOrNone && value.empty()) return true;
-    for (const std::string& code : DogLineage::allFormCodes()) {
-        switch (frame) {
-            case Frame::Stand:
-            case Frame::StandOrNone:
-                if (value == DogLineage::standFrame(code)) return true;
-                break;
-            case Frame::Walk:
-                if (value == DogLineage::walkFrame(code)) return true;
-                break;
-            case Frame::Eat:
-                if (value == DogLineage::eatFrame(code)) return true;
-                break;
+    // The frames of the twenty forms, by kind.
+    static const std::array<std::set<std::string>, 3> kFrames = [] {
+        std::array<std::set<std::string>, 3> frames;
+        for (const std::string& code : DogLineage::allFormCodes()) {
+            frames[0].insert(DogLineage::standFrame(code));
+            frames[1].insert(DogLineage::walkFrame(code));
+            frames[2].insert(DogLineage::eatFrame(code));
         }
-    }
-    return false;
+        return frames;
+    }();
+    const std::size_t kind = frame == Frame::Walk ? 1 : frame == Frame::Eat ? 2 : 0;
+    return kFrames[kind].count(value) != 0;
 }
 
 int StoreKeys::readInt(engine::KeyValueStore& store, const StoreKey& key) {
     const int value = store.getIntegerForKey(key.name, key.intDefault);
     if (key.accepts(value)) return value;
     const int repaired = key.clamp(value);
-    engine::Log::warning("store key \"%s\" held %d, outside %s; %d written back", key.name, value,
+    engine::Log::warning("store key \"%s\" held %d (valid: %s); %d written back", key.name, value,
                          rangeText(key).c_str(), repaired);
     store.setIntegerForKey(key.name, repaired);
     store.flush();
@@ -196,8 +195,8 @@ bool StoreKeys::readBool(const engine::KeyValueStore& store, const StoreKey& key
 std::string StoreKeys::readString(engine::KeyValueStore& store, const StoreKey& key) {
     std::string value = store.getStringForKey(key.name, key.stringDefault);
     if (key.accepts(value)) return value;
-    engine::Log::warning("store key \"%s\" held \"%s\", not %s; \"%s\" written back", key.name, value.c_str(),
-                         rangeText(key).c_str(), key.stringDefault);
+    engine::Log::warning("store key \"%s\" held \"%s\" (valid: %s); \"%s\" written back", key.name,
+                         value.c_str(), rangeText(key).c_str(), key.stringDefault);
     store.setStringForKey(key.name, key.stringDefault);
     store.flush();
     return key.stringDefault;

@@ -13,9 +13,8 @@ int field(const TimeRecord::Fields& record, int index) {
 
 }  // namespace
 
-TimeRecord::Fields TimeRecord::now() {
-    engine::WallClock& clock = engine::WallClock::getInstance();
-    return fromLocalTime(clock.localTime(clock.now()));
+TimeRecord::Fields TimeRecord::at(std::time_t t) {
+    return fromLocalTime(engine::WallClock::getInstance().localTime(t));
 }
 
 TimeRecord::Fields TimeRecord::fromLocalTime(const struct tm& local) {
@@ -23,8 +22,7 @@ TimeRecord::Fields TimeRecord::fromLocalTime(const struct tm& local) {
             {3, local.tm_hour}, {4, local.tm_min}, {5, local.tm_sec}};
 }
 
-double TimeRecord::elapsedSince(const Fields& record) {
-    engine::WallClock& clock = engine::WallClock::getInstance();
+double TimeRecord::elapsedSince(const Fields& record, std::time_t now) {
     struct tm then {};
     then.tm_sec = field(record, 5);
     then.tm_min = field(record, 4);
@@ -33,9 +31,9 @@ double TimeRecord::elapsedSince(const Fields& record) {
     then.tm_mon = field(record, 1);
     then.tm_year = field(record, 0);
     then.tm_isdst = -1;
-    const std::time_t recorded = clock.makeTime(&then);
+    const std::time_t recorded = engine::WallClock::getInstance().makeTime(&then);
     if (recorded == static_cast<std::time_t>(-1)) return 0.0;
-    const double elapsed = std::difftime(clock.now(), recorded);
+    const double elapsed = std::difftime(now, recorded);
     if (elapsed > kLongestAbsence || elapsed < 0.0) return 0.0;
     return elapsed;
 }

@@ -12,6 +12,7 @@
 #include "game/model/DogLineage.h"
 #include "game/model/DogSlot.h"
 #include "game/model/FoodTable.h"
+#include "game/model/LoginBonus.h"
 #include "game/model/MiniGameRules.h"
 #include "game/model/SatietyDecay.h"
 #include "game/model/SaturatingAdd.h"
@@ -428,11 +429,12 @@ float UserDefalutUtil::updateSatietyDown(int level, float value) {
 }
 
 void UserDefalutUtil::gameLogInWithLogOutTimeResult() {
-    savetoNowTime(TimeRecord::now());
+    savetoNowTime(TimeRecord::at(engine::WallClock::getInstance().now()));
 }
 
 void UserDefalutUtil::isNowTime() {
-    const double elapsed = TimeRecord::elapsedSince(getOldTime());
+    const std::time_t now = engine::WallClock::getInstance().now();
+    const double elapsed = TimeRecord::elapsedSince(getOldTime(), now);
     accountMiniGame(elapsed);
     accountShareCooldowns(elapsed);
     decaySlot(0, elapsed, true);
@@ -524,23 +526,18 @@ void UserDefalutUtil::checkToSatietyAccountDogplayer3(double elapsed) {
 }
 
 void UserDefalutUtil::checkTimeSatietyValue() {
+    const std::time_t now = engine::WallClock::getInstance().now();
     const IntMap previous = getCheckToAccountDogplayerSatietyTime();
-    checkAccountDogplayerSatietyTime(TimeRecord::now());
-    const double elapsed = TimeRecord::elapsedSince(previous);
+    checkAccountDogplayerSatietyTime(TimeRecord::at(now));
+    const double elapsed = TimeRecord::elapsedSince(previous, now);
     decaySlot(0, elapsed, false);
     checkToSatietyAccountDogplayer2(elapsed);
     checkToSatietyAccountDogplayer3(elapsed);
 }
 
 void UserDefalutUtil::loginBonus() {
-    engine::WallClock& clock = engine::WallClock::getInstance();
-    const struct tm today = clock.localTime(clock.now());
-    const IntMap logout = getOldTime();
-    const int loggedOutDay = logout.at(2);
-    const int loggedOutMonth = logout.at(1);
-    if (loggedOutDay == 0) return;
-    if (loggedOutMonth > today.tm_mon) return;
-    saveToCurrencyPointDiarog(loggedOutDay < today.tm_mday);
+    const std::time_t now = engine::WallClock::getInstance().now();
+    if (const std::optional<bool> due = LoginBonus::dueAt(getOldTime(), now)) saveToCurrencyPointDiarog(*due);
 }
 
 // ---- Data tables -------------------------------------------------------------

@@ -184,6 +184,9 @@ class UserDefalutUtil : public engine::Ref {
     NameMap getZukanDictObject();
 
     // ---- Clock accounting ---------------------------------------------------
+    // Each operation that takes the current local time reads the wall clock
+    // once, at its start, and hands that time to the arithmetic (TimeRecord,
+    // LoginBonus, SatietyDecay), which never reads the clock itself.
     float updateScheduleForSatietyDownSelectedPlayerLevel(int level);
     float percentDownModel(int level);
     float updateSatietyDown(int level, float value);

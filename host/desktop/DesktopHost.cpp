@@ -115,8 +115,9 @@ void DesktopHost::registerMethods() {
 
     // Local notifications.
     add("showLocalNotification", "(Ljava/lang/String;II)V", [this](Args args) {
-        const std::time_t due = engine::WallClock::getInstance().now() + args[1].intValue();
-        notifications_.show(args[2].intValue(), due, std::string(args[0].text()));
+        // The one clock read of the call; the schedule keeps the due time it is given.
+        const std::time_t now = engine::WallClock::getInstance().now();
+        notifications_.show(args[2].intValue(), now + args[1].intValue(), std::string(args[0].text()));
         return BridgeValue{};
     });
     add("cancelLocalNotification", "(I)V", [this](Args args) {

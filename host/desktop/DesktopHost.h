@@ -18,8 +18,9 @@
 // - Every call is recorded as one line, `showLocalNotification "わんこが待ってるよ！！" 604800 3`,
 //   for the scripted runner's `host` command (takeCalls).
 // - Local notifications are kept, with text, id and due time, in
-//   notifications.tsv in the save directory (NotificationSchedule); due times
-//   come from the engine's wall clock.
+//   notifications.tsv in the save directory (NotificationSchedule); a due
+//   time is the engine's wall clock, read once when the call arrives, plus
+//   the call's delay.
 // - A share text is copied to the clipboard (when a clipboard hook is set).
 //   A Twitter post is reported done through the game's native callback, as
 //   the phone's host does: later, on the main thread, not inside the call.

@@ -35,6 +35,8 @@ class NotificationSchedule {
     // needed). An empty directory keeps the schedule in memory only.
     explicit NotificationSchedule(const std::string& directory);
 
+    // Notification `id` due at `due` (the caller reads the clock); the
+    // schedule itself reads no clock.
     void show(int id, std::time_t due, const std::string& text);
     void cancel(int id);
     // Sorted by id.

@@ -69,7 +69,7 @@ std::vector<std::string> lines(const std::string& text) {
     return out;
 }
 
-// The `tree` line of SCRIPTING.md after its indent.
+// A `tree` line (docs/scripting.md) after its indent.
 const std::regex kTreeLine(
     R"(-?\d+ [A-Za-z_][A-Za-z0-9_]* pos=\(-?\d+(\.\d{1,2})?,-?\d+(\.\d{1,2})?\) )"
     R"(size=\(-?\d+(\.\d{1,2})?,-?\d+(\.\d{1,2})?\) z=-?\d+ visible=[01] opacity=\d{1,3})"
@@ -177,6 +177,7 @@ TEST_F(WankoExecutableTest, HelpAndVersion) {
     const Outcome help = wanko("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.starts_with("usage: wanko [--headless]")) << help.out;
+    EXPECT_NE(help.out.find("docs/scripting.md"), std::string::npos) << help.out;
     const Outcome version = wanko("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.starts_with("wanko ")) << version.out;
@@ -192,7 +193,7 @@ TEST_F(WankoExecutableTest, AnUnusableSaveDirectoryIsAFailureOfTheGame) {
     EXPECT_EQ(run.out, "");
 }
 
-TEST_F(WankoExecutableTest, AWindowWithoutADisplayExitsOneAndSuggestsHeadless) {
+TEST_F(WankoExecutableTest, AWindowWithoutADisplayExitsOneAndNamesTheFormsThatWork) {
     // With no driver named SDL would open an invisible off-screen window; that is no display either.
     for (const char* env : {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
                             "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11"}) {
@@ -201,7 +202,10 @@ TEST_F(WankoExecutableTest, AWindowWithoutADisplayExitsOneAndSuggestsHeadless) {
             const Outcome run = wanko(args, env);
             EXPECT_EQ(run.status, 1) << env << " " << args;
             EXPECT_TRUE(run.err.starts_with("wanko: no display available (SDL: ")) << run.err;
-            EXPECT_TRUE(run.err.ends_with("); use --headless\n")) << run.err;
+            EXPECT_TRUE(
+                run.err.ends_with("); run a script without a window with wanko --headless --script "
+                                  "FILE, or give the window a virtual display with xvfb-run wanko\n"))
+                << run.err;
             EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
             EXPECT_EQ(run.out, "");
         }

@@ -13,5 +13,4 @@ add_test(NAME e2e_shop_purchase_and_second_dog
     -DCHECK=${CMAKE_CURRENT_LIST_DIR}/feeding/check.cmake
     -P ${CMAKE_CURRENT_LIST_DIR}/shop/run.cmake)
 set_tests_properties(e2e_shop_purchase_and_second_dog PROPERTIES
-  ENVIRONMENT "TZ=Asia/Tokyo;WANKO_ASSETS=${WANKO_ASSET_DIR}"
-  SKIP_REGULAR_EXPRESSION "SKIPPED: ")
+  ENVIRONMENT "TZ=Asia/Tokyo;WANKO_ASSETS=${WANKO_ASSET_DIR}")

@@ -104,7 +104,7 @@ class GameHarness {
     // The current frame as a 640x1136 PNG.
     bool screenshot(const std::string& path);
 
-    // Any script (SCRIPTING.md), run as `wanko --script` would; its output
+    // Any script (docs/scripting.md), run as `wanko --script` would; its output
     // lines. A parse or run error is left in lastError().
     std::vector<std::string> run(const std::string& script);
 

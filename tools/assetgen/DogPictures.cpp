@@ -1,8 +1,8 @@
 // The dog frames, evolution pictures and collection icons, drawn by the dog
 // module at the sizes of the manifest.
 #include "tools/assetgen/ArtRegistry.h"
-#include "tools/assetgen/DogArtBridge.h"
 #include "tools/assetgen/Manifest.h"
+#include "tools/assetgen/dogs/DogArt.h"
 
 namespace assetgen {
 

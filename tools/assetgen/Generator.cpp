@@ -13,7 +13,7 @@
 #include "tools/assetgen/FontInstaller.h"
 #include "tools/assetgen/PlistWriter.h"
 #include "tools/assetgen/SheetPacker.h"
-#include "tools/assetgen/SoundBridge.h"
+#include "tools/assetgen/sound/SoundGen.h"
 
 namespace assetgen {
 

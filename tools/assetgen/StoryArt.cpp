@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "tools/assetgen/ArtRegistry.h"
-#include "tools/assetgen/DogArtBridge.h"
 #include "tools/assetgen/Pictures.h"
+#include "tools/assetgen/dogs/DogArt.h"
 
 namespace assetgen {
 

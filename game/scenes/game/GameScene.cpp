@@ -28,8 +28,8 @@
 #include "game/sound/SoundRoutine.h"
 #include "game/ui/NoTouchLayer.h"
 
-// Screens opened from the game screen. Each one's owner adds its include here
-// and its call in doSceneChange when the screen lands.
+// Screens opened from the game screen: each one has its include here and its
+// call in doSceneChange.
 
 namespace {
 

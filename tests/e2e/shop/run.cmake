@@ -1,6 +1,7 @@
-# Runs the shop's scripted walk once the game screen offers what it walks
-# through (its action menu's arrows and shop button); until then the run is
-# skipped with a line saying what is missing. The walk itself is checked like
+# Runs the shop's scripted walk. A probe run first makes sure the game screen
+# offers what the walk goes through (its action menu's arrows and a shop
+# button that opens the shop) and fails naming what is missing, which says
+# more than a walk stopping halfway. The walk itself is checked like
 # every scripted run: -DCHECK= the shared checker, with its -DWANKO, -DSCRIPT,
 # -DEXPECTED, -DWORK and -DSHOTS; -DPROBE= the script that looks for the arrows
 # and the shop button.
@@ -13,12 +14,10 @@ execute_process(
   RESULT_VARIABLE rc)
 file(REMOVE_RECURSE "${WORK}-probe")
 if(rc EQUAL 2 AND err MATCHES "script:[0-9]+: no node at 255/3/3/1")
-  message(STATUS "SKIPPED: the game screen has no arrows yet (255/3/3/1); this run passes once they land")
-  return()
+  message(FATAL_ERROR "the game screen has no action-menu arrows (no node at 255/3/3/1)")
 endif()
 if(rc EQUAL 2 AND err MATCHES "script:[0-9]+: no node at #0/0/1/7")
-  message(STATUS "SKIPPED: the game screen's shop button does not open the shop yet; this run passes once it does")
-  return()
+  message(FATAL_ERROR "the game screen's shop button (255/3/5/2) does not open the shop (no node at #0/0/1/7)")
 endif()
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the probe run exited with ${rc}: ${err}")

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/EngineFixture.h"
 #include "engine/action/Actions.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace engine;
 using enginetest::EngineFixture;

@@ -193,7 +193,8 @@ TEST_F(DirectorTest, BandsShowTheBackdropAndClipTheSceneToTheDesignArea) {
     RecordingRenderer renderer;
     director()->setFrameSize(450, 800);  // within the crop limit: no band, no backdrop
     director()->drawScene(renderer);
-    EXPECT_EQ(renderer.lines(), (std::vector<std::string>{"texture pic.png (315.0,1195.0) (325.0,1205.0) opacity=255"}));
+    EXPECT_EQ(renderer.lines(),
+              (std::vector<std::string>{"texture pic.png (315.0,1195.0) (325.0,1205.0) opacity=255"}));
 
     renderer.clear();
     director()->setFrameSize(1080, 2340);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/EngineFixture.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/TransitionCrossFade.h"
 #include "engine/scene/Layer.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace engine;
 using enginetest::EngineFixture;

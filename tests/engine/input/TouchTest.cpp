@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/EngineFixture.h"
 #include "engine/input/GestureLayer.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/MenuItemToggle.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace engine;
 using enginetest::EngineFixture;

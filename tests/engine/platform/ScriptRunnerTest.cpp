@@ -3,6 +3,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/base/RefPtr.h"
 #include "engine/base/WallClock.h"
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
@@ -260,12 +261,14 @@ TEST_F(ScriptRunnerTest, QuitAndAClosedWindowEndTheRun) {
 }
 
 TEST_F(ScriptRunnerTest, RestartLaunchesAgainAndPutsTheSceneOnStage) {
-    Scene* before = hooks.scene;
+    // Held so that the first scene outlives the restart: a freed address may come back for the new one.
+    const RefPtr<Scene> before(hooks.scene);
     ASSERT_EQ(run("restart\nscreenshot shot.png\n"), 0) << err.str();
     EXPECT_EQ(hooks.calls, (std::vector<std::string>{"launch", "restart", "launch"}));
     EXPECT_NE(Director::getInstance()->getRunningScene(), nullptr);
     EXPECT_EQ(Director::getInstance()->getRunningScene(), hooks.scene);
-    EXPECT_NE(hooks.scene, before);
+    EXPECT_NE(hooks.scene, before.get());
+    EXPECT_FALSE(before->isRunning()) << "the first scene left the stage";
     EXPECT_EQ(frontend.shots, (std::vector<std::string>{"shot.png"}));
 }
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "tests/support/EngineFixture.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ParticleSystemQuad.h"
 #include "engine/scene/RecordingRenderer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace engine;
 using enginetest::EngineFixture;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "tests/support/EngineFixture.h"
 #include "engine/scene/TableView.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace engine;
 using enginetest::EngineFixture;

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "tests/support/EngineFixture.h"
 #include "engine/base/Log.h"
 #include "engine/scene/FontMap.h"
 #include "engine/scene/Label.h"
@@ -13,6 +12,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/TextMeasurer.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace engine;
 using enginetest::EngineFixture;

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "tests/support/EngineFixture.h"
 #include "engine/base/RefPtr.h"
 #include "engine/sched/Scheduler.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace engine;
 using enginetest::EngineFixture;

@@ -1,6 +1,8 @@
 #include <cmath>
+#include <optional>
 
 #include "engine/base/WallClock.h"
+#include "game/model/LoginBonus.h"
 #include "game/model/SatietyDecay.h"
 #include "game/model/TimeRecord.h"
 #include "tests/support/ModelTestSupport.h"
@@ -248,22 +250,19 @@ TEST_F(ClockAccountingTest, ElapsedTimeFromAStoredLocalTime) {
     for (const Case& c : cases) {
         TimeZoneGuard zone(c.zone);
         const UserDefalutUtil::IntMap record = recordOf(c.recorded);
-        setNow(c.now);
-        EXPECT_EQ(TimeRecord::elapsedSince(record), c.expected)
+        EXPECT_EQ(TimeRecord::elapsedSince(record, localTime(c.now)), c.expected)
             << c.zone << " " << c.recorded << " -> " << c.now;
     }
 }
 
 TEST_F(ClockAccountingTest, AbsencesLongerThanTheLimitCountAsNone) {
-    engine::WallClock& clock = engine::WallClock::getInstance();
     const std::time_t recorded = localTime("1980-01-01 00:00:00");
-    const UserDefalutUtil::IntMap record = TimeRecord::fromLocalTime(clock.localTime(recorded));
-    clock.set(recorded + 1400000000);
-    EXPECT_EQ(TimeRecord::elapsedSince(record), 1400000000.0);
-    clock.set(recorded + 1400000001);
-    EXPECT_EQ(TimeRecord::elapsedSince(record), 0.0);
-    EXPECT_EQ(TimeRecord::elapsedSince({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}), 0.0);
-    EXPECT_EQ(TimeRecord::elapsedSince({}), 0.0);
+    const UserDefalutUtil::IntMap record = TimeRecord::at(recorded);
+    EXPECT_EQ(TimeRecord::elapsedSince(record, recorded + 1400000000), 1400000000.0);
+    EXPECT_EQ(TimeRecord::elapsedSince(record, recorded + 1400000001), 0.0);
+    const std::time_t now = localTime("2024-03-05 12:00:00");
+    EXPECT_EQ(TimeRecord::elapsedSince({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}, now), 0.0);
+    EXPECT_EQ(TimeRecord::elapsedSince({}, now), 0.0);
 }
 
 TEST_F(ClockAccountingTest, LogoutTimeIsTheLocalBrokenDownTime) {
@@ -310,6 +309,27 @@ TEST_F(ClockAccountingTest, LoginBonusComparesTheLogoutDayWithToday) {
         } else {
             EXPECT_TRUE(log.empty()) << (c.logout ? c.logout : "none") << " -> " << c.today;
         }
+    }
+}
+
+// The rule alone, on the times given.
+TEST_F(ClockAccountingTest, LoginBonusIsDueWhenTheDayHasMovedOn) {
+    struct Case {
+        const char* logout;  // nullptr: never went to the background
+        const char* now;
+        std::optional<bool> due;
+    };
+    const Case cases[] = {
+        {"2024-03-05 22:00:00", "2024-03-06 07:00:00", true},
+        {"2024-03-05 22:00:00", "2024-04-01 07:00:00", false},
+        {"2024-12-20 22:00:00", "2025-01-02 07:00:00", std::nullopt},
+        {"2024-01-10 22:00:00", "2024-01-11 07:00:00", true},
+        {"2024-03-05 08:00:00", "2024-03-05 22:00:00", false},
+        {nullptr, "2024-03-06 07:00:00", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const UserDefalutUtil::IntMap logout = c.logout ? recordOf(c.logout) : TimeRecord::Fields{};
+        EXPECT_EQ(LoginBonus::dueAt(logout, localTime(c.now)), c.due) << (c.logout ? c.logout : "none");
     }
 }
 

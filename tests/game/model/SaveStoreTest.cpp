@@ -22,8 +22,13 @@ std::string show(const std::string& v) {
 template <class V>
 std::string show(const std::map<int, V>& m) {
     std::string text;
-    for (const auto& [key, value] : m)
+    for (const auto& [key, value] : m) {
+        // GCC 12 reports a false overlapping copy (-Wrestrict) in std::string inlined at -O2 and above.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
         text += (text.empty() ? "" : " ") + std::to_string(key) + ":" + show(value);
+#pragma GCC diagnostic pop
+    }
     return text;
 }
 

@@ -96,7 +96,11 @@ TEST_F(ZukanDataTest, IconsTitlesAndTexts) {
         EXPECT_LE(codePoints(text), 100u) << key;
         EXPECT_EQ(text.find('\n'), std::string::npos) << key;
         const std::string title = u->getZukanPlayerTitleDictObject(key);
+        // GCC 12 reports a false overlapping copy (-Wrestrict) in std::string inlined at -O2 and above.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
         const std::string number = (key - 10 < 10 ? "0" : "") + std::to_string(key - 10) + " ";
+#pragma GCC diagnostic pop
         EXPECT_EQ(title.rfind(number, 0), 0u) << key << ": " << title;
     }
 }

@@ -18,8 +18,8 @@
 #include "game/bridge/SNSManager.h"
 #include "game/bridge/SnsPostResultReceiver.h"
 #include "host/desktop/DesktopHost.h"
-#include "tests/support/TempDirectory.h"
 #include "tests/game/bridge/WrapperCases.h"
+#include "tests/support/TempDirectory.h"
 
 using engine::BridgeValue;
 using engine::StaticMethodBridge;

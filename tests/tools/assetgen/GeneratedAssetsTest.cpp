@@ -11,12 +11,12 @@
 #include <set>
 #include <sstream>
 
-#include "tools/assetgen/DogArtBridge.h"
 #include "tools/assetgen/FontInstaller.h"
 #include "tools/assetgen/Generator.h"
 #include "tools/assetgen/Manifest.h"
-#include "tools/assetgen/SoundBridge.h"
 #include "tools/assetgen/SourceCheck.h"
+#include "tools/assetgen/dogs/DogArt.h"
+#include "tools/assetgen/sound/SoundGen.h"
 
 // fontconfig keeps its configuration and match caches for the life of the
 // process; they are not leaks of ours.
@@ -289,7 +289,7 @@ TEST_F(GeneratedAssets, SettingsHoldTheShareLinkParts) {
 
 TEST_F(GeneratedAssets, SoundModuleWritesEveryManifestSound) {
     const std::vector<std::string> written = soundFileNames();
-    if (written.empty()) GTEST_SKIP() << "the sound module is not in the tree";
+    ASSERT_FALSE(written.empty()) << "the sound module names no sound file";
     EXPECT_EQ(std::set<std::string>(written.begin(), written.end()),
               std::set<std::string>(manifestSoundNames().begin(), manifestSoundNames().end()));
     for (const std::string& name : manifestSoundNames()) {

@@ -1,5 +1,6 @@
 // The game screen's composition, the back-screen switch and the scene changes.
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "tests/game/scenes/game/GameSceneFixture.h"
@@ -95,8 +96,9 @@ TEST_P(ArrowTest, SwitchesToTheOwnedDogAndRebuildsIt) {
     store()->saveToBackScreen(c.from);
     store()->saveToEvolution3Level(5);  // its music differs from the first dog's
     ASSERT_NE(open(), nullptr);
-    ExProgressLayer* oldBars = screen->getProgressLayer();
-    engine::Node* oldBack = screen->getChildByTag(4);
+    // Held so that the old nodes outlive the switch: a freed address may come back for the new ones.
+    const engine::RefPtr<ExProgressLayer> oldBars(screen->getProgressLayer());
+    const engine::RefPtr<engine::Node> oldBack(screen->getChildByTag(4));
     game.audioLines();
 
     screen->doChangeIsScreenDogrun(c.direction);
@@ -105,7 +107,8 @@ TEST_P(ArrowTest, SwitchesToTheOwnedDogAndRebuildsIt) {
     EXPECT_LT(oldBack->getOpacity(), 255);  // fading out
     game.step(0.6);
     EXPECT_EQ(screen->getSelectedSlot(), c.to);
-    EXPECT_NE(screen->getProgressLayer(), oldBars);
+    EXPECT_NE(screen->getProgressLayer(), oldBars.get());
+    EXPECT_EQ(oldBars->getParent(), nullptr) << "the old bars left the screen";
     EXPECT_EQ(screen->getChildByTag(2), screen->getProgressLayer());
     EXPECT_NE(screen->getChildByTag(c.dogTag), nullptr);
     int dogs = 0;

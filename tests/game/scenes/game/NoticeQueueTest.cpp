@@ -39,7 +39,11 @@ TEST_F(ActionMenuTest, LoginBonusWaitsBehindTheTwitterNoticeAndComesAfterItsClos
     EXPECT_EQ(store()->getCurrencyValue(), tickets + 2000);
     auto* ticketLabel = dynamic_cast<engine::Label*>(game.node("255/2/10"));
     ASSERT_NE(ticketLabel, nullptr);
+    // GCC 12 reports a false overlapping copy (-Wrestrict) in std::string inlined at -O2 and above.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     EXPECT_EQ(ticketLabel->getString(), " " + std::to_string(tickets + 2000) + " 枚");
+#pragma GCC diagnostic pop
 }
 
 TEST_F(ActionMenuTest, TwoNoticesAskedForWithinTheSameTwoSecondsBothAppear) {

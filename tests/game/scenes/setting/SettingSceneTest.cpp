@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -228,8 +229,9 @@ TEST_F(SettingSceneTest, AReplayDisablesTheRowsAndTitleButtonsButNotBack) {
 TEST_F(SettingSceneTest, TheGameScreenPushesTheSettingsAndBackCrossFadesIntoANewGameScreen) {
     engine::Director* director = engine::Director::getInstance();
     game.runScene(GameScene::createScene());
-    auto* first = dynamic_cast<GameScene*>(game.node("255"));
-    ASSERT_NE(first, nullptr);
+    // Held so that the first game screen outlives the change: a freed address may come back for the new one.
+    const engine::RefPtr<GameScene> first(dynamic_cast<GameScene*>(game.node("255")));
+    ASSERT_TRUE(first);
     first->doSceneChange(4);
     game.step(1.0 / 60);
     EXPECT_STREQ(director->getRunningScene()->typeName(), "TransitionCrossFade");
@@ -254,7 +256,8 @@ TEST_F(SettingSceneTest, TheGameScreenPushesTheSettingsAndBackCrossFadesIntoANew
     game.step(0.2);
     auto* fresh = dynamic_cast<GameScene*>(game.node("255"));
     ASSERT_NE(fresh, nullptr);
-    EXPECT_NE(fresh, first);
+    EXPECT_NE(fresh, first.get());
+    EXPECT_FALSE(first->isRunning()) << "the first game screen left the stage";
 }
 
 TEST_F(SettingSceneTest, TheLockCountsDownEverySecondAndOpensTheMiniGameAtZero) {

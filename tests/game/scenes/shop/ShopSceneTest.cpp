@@ -123,8 +123,12 @@ bool overlaps(const Rect& a, const Rect& b, float slack) {
 }
 
 std::string show(const Rect& r) {
+    // GCC 12 reports a false overlapping copy (-Wrestrict) in std::string inlined at -O2 and above.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     return "(" + std::to_string(r.getMinX()) + "," + std::to_string(r.getMinY()) + " " +
            std::to_string(r.size.width) + "x" + std::to_string(r.size.height) + ")";
+#pragma GCC diagnostic pop
 }
 
 // What the player sees of a node: a picture's drawn part, a button's
@@ -169,7 +173,11 @@ bool isPicture(const Node* node) {
 
 // A node as a failure message names it: its text, its image or its type and tag.
 std::string describe(const Node* node) {
+    // GCC 12 reports a false overlapping copy (-Wrestrict) in std::string inlined at -O2 and above.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     if (!textOf(node).empty()) return "\"" + textOf(node) + "\"";
+#pragma GCC diagnostic pop
     if (!imageOf(node).empty()) return imageOf(node);
     return std::string(node->typeName()) + "#" + std::to_string(node->getTag());
 }

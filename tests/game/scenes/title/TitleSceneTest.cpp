@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -293,14 +294,16 @@ TEST_F(TitleReplayTest, OpeningOnlyEndsOnOpeningThreeAndBackBuildsANewSettingsSc
     EXPECT_TRUE(visible(std::string(kReplayTitle) + "/9"));
     EXPECT_EQ(backMenus(layer), 1);
 
-    engine::Scene* before = engine::Director::getInstance()->getRunningScene();
+    // Held so that the old scene outlives the change: a freed address may come back for the new one.
+    const engine::RefPtr<engine::Scene> before(engine::Director::getInstance()->getRunningScene());
     game.audioLines();
     ASSERT_TRUE(game.press(std::string(kReplayTitle) + "/0/7/#0")) << game.lastError();
     EXPECT_FALSE(visible(std::string(kReplayTitle) + "/0/7"));
     EXPECT_EQ(game.audioLines(), (Lines{"playEffect sound.mp3 loop=0"}));
     game.step(0.6);
     engine::Scene* after = engine::Director::getInstance()->getRunningScene();
-    EXPECT_NE(after, before);
+    EXPECT_NE(after, before.get());
+    EXPECT_FALSE(before->isRunning()) << "the old settings scene left the stage";
     ASSERT_NE(game.node("#0"), nullptr);
     EXPECT_STREQ(game.node("#0")->typeName(), "SettingScene");
     // The new screen's rows react again.

@@ -1,0 +1,171 @@
+// The retained draw path against the immediate one on the game's own screens:
+// the title and its pages, the game screen with the dog walking, the tray, the
+// shop's pages, the mini game, the collection book, the settings, and the
+// cross-fades, the slide and the turn-off-tiles grid between them. The
+// retained renderer draws every frame (what it draws depends on the frame
+// before); every few frames the immediate one draws the same frame afresh and
+// the two pictures must agree within 1 per channel.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/director/Director.h"
+#include "engine/platform/SdlFontCache.h"
+#include "engine/platform/SdlRenderer.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+using engine::Director;
+using engine::SdlRenderer;
+
+// A software renderer on a surface of the window's size, on one draw path.
+class Output {
+  public:
+    Output(int width, int height, SdlRenderer::DrawPath path) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        sdl_ = SDL_CreateSoftwareRenderer(surface_);
+        renderer_ = std::make_unique<SdlRenderer>(sdl_, std::make_shared<engine::SdlFontCache>());
+        renderer_->setDrawPath(path);
+    }
+    ~Output() {
+        renderer_.reset();
+        SDL_DestroyRenderer(sdl_);
+        SDL_FreeSurface(surface_);
+    }
+    // Draws the running scene; whether the picture changed.
+    bool draw() {
+        Director* director = Director::getInstance();
+        renderer_->beginFrame(engine::Rect(director->getVisibleOrigin(), director->getVisibleSize()));
+        director->drawScene(*renderer_);
+        renderer_->endFrame();
+        SDL_RenderFlush(sdl_);
+        return renderer_->frameChanged();
+    }
+    SDL_Surface* surface() const { return surface_; }
+    SdlRenderer& renderer() { return *renderer_; }
+
+  private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+};
+
+// Empty when the pictures agree within 1 per channel; otherwise where they
+// first differ and how many pixels do.
+std::string compare(SDL_Surface* a, SDL_Surface* b) {
+    long differing = 0;
+    int largest = 0, x0 = a->w, y0 = a->h, x1 = -1, y1 = -1;
+    std::string first;
+    for (int y = 0; y < a->h; ++y) {
+        const auto* ra = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a->pixels) + y * a->pitch);
+        const auto* rb = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b->pixels) + y * b->pitch);
+        for (int x = 0; x < a->w; ++x) {
+            if (ra[x] == rb[x]) continue;
+            bool far = false;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const int ca = static_cast<int>((ra[x] >> shift) & 0xFF),
+                          cb = static_cast<int>((rb[x] >> shift) & 0xFF);
+                if (std::abs(ca - cb) > 1) far = true;
+                largest = std::max(largest, std::abs(ca - cb));
+            }
+            if (!far) continue;
+            x0 = std::min(x0, x);
+            y0 = std::min(y0, y);
+            x1 = std::max(x1, x);
+            y1 = std::max(y1, y);
+            if (differing++ == 0) {
+                char text[96];
+                std::snprintf(text, sizeof text, "(%d,%d) retained %08x immediate %08x", x, y, ra[x], rb[x]);
+                first = text;
+            }
+        }
+    }
+    if (differing == 0) return {};
+    return std::to_string(differing) + " pixels differ by up to " + std::to_string(largest) + " within (" +
+           std::to_string(x0) + "," + std::to_string(y0) + ")-(" + std::to_string(x1) + "," +
+           std::to_string(y1) + "), first at " + first;
+}
+
+struct Walk {
+    const char* where;
+    // A script run before the frames (presses, settings, restarts); empty for none.
+    const char* script;
+    double seconds;
+};
+
+// The route through the screens. Presses go through the runner (each takes a
+// frame of its own); the frames between are stepped and drawn here.
+const Walk kRoute[] = {
+    {"title", "", 1.5},
+    {"opening page 2", "press #0/8/4", 1.1},
+    {"opening page 3", "press #0/8/4", 1.1},
+    {"title to game (turn-off-tiles)", "press #0/6/#0", 2.5},
+    {"game screen", "set Story false\nrestart", 3.0},
+    {"tray open", "press 255/3/5/0", 1.2},
+    {"tray closed", "press 255/3/5/0", 1.0},
+    {"shop (cross-fade)", "press 255/3/5/2", 1.5},
+    {"shop superfood", "press #0/0/1/#0/3", 0.5},
+    {"shop sets", "press #0/0/1/#0/4", 0.5},
+    {"shop dog", "press #0/0/1/#0/6", 0.5},
+    {"mini game", "restart\npress 255/3/5/1", 1.2},
+    {"mini game running", "press #0/0/1/4/#0", 0.35},
+    {"mini game stopped", "press #0/0/1/4/#0", 4.1},
+    {"back to game", "press #0/0/1/6/#0", 2.0},
+    {"collection book", "press 255/3/5/3", 1.2},
+    {"collection detail", "press #0/#2/17", 1.5},
+    {"settings", "restart\npress 255/3/5/4", 1.5},
+};
+
+class DrawPathTest : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(DrawPathTest, EveryScreenLooksTheSameOnBothPaths) {
+    const auto [width, height] = GetParam();
+    GameHarness game;
+    ASSERT_EQ(game.failure(), "");
+    Director::getInstance()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    ASSERT_TRUE(game.launch()) << game.failure();
+
+    Output retained(width, height, SdlRenderer::DrawPath::Retained);
+    Output immediate(width, height, SdlRenderer::DrawPath::Immediate);
+    int frame = 0, compared = 0, unchanged = 0;
+    for (const Walk& walk : kRoute) {
+        if (*walk.script) {
+            game.run(walk.script);
+            ASSERT_EQ(game.lastError(), "") << walk.where;
+        }
+        const int frames = static_cast<int>(walk.seconds * 60);
+        for (int i = 0; i < frames; ++i, ++frame) {
+            game.step(1.0 / 60);
+            if (!retained.draw()) ++unchanged;
+            if (i % 3 != 0 && i != frames - 1) continue;
+            immediate.draw();
+            ++compared;
+            const std::string difference = compare(retained.surface(), immediate.surface());
+            if (!difference.empty()) {
+                const auto dir = std::filesystem::temp_directory_path();
+                IMG_SavePNG(retained.surface(), (dir / "draw-path-retained.png").string().c_str());
+                IMG_SavePNG(immediate.surface(), (dir / "draw-path-immediate.png").string().c_str());
+                FAIL() << walk.where << ", frame " << frame << " at " << width << "x" << height << ": "
+                       << difference << " (pictures in " << dir.string() << "/draw-path-*.png)";
+            }
+        }
+    }
+    EXPECT_GT(compared, 300);
+    // Screens at rest were recognised as such: the path does skip work.
+    EXPECT_GT(unchanged, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowAndDesignSizes, DrawPathTest,
+                         ::testing::Values(std::pair{450, 800}, std::pair{640, 1136}), [](const auto& param) {
+                             return std::to_string(param.param.first) + "x" +
+                                    std::to_string(param.param.second);
+                         });
+
+}  // namespace
