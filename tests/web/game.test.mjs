@@ -151,6 +151,37 @@ test("a script error resolves to the one script:LINE: line", async () => {
   }
 });
 
+test("without WebGL the game draws in software", async () => {
+  const context = await launch(profile(), {extraArgs: ["--disable-webgl"]});
+  try {
+    const page = await open(context);
+    assert.equal(await page.evaluate(() => window.wanko.renderer), "software");
+    assert.equal(await scene(page), "TitleScene");
+    const [picture] = (await script(page, "wait 0.2\nscreenshot t.png\n")).split("\n");
+    assert.match(picture, /^data:image\/png;base64,/);
+  } finally {
+    await context.close();
+  }
+});
+
+test("a failed download of the data shows a retry button that loads the game", async () => {
+  const context = await launch(profile());
+  try {
+    const page = context.pages()[0] || (await context.newPage());
+    let refuse = true;
+    await page.route("**/wanko.data", (route) => (refuse ? route.abort() : route.continue()));
+    await page.goto(url);
+    const retry = page.locator("#failure button");
+    await retry.waitFor({state: "visible", timeout: 20000});
+    refuse = false;
+    await retry.tap();
+    await page.waitForFunction(() => window.wanko && window.wanko.firstFrameTime() !== null, null, {timeout: 30000});
+    assert.equal(await scene(page), "TitleScene");
+  } finally {
+    await context.close();
+  }
+});
+
 // Every shape: the canvas fills the page at the device pixel ratio; the
 // pictures are kept for people to look at.
 for (const [width, height] of [[390, 844], [412, 915], [768, 1024], [450, 800]]) {

@@ -148,6 +148,7 @@ void WebApp::launch() {
         fail(error);
         return;
     }
+    wanko_page_event("renderer", window_->rendererName().c_str());
     std::string why;
     std::unique_ptr<AudioEngine> speaker = SdlAudioEngine::create(&why);
     if (!speaker) Log::warning("audio: no sound device (%s); playing silently", why.c_str());

@@ -61,6 +61,7 @@ WebWindow::WebWindow(SDL_Window* window, SDL_Renderer* renderer, std::shared_ptr
       offscreen_(fonts) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) rendererName_ = info.name;
+    Log::info("web: drawing with SDL's %s renderer", rendererName_.c_str());
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     Director* director = Director::getInstance();

@@ -32,6 +32,10 @@
       started = true;
       resolveReady();
     },
+    // The renderer SDL chose: "opengles2" on WebGL, "software" without it.
+    renderer(name) {
+      window.wanko.renderer = name;
+    },
     // A line for the player, shown once for a while.
     notice(text) {
       notice.textContent = text;
