@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 #include "engine/storage/NumberText.h"
@@ -123,20 +120,8 @@ std::string Value::asString() const {
             return bool_ ? "true" : "false";
         case Type::Integer:
             return std::to_string(int_);
-        case Type::Real: {
-            char buffer[64];
-#if defined(__cpp_lib_to_chars)
-            const auto result = std::to_chars(buffer, buffer + sizeof buffer, real_);
-            return std::string(buffer, result.ptr);
-#else
-            // Without floating-point to_chars: the fewest digits that read back the same.
-            for (int digits = 1; digits <= 17; ++digits) {
-                std::snprintf(buffer, sizeof buffer, "%.*g", digits, real_);
-                if (std::strtod(buffer, nullptr) == real_) break;
-            }
-            return buffer;
-#endif
-        }
+        case Type::Real:
+            return NumberText::formatReal(real_);
         case Type::String:
             return string_;
         case Type::Null:
