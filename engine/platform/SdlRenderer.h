@@ -23,8 +23,10 @@ class SdlFontCache;
 //
 // Two draw paths give the same picture. Immediate draws every call as it
 // comes. Retained keeps the frame's calls and compares them with the previous
-// frame's at endFrame: only the areas where they differ are drawn again,
-// clipped to those areas, over the picture that is kept. A software output
+// frame's at endFrame: only the areas where they differ are drawn again over
+// the picture that is kept (clipped to them; on a scaled software output,
+// drawn unclipped apart and copied in, since its clipped copies sample
+// differently). A software output
 // (a surface) keeps its pixels itself; any other output keeps the picture in
 // a target texture (a canvas) copied onto it, because a window's back buffer
 // is undefined after a present. A frame in which nothing changed draws
