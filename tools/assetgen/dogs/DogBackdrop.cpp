@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <utility>
 
 #include "tools/assetgen/dogs/Palette.h"
 
@@ -122,11 +123,11 @@ void DogBackdrop::evolutionPicture(cairo_t* cr, const DogLook& look, double widt
 
     const double ground = cy + R * 0.6;
     const Box stage{cx - R * 0.8, cy - R * 0.74, R * 1.6, ground - (cy - R * 0.74)};
-    if (look.has(kBranch)) {
-        branch(pen, stage);
-    } else {
+    if (look.stage == Stage::Meadow) {
         pen.ellipse(cx, ground - R * 0.02, R * 0.62, R * 0.1);
         pen.fill(kGrass);
+    } else {
+        scenery(pen, look, {cx - R, cy - R, 2.0 * R, 2.0 * R}, stage);
     }
     DogPainter::fitted(cr, look, DogPose::Stand, stage);
     cairo_restore(cr);
@@ -191,8 +192,8 @@ void DogBackdrop::icon(cairo_t* cr, const DogLook& look, double width, double he
     cairo_save(cr);
     const Box inner = tile(pen, look.backdrop, width, height);
     const Box stage{inner.x + inner.w * 0.05, inner.y + inner.h * 0.05, inner.w * 0.9, inner.h * 0.88};
-    if (look.has(kBranch)) {
-        branch(pen, stage);
+    if (look.stage != Stage::Meadow) {
+        scenery(pen, look, inner, stage);
     }
     DogPainter::fitted(cr, look, DogPose::Stand, stage);
     cairo_restore(cr);
@@ -264,6 +265,153 @@ void DogBackdrop::branch(const Pen& pen, const Box& under) {
     for (double fx : {0.9, 0.2}) {
         pen.ellipse(under.x + under.w * fx, y - t * (fx > 0.5 ? 2.0 : 0.2) + t * 1.4, t * 1.3, t * 0.6, -0.5);
         pen.outlined(kLeafGreen, kFrameLine);
+    }
+}
+
+void DogBackdrop::scenery(const Pen& pen, const DogLook& look, const Box& area, const Box& stage) {
+    using Scenery = void (*)(const Pen&, const DogLook&, const Box&, const Box&);
+    static const struct {
+        Stage stage;
+        Scenery draw;
+    } kSceneries[] = {{Stage::Branch, branchScenery},
+                      {Stage::DanceFloor, danceFloor},
+                      {Stage::Lab, lab},
+                      {Stage::Space, space}};
+    for (const auto& s : kSceneries) {
+        if (s.stage == look.stage) s.draw(pen, look, area, stage);
+    }
+}
+
+void DogBackdrop::branchScenery(const Pen& pen, const DogLook&, const Box&, const Box& stage) {
+    branch(pen, stage);
+}
+
+void DogBackdrop::danceFloor(const Pen& pen, const DogLook& look, const Box& area, const Box& stage) {
+    cairo_t* cr = pen.cr();
+    const double u = std::min(area.w, area.h);
+    const double floorY = stage.y + stage.h * 0.97;
+    const double midX = stage.x + stage.w / 2.0;
+    // Under a mirror ball, the dance troupe keeps step behind the star.
+    discoBall(pen, midX, area.y + u * 0.16, u * 0.07);
+    for (double dx : {-0.22, 0.22}) {
+        cairo_move_to(cr, midX, area.y + u * 0.16);
+        cairo_line_to(cr, midX + dx * u - u * 0.1, floorY);
+        cairo_line_to(cr, midX + dx * u + u * 0.1, floorY);
+        cairo_close_path(cr);
+        pen.fill(kWhite, 0.35);
+    }
+    const Rgb troupe[] = {Rgb::hex(0xf28ab8), Rgb::hex(0x8ab8f2)};
+    for (int i = 0; i < 2; ++i) {
+        const double w = stage.w * 0.5;
+        const double x = i == 0 ? stage.x - stage.w * 0.1 : stage.x + stage.w * 0.6;
+        cairo_push_group(cr);
+        DogPainter::fitted(cr, look, DogPose::Stand, {x, stage.y + stage.h * 0.22, w, stage.h * 0.62});
+        cairo_pattern_t* shape = cairo_pop_group(cr);
+        cairo_set_source_rgba(cr, troupe[i].r, troupe[i].g, troupe[i].b, 0.7);
+        cairo_mask(cr, shape);
+        cairo_pattern_destroy(shape);
+    }
+    pen.ellipse(midX, floorY, stage.w * 0.42, stage.h * 0.07);
+    pen.fill(Rgb::hex(0xf7b7d5));
+}
+
+void DogBackdrop::lab(const Pen& pen, const DogLook&, const Box& area, const Box& stage) {
+    const double u = std::min(area.w, area.h);
+    const double floorY = stage.y + stage.h * 0.97;
+    const double midX = stage.x + stage.w / 2.0;
+    // The single cell it grew from, dividing, behind it; a petri dish for a floor.
+    cell(pen, area.x + area.w * 0.68, area.y + area.h * 0.3, u * 0.2);
+    cell(pen, area.x + area.w * 0.25, area.y + area.h * 0.24, u * 0.1);
+    cell(pen, area.x + area.w * 0.33, area.y + area.h * 0.31, u * 0.08);
+    pen.ellipse(midX, floorY, stage.w * 0.44, stage.h * 0.08);
+    pen.fill(Rgb::hex(0xe4f4fb));
+    pen.ellipse(midX, floorY, stage.w * 0.44, stage.h * 0.08);
+    pen.stroke(Rgb::hex(0x8fb8c8), u * 0.008);
+}
+
+void DogBackdrop::space(const Pen& pen, const DogLook&, const Box& area, const Box& stage) {
+    cairo_t* cr = pen.cr();
+    const double u = std::min(area.w, area.h);
+    const double floorY = stage.y + stage.h * 0.97;
+    const double midX = stage.x + stage.w / 2.0;
+    // Inside the rocket: its round window onto space and the blue planet far below.
+    const double wx = area.x + area.w * 0.5;
+    const double wy = area.y + area.h * 0.38;
+    const double wr = u * 0.3;
+    cairo_save(cr);
+    pen.circle(wx, wy, wr);
+    cairo_clip(cr);
+    cairo_set_source_rgb(cr, 0.1, 0.12, 0.3);
+    cairo_paint(cr);
+    starField(pen, {wx - wr, wy - wr, 2.0 * wr, 2.0 * wr}, 7);
+    planet(pen, wx + wr * 0.45, wy + wr * 0.35, wr * 0.55);
+    cairo_restore(cr);
+    pen.circle(wx, wy, wr);
+    pen.stroke(Rgb::hex(0x8d97ab), u * 0.035);
+    for (int i = 0; i < 12; ++i) {
+        const double a = 2.0 * kPi * i / 12.0;
+        pen.circle(wx + wr * std::cos(a), wy + wr * std::sin(a), u * 0.008);
+    }
+    pen.fill(Rgb::hex(0xdfe4ee));
+    pen.ellipse(midX, floorY, stage.w * 0.44, stage.h * 0.07);
+    pen.fill(Rgb::hex(0xb7bfcf));
+}
+
+void DogBackdrop::discoBall(const Pen& pen, double x, double y, double r) {
+    cairo_t* cr = pen.cr();
+    cairo_move_to(cr, x, y - r * 3.0);
+    cairo_line_to(cr, x, y - r);
+    pen.stroke(kFrameLine, r * 0.12);
+    pen.circle(x, y, r);
+    pen.outlined(Rgb::hex(0xd9dde8), kFrameLine);
+    const PenState state(pen);
+    pen.circle(x, y, r);
+    cairo_clip(cr);
+    for (double d = -r; d <= r; d += r * 0.4) {
+        cairo_move_to(cr, x + d, y - r);
+        cairo_line_to(cr, x + d, y + r);
+        cairo_move_to(cr, x - r, y + d);
+        cairo_line_to(cr, x + r, y + d);
+    }
+    pen.stroke(Rgb::hex(0x8d97ab), r * 0.06);
+    sparklePath(pen, x - r * 0.35, y - r * 0.35, r * 0.45);
+    pen.fill(kWhite);
+}
+
+void DogBackdrop::cell(const Pen& pen, double x, double y, double r) {
+    pen.circle(x, y, r);
+    pen.fill(Rgb::hex(0xc9f0d4), 0.75);
+    pen.circle(x, y, r);
+    pen.stroke(Rgb::hex(0x6fb88a), r * 0.08);
+    pen.circle(x + r * 0.15, y - r * 0.1, r * 0.38);
+    pen.outlined(Rgb::hex(0xb59ae0), Rgb::hex(0x7a62a8));
+    for (const auto& [dx, dy] : {std::pair{-0.5, 0.35}, std::pair{0.45, 0.5}, std::pair{-0.35, -0.5}}) {
+        pen.circle(x + r * dx, y + r * dy, r * 0.09);
+    }
+    pen.fill(Rgb::hex(0x6fb88a));
+}
+
+void DogBackdrop::planet(const Pen& pen, double x, double y, double r) {
+    cairo_t* cr = pen.cr();
+    pen.circle(x, y, r);
+    pen.fill(Rgb::hex(0x4f8fe0));
+    const PenState state(pen);
+    pen.circle(x, y, r);
+    cairo_clip(cr);
+    pen.ellipse(x - r * 0.35, y - r * 0.25, r * 0.38, r * 0.26, 0.4);
+    pen.ellipse(x + r * 0.3, y + r * 0.3, r * 0.3, r * 0.4, -0.3);
+    pen.fill(Rgb::hex(0x7fcf7a));
+    pen.circle(x - r * 0.3, y - r * 0.3, r * 0.9);
+    pen.fill(kWhite, 0.18);
+}
+
+void DogBackdrop::starField(const Pen& pen, const Box& area, std::uint32_t seed) {
+    Scatter rnd(seed);
+    for (int i = 0; i < 18; ++i) {
+        const double x = area.x + rnd.next() * area.w;
+        const double y = area.y + rnd.next() * area.h;
+        sparklePath(pen, x, y, std::min(area.w, area.h) * (0.015 + 0.02 * rnd.next()));
+        pen.fill(kWhite, 0.9);
     }
 }
 

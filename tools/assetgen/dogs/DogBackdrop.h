@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <cstdint>
+
 #include "tools/assetgen/dogs/DogLook.h"
 #include "tools/assetgen/dogs/DogPainter.h"
 #include "tools/assetgen/dogs/Pen.h"
@@ -23,6 +25,16 @@ class DogBackdrop {
     // The framed tile; returns the inner picture box with the clip set to it.
     static Box tile(const Pen& pen, Rgb tint, double width, double height);
     static void branch(const Pen& pen, const Box& under);
+    // What stands behind the form (its Stage) in `area`, the dog to stand on `stage`.
+    static void scenery(const Pen& pen, const DogLook& look, const Box& area, const Box& stage);
+    static void branchScenery(const Pen& pen, const DogLook& look, const Box& area, const Box& stage);
+    static void danceFloor(const Pen& pen, const DogLook& look, const Box& area, const Box& stage);
+    static void lab(const Pen& pen, const DogLook& look, const Box& area, const Box& stage);
+    static void space(const Pen& pen, const DogLook& look, const Box& area, const Box& stage);
+    static void discoBall(const Pen& pen, double x, double y, double r);
+    static void cell(const Pen& pen, double x, double y, double r);
+    static void planet(const Pen& pen, double x, double y, double r);
+    static void starField(const Pen& pen, const Box& area, std::uint32_t seed);
     static void questionMark(const Pen& pen, double cx, double cy, double size);
 };
 

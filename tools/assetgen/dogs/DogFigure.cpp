@@ -53,12 +53,22 @@ DogFigure::DogFigure(const DogLook& look, DogPose pose) : look_(look), pose_(pos
 
 void DogFigure::layOut() {
     const DogLook& L = look_;
-    const bool dance = pose_ == DogPose::Stand && L.has(kDanceStep);
+    const bool dance = pose_ == DogPose::Stand && L.dancing;
+    // An upright form drops to all fours to eat.
+    const bool onHindLegs = L.stance == Stance::Upright && pose_ != DogPose::Eat;
     const double bob = pose_ == DogPose::Walk ? -1.8 : 0.0;
     sk_.bodyRx = L.bodyLength;
     sk_.bodyRy = L.bodyHeight;
     sk_.tilt = pose_ == DogPose::Eat ? -0.13 : (dance ? 0.1 : 0.0);
-    sk_.body = {0.0, -L.legLength - L.bodyHeight * 0.62 + bob};
+    if (onHindLegs) {
+        // Chest up, the rump over the hind feet.
+        sk_.tilt = pose_ == DogPose::Walk ? 1.12 : 1.2;
+        sk_.body = {0.0, 0.0};
+        const double rump = std::max(sk_.onBody(0.52, 0.45).y, sk_.onBody(0.70, 0.45).y);
+        sk_.body = {0.0, -L.legLength - rump + bob};
+    } else {
+        sk_.body = {0.0, -L.legLength - L.bodyHeight * 0.62 + bob};
+    }
     if (L.fat > 0.0) {
         // Keep a sagging belly off the ground.
         sk_.body.y = std::min(sk_.body.y, -(L.bodyHeight * (0.87 + 0.2 * L.fat) + 1.5) + bob);
@@ -81,6 +91,22 @@ void DogFigure::layOut() {
     }
     if (dance) {
         sk_.feet[0] = {sk_.hips[0].x - L.legLength * 1.25, sk_.hips[0].y - L.legLength * 0.45};
+    }
+    if (onHindLegs) {
+        // Hind feet under the rump; the front paws free before the chest, or raised to flex.
+        const bool walk = pose_ == DogPose::Walk;
+        const double l = L.legLength;
+        sk_.feet[2] = {sk_.hips[2].x + (walk ? -4.5 : -1.5), pawY - (walk ? 2.4 : 0.0)};
+        sk_.feet[3] = {sk_.hips[3].x + (walk ? 4.0 : 2.0), pawY};
+        if (L.arms == Arms::Flex) {
+            // A flexing pose: the near arm out before the chest, the far one raised high behind the
+            // head.
+            sk_.feet[0] = {sk_.hips[0].x - l * 1.1, sk_.hips[0].y + l * (walk ? 0.3 : 0.15)};
+            sk_.feet[1] = {sk_.hips[1].x + l * (walk ? 1.2 : 1.45), sk_.hips[1].y - l * (walk ? 0.55 : 0.75)};
+        } else {
+            sk_.feet[0] = {sk_.hips[0].x - l * 0.75, sk_.hips[0].y + l * (walk ? 0.2 : 0.3)};
+            sk_.feet[1] = {sk_.hips[1].x - l * 0.7, sk_.hips[1].y + l * (walk ? 0.45 : 0.35)};
+        }
     }
 
     sk_.neck = sk_.onBody(-0.72, -0.38);
@@ -115,9 +141,12 @@ void DogFigure::layOut() {
         main.centre = {sk_.feet[0].x - hs * 1.3, -1.0 - low * main.scale};
     } else if (pose_ == DogPose::Walk) {
         main.centre = {upright.x - hs * 0.12, upright.y + hs * 0.06};
-        main.angle = 0.05;
+        main.angle = 0.05 + L.headLift * 0.4;
     } else {
         main.centre = upright;
+        main.angle = L.headLift;
+        // Raised high, the head howls.
+        main.mouthOpen = L.headLift > 0.5;
     }
     sk_.heads.push_back(main);
 }
@@ -227,6 +256,22 @@ void DogFigure::drawTail(const Pen& pen) const {
             pen.capsule(0, 0, 3.2, 4.5, -5.5, 2.8);
             pen.outlined(coat, line);
             break;
+        case TailShape::Plume: {
+            // A big feathered plume curled over the back.
+            const auto path = [cr] {
+                cairo_move_to(cr, -1, 1);
+                cairo_curve_to(cr, 6, 0, 15, -5, 13, -14);
+                cairo_curve_to(cr, 11, -21, 1, -20, 0, -13);
+            };
+            pen.polygon({11, -17, 19, -21, 16, -12});
+            pen.outlined(coat, line);
+            pen.polygon({14, -9, 21, -6, 13, -4});
+            pen.outlined(coat, line);
+            pen.tube(path, 8.5, coat, line);
+            path();
+            pen.stroke(look_.belly, 3.0, 0.7);
+            break;
+        }
     }
 }
 
@@ -299,9 +344,26 @@ void DogFigure::drawBody(const Pen& pen) const {
             pen.polygon({p.x - 2.4, p.y - 1.2, p.x + 0.4, p.y + 3.2, p.x + 2.4, p.y - 1.2});
         }
     };
+    const auto mane = [&] {
+        if (!look_.mane) {
+            return;
+        }
+        // A ruff of long fur round the neck, standing out in points.
+        const Point n = s.neck;
+        const double r = look_.headSize * 0.95;
+        for (int i = 0; i < 9; ++i) {
+            const double a = -std::numbers::pi * 0.15 + i * 0.62;
+            const double a0 = a - 0.28;
+            const double a1 = a + 0.28;
+            pen.polygon({n.x + r * 0.55 * std::cos(a0), n.y + r * 0.55 * std::sin(a0),
+                         n.x + r * 1.25 * std::cos(a), n.y + r * 1.25 * std::sin(a),
+                         n.x + r * 0.55 * std::cos(a1), n.y + r * 0.55 * std::sin(a1)});
+        }
+        pen.circle(n.x, n.y, r * 0.7);
+    };
 
     const std::initializer_list<std::function<void()>> parts = {
-        [&] { bodyPath(pen); },   [&] { tufts(); }, [&] { legPath(pen, 0); },
+        [&] { bodyPath(pen); },   [&] { tufts(); }, [&] { mane(); }, [&] { legPath(pen, 0); },
         [&] { legPath(pen, 2); }, [&] { paw(0); },  [&] { paw(2); }};
     for (const auto& part : parts) {
         part();
@@ -309,6 +371,7 @@ void DogFigure::drawBody(const Pen& pen) const {
     }
     bodyPath(pen);
     tufts();
+    mane();
     pen.fill(coat);
     {
         // Lighter belly and chest, a soft sheen along the back.
@@ -324,6 +387,11 @@ void DogFigure::drawBody(const Pen& pen) const {
         const Point back = s.onBody(-0.05, -0.62);
         pen.ellipse(back.x, back.y, s.bodyRx * 0.55, s.bodyRy * 0.22, s.tilt);
         pen.fill(coat.lighter(0.35), 0.55);
+        if (look_.saddle) {
+            const Point saddle = s.onBody(0.15, -0.78);
+            pen.ellipse(saddle.x, saddle.y, s.bodyRx * 0.72, s.bodyRy * 0.55, s.tilt);
+            pen.fill(look_.accent);
+        }
     }
     if (look_.muscle > 0.0) {
         // Pectoral and belly lines.

@@ -8,8 +8,14 @@
 
 namespace assetgen {
 
-enum class EarShape { Round, Pointed, Floppy, Tall };
-enum class TailShape { Long, Bushy, Curl, Whip, Stub, Devil };
+enum class EarShape { Round, Pointed, Floppy, Tall, Silky };
+enum class TailShape { Long, Bushy, Curl, Whip, Stub, Devil, Plume };
+// On four legs, or up on the hind legs with the front paws free.
+enum class Stance { Four, Upright };
+// What the free front paws of an upright form do: hold something before the chest, or flex.
+enum class Arms { Hold, Flex };
+// What stands behind the form in its evolution picture and its collection icon.
+enum class Stage { Meadow, Branch, DanceFloor, Lab, Space };
 
 // What a form wears and carries; each one is drawn by DogOutfit.
 enum Outfit : std::uint64_t {
@@ -18,8 +24,8 @@ enum Outfit : std::uint64_t {
     kFangs = 1ull << 2,
     kMeat = 1ull << 3,
     kCollar = 1ull << 4,
-    kHardHat = 1ull << 5,
-    kSafetyVest = 1ull << 6,
+    kNecktie = 1ull << 5,
+    kNewspaper = 1ull << 6,
     kScar = 1ull << 7,
     kShirtTie = 1ull << 8,
     kGlasses = 1ull << 9,
@@ -33,15 +39,14 @@ enum Outfit : std::uint64_t {
     kSweat = 1ull << 17,
     kGlow = 1ull << 18,
     kSyringe = 1ull << 19,
-    kPlaster = 1ull << 20,
+    kPearls = 1ull << 20,
     kGuardCap = 1ull << 21,
     kSpikedCollar = 1ull << 22,
     kAfro = 1ull << 23,
     kMusicNotes = 1ull << 24,
-    kDanceStep = 1ull << 25,
     kSparkleJacket = 1ull << 26,
-    kSuit = 1ull << 27,
-    kRose = 1ull << 28,
+    kDress = 1ull << 27,
+    kHairBow = 1ull << 28,
     kLashes = 1ull << 29,
     kHeadset = 1ull << 30,
     kTankTop = 1ull << 31,
@@ -63,14 +68,14 @@ enum Outfit : std::uint64_t {
     kHorns = 1ull << 47,
     kCape = 1ull << 48,
     kBrows = 1ull << 49,
-    kBranch = 1ull << 50,
-    kStripes = 1ull << 51,
+    kFlag = 1ull << 50,
     kPurpleJacket = 1ull << 52,
     kCrest = 1ull << 53,
 };
 
-// Proportions, colours and outfit of one form. Lengths are in dog units: a grown dog is
-// about seventy units long from nose to tail.
+// Proportions, colours, pose and outfit of one form. Lengths are in dog units: a grown dog is
+// about seventy units long from nose to tail. The fields up to `dancing` are the dog itself, so
+// that the forms differ without their props.
 struct DogLook {
     std::string code;
     int level = 1;
@@ -92,6 +97,15 @@ struct DogLook {
     int heads = 1;
     double muscle = 0.0;
     double fat = 0.0;
+    Stance stance = Stance::Four;
+    Arms arms = Arms::Hold;
+    double headLift = 0.0;     // radians the head is raised when standing (a howl, a proud nose)
+    bool mane = false;         // a ruff of long fur round the neck
+    bool saddle = false;       // a dark patch over the back, in the accent colour
+    bool glowingEyes = false;  // eyes that shine in the dark
+    bool grin = false;         // a wide smile of white teeth
+    bool dancing = false;      // stands with one front paw up in a dance step
+    Stage stage = Stage::Meadow;
     std::uint64_t outfit = 0;
 
     bool has(Outfit o) const { return (outfit & o) != 0; }

@@ -30,7 +30,8 @@ Point HeadShape::jawTipOf(const DogLook& look) {
 }
 
 void HeadShape::draw() const {
-    const bool floppy = look_.ears == EarShape::Floppy;
+    // Hanging ears are drawn over the skull.
+    const bool floppy = look_.ears == EarShape::Floppy || look_.ears == EarShape::Silky;
     ear(false);
     if (!floppy) {
         ear(true);
@@ -104,6 +105,25 @@ void HeadShape::ear(bool nearEar) const {
             pen_.fill(inner);
             break;
         }
+        case EarShape::Silky:
+            if (!nearEar) {
+                pen_.ellipse(2.0, -9.0, 5.0, 3.4, -0.4);
+                pen_.outlined(look_.accent.darker(0.1 + head_.shade), line_);
+                break;
+            }
+            // A long silky lock from the crown down past the jaw, waved at its end.
+            cairo_move_to(cr, -1.5, -9.5);
+            cairo_curve_to(cr, 7.0, -13.5, 13.5, -7.0, 12.5, 4.0);
+            cairo_curve_to(cr, 12.0, 10.0, 14.5, 13.0, 12.0, 17.5);
+            cairo_curve_to(cr, 10.0, 21.0, 6.0, 20.5, 5.0, 17.0);
+            cairo_curve_to(cr, 3.5, 13.0, 6.0, 11.0, 4.5, 6.0);
+            cairo_curve_to(cr, 3.5, 0.0, 2.0, -5.0, -1.5, -9.5);
+            cairo_close_path(cr);
+            pen_.outlined(look_.accent.darker(head_.shade), line_);
+            cairo_move_to(cr, 7.0, -5.0);
+            cairo_curve_to(cr, 9.5, 2.0, 8.0, 9.0, 9.5, 15.0);
+            pen_.stroke(look_.accent.lighter(0.4), 1.0, 0.8);
+            break;
         case EarShape::Floppy:
             if (!nearEar) {
                 pen_.ellipse(2.0, -8.5, 4.5, 3.2, -0.5);
@@ -147,12 +167,23 @@ void HeadShape::face() const {
     pen_.ellipse(1.5, 4.2, flushed ? 3.8 : 2.9, flushed ? 2.3 : 1.7);
     pen_.fill(flushed ? Rgb::hex(0xf0787a) : kBlush, flushed ? 0.75 : 0.5);
 
-    pen_.ellipse(eye.x, eye.y, er * 0.92, er);
-    pen_.fill(kInk);
-    pen_.circle(eye.x - er * 0.3, eye.y - er * 0.38, er * 0.36);
-    pen_.fill(kWhite);
-    pen_.circle(eye.x + er * 0.35, eye.y + er * 0.4, er * 0.15);
-    pen_.fill(kWhite);
+    if (look_.glowingEyes) {
+        // Eyes that shine in the dark: a halo, a bright iris, a slit pupil.
+        const Rgb glow = Rgb::hex(0xd9ff5c);
+        pen_.circle(eye.x, eye.y, er * 1.9);
+        pen_.fill(glow, 0.25);
+        pen_.ellipse(eye.x, eye.y, er * 0.95, er * 1.05);
+        pen_.outlined(glow, Rgb::hex(0x8fbf2a));
+        pen_.ellipse(eye.x, eye.y, er * 0.22, er * 0.8);
+        pen_.fill(kInk);
+    } else {
+        pen_.ellipse(eye.x, eye.y, er * 0.92, er);
+        pen_.fill(kInk);
+        pen_.circle(eye.x - er * 0.3, eye.y - er * 0.38, er * 0.36);
+        pen_.fill(kWhite);
+        pen_.circle(eye.x + er * 0.35, eye.y + er * 0.4, er * 0.15);
+        pen_.fill(kWhite);
+    }
     if (look_.has(kBrows)) {
         cairo_move_to(cr, eye.x - er * 1.1, eye.y - er * 1.25);
         cairo_line_to(cr, eye.x + er * 1.0, eye.y - er * 1.65);
@@ -167,7 +198,26 @@ void HeadShape::face() const {
     pen_.ellipse(nx - 0.7, ny - 0.7, 0.9, 0.55, -0.2);
     pen_.fill(kWhite, 0.8);
 
-    if (!head_.mouthOpen) {
+    if (!head_.mouthOpen && look_.grin) {
+        // A wide grin of shining white teeth.
+        cairo_move_to(cr, nx + 0.5, ny + 2.6);
+        cairo_curve_to(cr, nx + 3.0, ny + 3.6, nx + 8.0, ny + 3.6, nx + 11.0, ny + 2.2);
+        cairo_curve_to(cr, nx + 10.0, ny + 7.5, nx + 2.5, ny + 8.0, nx + 0.5, ny + 2.6);
+        cairo_close_path(cr);
+        pen_.outlined(kWhite, line_);
+        for (double t : {3.2, 5.8, 8.4}) {
+            cairo_move_to(cr, nx + t, ny + 3.4);
+            cairo_line_to(cr, nx + t, ny + 5.6);
+        }
+        pen_.stroke(line_, 0.5);
+        const double sx = nx + 11.5;
+        const double sy = ny + 1.0;
+        cairo_move_to(cr, sx, sy - 2.6);
+        cairo_line_to(cr, sx, sy + 2.6);
+        cairo_move_to(cr, sx - 2.6, sy);
+        cairo_line_to(cr, sx + 2.6, sy);
+        pen_.stroke(kWhite, 0.9);
+    } else if (!head_.mouthOpen) {
         cairo_move_to(cr, nx + 0.4, ny + 1.8);
         cairo_curve_to(cr, nx + 0.6, ny + 4.2, nx + 3.0, ny + 4.6, nx + 4.5, ny + 3.4);
         cairo_curve_to(cr, nx + 5.5, ny + 5.2, nx + 8.0, ny + 5.2, nx + 9.0, ny + 3.6);

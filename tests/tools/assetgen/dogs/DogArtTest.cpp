@@ -1,6 +1,8 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
@@ -8,6 +10,8 @@
 #include <vector>
 
 #include "tools/assetgen/dogs/DogArt.h"
+#include "tools/assetgen/dogs/DogLook.h"
+#include "tools/assetgen/dogs/DogPainter.h"
 
 namespace {
 
@@ -144,6 +148,63 @@ TEST(DogArt, NoTwoFormsLookAlike) {
             EXPECT_GT(difference(stands[i], stands[j]), 0.05) << codes[i] << " and " << codes[j];
         }
         EXPECT_GT(difference(icons[i], icons.back()), 0.05) << codes[i] << " and the empty icon";
+    }
+}
+
+// The dog itself, without what it wears or carries: the stand frame with no outfit.
+Render bare(const std::string& code) {
+    assetgen::DogLook look = assetgen::dogLook(code);
+    look.outfit = 0;
+    return render(
+        [&](cairo_t* cr, double w, double h) { assetgen::DogPainter::frame(cr, look, DogPose::Stand, w, h); },
+        200, 180, 0);
+}
+
+// Share of the two silhouettes' union that only one of them covers.
+double silhouetteDifference(const Render& a, const Render& b) {
+    int either = 0;
+    int one = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        const bool inA = (a.pixels[i] >> 24) > 128;
+        const bool inB = (b.pixels[i] >> 24) > 128;
+        either += inA || inB ? 1 : 0;
+        one += inA != inB ? 1 : 0;
+    }
+    return either ? static_cast<double>(one) / either : 0.0;
+}
+
+// Mean colour of the ink, in 0..255 per channel.
+std::array<double, 3> inkColour(const Render& r) {
+    std::array<double, 3> sum{};
+    int n = 0;
+    for (std::uint32_t p : r.pixels) {
+        const std::uint32_t a = p >> 24;
+        if (a < 250) continue;
+        sum[0] += (p >> 16) & 0xff;
+        sum[1] += (p >> 8) & 0xff;
+        sum[2] += p & 0xff;
+        ++n;
+    }
+    for (double& c : sum) c = n ? c / n : 0.0;
+    return sum;
+}
+
+// Stripped of their props, any two forms still differ clearly in shape or in colour, and no two
+// share both: each is known by the dog itself.
+TEST(DogArt, FormsDifferWithoutTheirProps) {
+    const auto& codes = assetgen::allFormCodes();
+    std::vector<Render> dogs;
+    for (const std::string& code : codes) dogs.push_back(bare(code));
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        for (std::size_t j = i + 1; j < codes.size(); ++j) {
+            const double shape = silhouetteDifference(dogs[i], dogs[j]);
+            const std::array<double, 3> a = inkColour(dogs[i]);
+            const std::array<double, 3> b = inkColour(dogs[j]);
+            const double colour = std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+            EXPECT_TRUE(shape > 0.3 || colour > 40.0)
+                << codes[i] << " and " << codes[j] << ": silhouettes differ by " << shape << ", colours by "
+                << colour;
+        }
     }
 }
 

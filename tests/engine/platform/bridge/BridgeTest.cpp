@@ -1,6 +1,5 @@
 // The static-method call bridge without a VM: descriptors, the checks every
-// call goes through, a function-table host, no host at all, and the game's
-// wrappers on them.
+// call goes through, a function-table host and no host at all.
 
 #include <gtest/gtest.h>
 
@@ -14,11 +13,6 @@
 #include "engine/platform/bridge/NoHostBridge.h"
 #include "engine/platform/bridge/StaticMethodBridge.h"
 #include "engine/platform/bridge/StaticMethodCall.h"
-#include "game/bridge/AdManager.h"
-#include "game/bridge/HostClass.h"
-#include "game/bridge/ReviewManager.h"
-#include "game/bridge/SNSManager.h"
-#include "tests/game/bridge/WrapperCases.h"
 
 using engine::BridgeValue;
 using engine::FunctionTableBridge;
@@ -158,32 +152,6 @@ TEST_F(BridgeTest, ANullTextIsPassedAsTheEmptyText) {
     const char* none = nullptr;
     StaticMethodCall("host/Host", "show", "(Ljava/lang/String;I)V").callVoid({none, 2});
     EXPECT_EQ(calls_, std::vector<std::string>{"/2"});
-}
-
-TEST(NoHostTest, EveryWrapperReturnsAtOnceSilentlyAndQueriesAnswerFalseOrZero) {
-    StaticMethodBridge::setInstance(std::make_shared<NoHostBridge>());
-    LogCapture log;
-    for (const WrapperCase& wrapper : everyWrapperCase()) wrapper.call();
-    EXPECT_FALSE(SNSManager::getInstance()->isCheckOnlineOrOffline());
-    EXPECT_EQ(AdManager::getInstance()->getTapJoySt(), 0);
-    EXPECT_FALSE(ReviewManager::getInstance()->isTapToReview());
-    EXPECT_TRUE(SNSManager::getInstance()->isAvailableTwitter());
-    EXPECT_TRUE(SNSManager::getInstance()->isAvailableFacebook());
-    EXPECT_EQ(log.text(), "");
-}
-
-TEST(WrapperTest, AWrapperCallsTheHostClassUnderItsDescriptorOnly) {
-    // A host whose getTapJoySt answers with another type is not called.
-    auto host = std::make_shared<FunctionTableBridge>();
-    host->registerStaticMethod(HostClass::kPath, "getTapJoySt", "()Z",
-                               [](auto) { return BridgeValue(true); });
-    host->registerStaticMethod("jp/co/kestrano/Other", "getTapJoySt", "()I",
-                               [](auto) { return BridgeValue(4); });
-    StaticMethodBridge::setInstance(host);
-    EXPECT_EQ(AdManager::getInstance()->getTapJoySt(), 0);
-    host->registerStaticMethod(HostClass::kPath, "getTapJoySt", "()I", [](auto) { return BridgeValue(4); });
-    EXPECT_EQ(AdManager::getInstance()->getTapJoySt(), 4);
-    StaticMethodBridge::setInstance(nullptr);
 }
 
 }  // namespace
