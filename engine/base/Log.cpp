@@ -22,7 +22,7 @@ void defaultSink(LogLevel level, const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", Log::levelName(level), message.c_str());
 }
 
-std::string formatV(const char* format, va_list args) {
+__attribute__((format(printf, 1, 0))) std::string formatV(const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
     const int n = std::vsnprintf(nullptr, 0, format, copy);
@@ -107,6 +107,23 @@ LogCapture::LogCapture() : previousLevel_(Log::getLevel()) {
 LogCapture::~LogCapture() {
     Log::setSink({});
     Log::setLevel(previousLevel_);
+}
+
+std::string Log::oneLine(const std::string& text) {
+    std::string out;
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (ch == '\n') {
+            out += "\\n";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+            out += escape;
+        } else {
+            out += ch;
+        }
+    }
+    return out;
 }
 
 }  // namespace engine

@@ -25,6 +25,9 @@ class Log {
     static void error(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
     static const char* levelName(LogLevel level);
+    // `text` fit to quote inside one line: a newline written as \n, other
+    // control characters as \xNN. For names and values read from files.
+    static std::string oneLine(const std::string& text);
 };
 
 // Collects log lines while alive; restores the previous sink afterwards.

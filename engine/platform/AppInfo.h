@@ -20,7 +20,7 @@ struct AppInfo {
     std::string assetsVariable;
     std::string logVariable;
     // The asset folders tried after the variable and the folder beside the
-    // executable, in order; the first is also the answer when none exists.
+    // executable, in order; a relative one is relative to the executable's folder.
     std::vector<std::string> assetDirs;
 };
 

@@ -129,6 +129,14 @@ bool prepareSaveDir(const AppInfo& app, const std::string& dir, std::string* err
     return true;
 }
 
+// The file of the running program: /proc/self/exe where the system has it (argv[0]
+// may be a bare name found on the PATH), else argv[0].
+std::string runningExecutable(const std::string& argv0) {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? argv0 : self.string();
+}
+
 // The save directory (created if missing) and the asset directory (which
 // must exist), from the command line or the defaults; the file search looks
 // in the assets. False after printing the one line that says which is unusable.
@@ -250,17 +258,29 @@ std::string AppRunner::defaultAssetsDir(const AppInfo& app, const std::string& e
     if (const char* env = app.assetsVariable.empty() ? nullptr : std::getenv(app.assetsVariable.c_str());
         env && *env)
         candidates.emplace_back(env);
+    // A relative folder of the app's list is relative to the executable, so that an
+    // installed tree can be moved as a whole.
+    fs::path exeDir;
     if (!executable.empty()) {
         std::error_code ec;
         const fs::path exe = fs::weakly_canonical(fs::path(executable), ec);
-        if (!ec) candidates.push_back((exe.parent_path() / "assets").string());
+        if (!ec) {
+            exeDir = exe.parent_path();
+            candidates.push_back((exeDir / "assets").string());
+        }
     }
-    candidates.insert(candidates.end(), app.assetDirs.begin(), app.assetDirs.end());
+    std::vector<std::string> own;
+    for (const std::string& dir : app.assetDirs) {
+        const fs::path path(dir);
+        if (path.is_relative() && exeDir.empty()) continue;
+        own.push_back(path.is_relative() ? (exeDir / path).lexically_normal().string() : dir);
+    }
+    candidates.insert(candidates.end(), own.begin(), own.end());
     for (const std::string& dir : candidates) {
         std::error_code ec;
         if (fs::is_directory(dir, ec)) return dir;
     }
-    return app.assetDirs.empty() ? std::string() : app.assetDirs.front();
+    return own.empty() ? std::string() : own.front();
 }
 
 LogLevel AppRunner::logLevelFromEnvironment(const AppInfo& app) {
@@ -286,7 +306,7 @@ int AppRunner::main(int argc, char** argv, const AppInfo& app, GameHooks& hooks,
     if (!loadScript(app, options, &commands, err)) return ScriptRunner::kExitScriptError;
     startRandomAndClock(options);
     std::string saveDir, assetsDir;
-    if (!prepareFolders(app, options, argc > 0 ? argv[0] : "", &saveDir, &assetsDir, err))
+    if (!prepareFolders(app, options, runningExecutable(argc > 0 ? argv[0] : ""), &saveDir, &assetsDir, err))
         return ScriptRunner::kExitGameFailure;
 
     Stage stage;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
 
 namespace engine {
@@ -255,7 +256,8 @@ void parseLine(const std::string& command, const std::string& rest, ScriptComman
 }  // namespace
 
 std::string ScriptParser::formatError(int line, const std::string& message) {
-    return "script:" + std::to_string(line) + ": " + message;
+    // A quoted text may hold \n: the report stays one line.
+    return "script:" + std::to_string(line) + ": " + Log::oneLine(message);
 }
 
 bool ScriptParser::parseNumber(const std::string& text, double* out) {

@@ -16,12 +16,16 @@ class KeyValueStore {
     static constexpr const char* kFileName = "wanko.sqlite";
     static constexpr const char* kBackupName = "wanko.sqlite.backup";
 
-    // Opens or creates the store in `directory`. A file that cannot be opened
-    // or is not a valid database is moved aside (never overwritten) and the
-    // store starts from the last good backup when there is one. Returns null
-    // with `error` set only when the directory itself is unusable (or the
-    // store is locked by another process). On success `error` is cleared, or
-    // holds the line logged about a recovery.
+    // Opens or creates the store in `directory`. A file that is not a valid
+    // store is moved aside (never overwritten); a file that is damaged,
+    // missing or holds no values gives way to the backup when the backup
+    // holds values, and the backup is refreshed only from a store that opened
+    // cleanly with values in it. A file that may be read but not written is
+    // played from memory (`error` holds the line logged about it). An I/O
+    // error, a permission or another process's lock leaves every file as it
+    // is and returns null with `error` set and not logged, for the caller to
+    // report. On success `error` is cleared, or holds the line logged about
+    // a recovery.
     static std::unique_ptr<KeyValueStore> open(const std::string& directory, std::string* error);
 
     // The shared store the game uses; the application installs it at launch.

@@ -62,7 +62,7 @@ class Reader {
 
     void fail(const pugi::xml_node& node, const std::string& what) {
         if (failed()) return;
-        error_ = name_ + ":" + std::to_string(lineOf(node.offset_debug())) + ": " + what;
+        error_ = name_ + ":" + std::to_string(lineOf(node.offset_debug())) + ": " + Log::oneLine(what);
     }
 
     // A string, key or number's text: every text and CDATA child joined.

@@ -3,11 +3,14 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <limits>
 
 #include "engine/base/Log.h"
+#include "engine/base/WallClock.h"
 #include "engine/storage/StoreFiles.h"
 
 namespace engine {
@@ -18,21 +21,55 @@ constexpr const char* kTypeInt = "int";
 constexpr const char* kTypeBool = "bool";
 constexpr const char* kTypeString = "string";
 
-// Whether a failure at open means the file itself is bad (and is moved aside)
-// or something around it is (another process holds it, the disk is full).
+// Whether a failure means the file itself is bad (and is moved aside), rather
+// than something around it (a full or failing disk, a permission, another
+// process's lock), which leaves the file alone.
 bool blamesTheFile(int rc) {
     switch (rc & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_FORMAT:
+        case SQLITE_MISMATCH:
+        // A table of the store's name with other columns, or SQL that a
+        // database of another program's rejects.
+        case SQLITE_ERROR:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Whether a failure says the file may be read but not written.
+bool onlyForbidsWriting(int rc, int systemErrno) {
+    switch (rc & 0xff) {
         case SQLITE_READONLY:
+        case SQLITE_PERM:
+            return true;
+        case SQLITE_CANTOPEN:
+        case SQLITE_IOERR:
+            return systemErrno == EACCES || systemErrno == EPERM || systemErrno == EROFS;
+        default:
+            return false;
+    }
+}
+
+// SQLite's message, with the system's cause where the failure came from the
+// file system ("disk I/O error (No space left on device)").
+std::string errorText(sqlite3* db, int rc) {
+    std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    const int systemErrno = db ? sqlite3_system_errno(db) : 0;
+    switch (rc & 0xff) {
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
         case SQLITE_FULL:
         case SQLITE_PERM:
-        case SQLITE_INTERRUPT:
-            return false;
+        case SQLITE_READONLY:
+            if (systemErrno != 0) text += std::string(" (") + std::strerror(systemErrno) + ")";
+            break;
         default:
-            return true;
+            break;
     }
+    return text;
 }
 
 int clampToInt(sqlite3_int64 value) {
@@ -58,6 +95,64 @@ int run(sqlite3_stmt* statement) {
     return rc;
 }
 
+// Runs `sql` on `db`, handing each row to `onRow`; SQLITE_DONE when all went well.
+int queryOn(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& onRow) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) onRow(statement);
+    // Finalizing keeps the error message of the failed step.
+    sqlite3_finalize(statement);
+    return rc;
+}
+
+// The first read is where a file that is no database shows itself; then
+// SQLite's own check, then whether the tables are the store's. Nothing is
+// written. SQLITE_OK, or the failing code with `cause` set.
+int checkStore(sqlite3* db, bool* hasTable, std::string* cause) {
+    std::string verdict;
+    int rc = queryOn(db, "PRAGMA quick_check", [&](sqlite3_stmt* row) {
+        if (verdict.empty()) verdict = columnText(row, 0);
+    });
+    if (rc != SQLITE_DONE) {
+        *cause = errorText(db, rc);
+        return rc;
+    }
+    if (verdict != "ok") {
+        // The check's report may run over several lines; the log keeps one.
+        std::replace(verdict.begin(), verdict.end(), '\n', ' ');
+        *cause = "failed its integrity check: " + verdict;
+        return SQLITE_CORRUPT;
+    }
+    int ours = 0, others = 0;
+    rc = queryOn(db, "SELECT name = 'kv' FROM sqlite_master WHERE type = 'table'",
+                 [&](sqlite3_stmt* row) { (sqlite3_column_int(row, 0) ? ours : others) += 1; });
+    if (rc != SQLITE_DONE) {
+        *cause = errorText(db, rc);
+        return rc;
+    }
+    if (!ours && others) {
+        *cause = "holds another program's tables, not the store's";
+        return SQLITE_CORRUPT;
+    }
+    *hasTable = ours != 0;
+    return SQLITE_OK;
+}
+
+std::string describe(StoreFiles::Entry entry) {
+    switch (entry) {
+        case StoreFiles::Entry::NotAFile:
+            return "is not a file";
+        case StoreFiles::Entry::BrokenLink:
+            return "is a symbolic link that leads to no file";
+        case StoreFiles::Entry::Missing:
+            return "is missing";
+        case StoreFiles::Entry::File:
+            break;
+    }
+    return "holds no saved values";
+}
+
 }  // namespace
 
 SqliteKeyValueStore::SqliteKeyValueStore(std::string path, std::string backupPath)
@@ -70,9 +165,12 @@ SqliteKeyValueStore::~SqliteKeyValueStore() {
 
 std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string& directory,
                                                                std::string* error) {
+    // Moved-aside files are named after this moment.
+    const WallClock& clock = WallClock::getInstance();
+    const struct tm now = clock.localTime(clock.now());
+
     std::string message;
     const auto fail = [&](const std::string& why) {
-        Log::error("%s", why.c_str());
         if (error) *error = why;
         return nullptr;
     };
@@ -81,89 +179,137 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string
     const std::filesystem::path dir(directory);
     std::unique_ptr<SqliteKeyValueStore> store(
         new SqliteKeyValueStore((dir / kFileName).string(), (dir / kBackupName).string()));
-    const std::string& path = store->path_;
-    const std::string& backup = store->backupPath_;
-    std::string recovery;
-    std::error_code ec;
+    SqliteKeyValueStore& s = *store;
+    const std::string& path = s.path_;
+    const std::string& backup = s.backupPath_;
+    StoreFiles::removeTemporaries(path);
+    StoreFiles::removeTemporaries(backup);
 
-    // Round 0 opens the file as found; a damaged one is moved aside and round
-    // 1 opens the copy restored from the backup, or a new file; round 2 only
-    // follows a restored copy that was damaged too, and opens a new file.
-    for (int round = 0;; ++round) {
+    // A file that may be read but not written is played from memory.
+    const auto playFromMemory =
+        [&](const std::string& whyNotWritable) -> std::unique_ptr<SqliteKeyValueStore> {
         std::string cause;
-        const Outcome outcome = store->connect(&cause);
-        if (outcome == Outcome::Ok) break;
-        if (outcome == Outcome::Unusable || round == 2)
-            return fail(path + ": cannot open the store: " + cause);
-
-        std::string movedTo;
-        if (!StoreFiles::moveAside(path, &movedTo, &message)) return fail(message);
-        std::string line = path +
-                           (round == 0 ? ": " : ": the copy restored from the backup is damaged too: ") +
-                           cause + "; moved it aside to " + movedTo;
-        if (round == 0 && std::filesystem::exists(backup, ec)) {
-            if (StoreFiles::copyDatabase(backup, path, &message)) {
-                line += "; restored the last good state from " + backup;
-            } else {
-                std::string backupMovedTo;
-                line += "; " + message;
-                if (StoreFiles::moveAside(backup, &backupMovedTo, &message)) {
-                    line += "; moved the backup aside to " + backupMovedTo;
-                }
-                line += "; starting empty";
-            }
-        } else {
-            line += round == 0 ? "; there is no backup, starting empty" : "; starting empty";
-        }
+        if (s.connect(true, &cause) != Outcome::Ok)
+            return fail(path + ": cannot open the store: " + whyNotWritable);
+        s.readOnly_ = true;
+        const std::string line = path + ": cannot be written: " + whyNotWritable +
+                                 "; playing on with the saved values in memory, and nothing is saved";
         Log::error("%s", line.c_str());
-        recovery += (recovery.empty() ? "" : "\n") + line;
+        if (error) *error = line;
+        return std::move(store);
+    };
+
+    std::string cause;
+    const StoreFiles::Entry entry = StoreFiles::inspect(path);
+    Outcome outcome = Outcome::Ok;
+    if (entry == StoreFiles::Entry::NotAFile || entry == StoreFiles::Entry::BrokenLink) {
+        outcome = Outcome::Damaged;
+        cause = describe(entry);
+    } else if (entry == StoreFiles::Entry::File) {
+        outcome = s.connect(false, &cause);
+    }
+    if (outcome == Outcome::Unusable) return fail(path + ": cannot open the store: " + cause);
+    if (outcome == Outcome::ReadOnly) return playFromMemory(cause);
+
+    // A file that is damaged, missing or holds nothing gives way to the
+    // backup when the backup holds values.
+    std::string recovery;
+    bool restored = false;
+    if (outcome == Outcome::Damaged || s.entries_.empty()) {
+        std::string backupCause;
+        const Backup state = s.inspectBackup(&backupCause);
+        if (state == Backup::Unusable) {
+            s.disconnect();
+            return fail(path + ": cannot open the store: " +
+                        (outcome == Outcome::Damaged ? cause + ", and the backup " : "the backup ") + backup +
+                        " cannot be read: " + backupCause);
+        }
+        if (outcome == Outcome::Damaged || state == Backup::Holds || state == Backup::Damaged) {
+            s.disconnect();
+            std::string line = path + ": " + (outcome == Outcome::Damaged ? cause : describe(entry));
+            std::string movedTo;
+            if (!StoreFiles::moveAside(path, now, &movedTo, &message)) return fail(line + "; " + message);
+            if (!movedTo.empty()) line += "; moved it aside to " + movedTo;
+            if (state == Backup::Holds) {
+                if (!StoreFiles::copyDatabase(backup, path, &message)) return fail(line + "; " + message);
+                line += "; restored the last good state from " + backup;
+                restored = true;
+            } else if (state == Backup::Damaged) {
+                line += "; the backup " + backup + " " + backupCause;
+                std::string backupMovedTo;
+                if (!StoreFiles::moveAside(backup, now, &backupMovedTo, &message))
+                    return fail(line + "; " + message);
+                line += " and was moved aside to " + backupMovedTo + "; starting empty";
+            } else {
+                line += "; there is no backup, starting empty";
+            }
+            Log::error("%s", line.c_str());
+            recovery = line;
+        }
+    }
+    if (!s.db_) {
+        // The restored copy, or a new file.
+        outcome = s.connect(false, &cause);
+        if (outcome == Outcome::Damaged) return fail(path + ": the copy restored from the backup " + cause);
+        if (outcome == Outcome::Unusable) return fail(path + ": cannot open the store: " + cause);
+        if (outcome == Outcome::ReadOnly) return playFromMemory(cause);
     }
 
-    if (!StoreFiles::copyDatabase(path, backup, &message)) {
+    outcome = s.prepareWriting(&cause);
+    if (outcome == Outcome::ReadOnly) return playFromMemory(cause);
+    if (outcome != Outcome::Ok) return fail(path + ": cannot open the store: " + cause);
+
+    // The backup only ever holds a state that opened and passed its check
+    // with values in it, never a new empty store.
+    if (!restored && !s.entries_.empty() && !StoreFiles::copyDatabase(path, backup, &message)) {
         Log::warning("%s: the backup was not refreshed: %s", path.c_str(), message.c_str());
     }
     if (error) *error = recovery;
     return store;
 }
 
-SqliteKeyValueStore::Outcome SqliteKeyValueStore::connect(std::string* cause) {
+SqliteKeyValueStore::Outcome SqliteKeyValueStore::failure(int rc, const std::string& what,
+                                                          std::string* cause) {
+    const int systemErrno = db_ ? sqlite3_system_errno(db_) : 0;
+    *cause = what;
+    disconnect();
     entries_.clear();
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    const auto failed = [&](int code, const std::string& what) {
-        *cause = what;
-        disconnect();
-        entries_.clear();
-        return blamesTheFile(code) ? Outcome::Damaged : Outcome::Unusable;
-    };
-    if (rc != SQLITE_OK) return failed(rc, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+    if (blamesTheFile(rc)) return Outcome::Damaged;
+    return onlyForbidsWriting(rc, systemErrno) ? Outcome::ReadOnly : Outcome::Unusable;
+}
+
+SqliteKeyValueStore::Outcome SqliteKeyValueStore::connect(bool readOnly, std::string* cause) {
+    disconnect();
+    entries_.clear();
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
+    if (rc != SQLITE_OK) return failure(rc, errorText(db_, rc), cause);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
 
-    // The first read is where a file that is no database shows itself.
-    std::string verdict;
-    rc = query("PRAGMA quick_check", [&](sqlite3_stmt* row) {
-        if (verdict.empty()) verdict = columnText(row, 0);
-    });
-    if (rc != SQLITE_DONE) return failed(rc, sqlite3_errmsg(db_));
-    if (verdict != "ok") return failed(SQLITE_CORRUPT, "failed its integrity check: " + verdict);
-
-    // Nothing is written before the file is known to be ours: a database of
-    // another program is moved aside as it was found.
-    int ours = 0, others = 0;
-    rc = query("SELECT name = 'kv' FROM sqlite_master WHERE type = 'table'",
-               [&](sqlite3_stmt* row) { (sqlite3_column_int(row, 0) ? ours : others) += 1; });
-    if (rc != SQLITE_DONE) return failed(rc, sqlite3_errmsg(db_));
-    if (!ours && others) return failed(SQLITE_CORRUPT, "holds another program's tables, not the store's");
-
-    if (ours) {
+    bool hasTable = false;
+    std::string why;
+    rc = checkStore(db_, &hasTable, &why);
+    if (rc != SQLITE_OK) return failure(rc, why, cause);
+    if (hasTable) {
         rc = query("SELECT key, type, value FROM kv", [&](sqlite3_stmt* row) { load(row); });
-        if (rc != SQLITE_DONE) return failed(rc, sqlite3_errmsg(db_));
+        if (rc != SQLITE_DONE) return failure(rc, errorText(db_, rc), cause);
     }
+    return Outcome::Ok;
+}
 
-    if (!execute("PRAGMA journal_mode=WAL") || !execute("PRAGMA synchronous=NORMAL") ||
-        !execute("CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) "
-                 "WITHOUT ROWID")) {
-        return failed(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
+SqliteKeyValueStore::Outcome SqliteKeyValueStore::prepareWriting(std::string* cause) {
+    // Opened read and write, SQLite falls back to reading alone when the file
+    // forbids writing.
+    if (sqlite3_db_readonly(db_, "main") == 1)
+        return failure(SQLITE_READONLY, "the file may only be read", cause);
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
+                            "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT "
+                            "NULL, value) WITHOUT ROWID"}) {
+        if (!execute(sql)) {
+            const int rc = sqlite3_extended_errcode(db_);
+            return failure(rc, errorText(db_, rc), cause);
+        }
     }
     const std::pair<sqlite3_stmt**, const char*> statements[] = {
         {&begin_, "BEGIN IMMEDIATE"},
@@ -174,20 +320,50 @@ SqliteKeyValueStore::Outcome SqliteKeyValueStore::connect(std::string* cause) {
          "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value"},
     };
     for (const auto& [statement, sql] : statements) {
-        rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
-        if (rc != SQLITE_OK) return failed(rc, sqlite3_errmsg(db_));
+        const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
+        if (rc != SQLITE_OK) return failure(rc, errorText(db_, rc), cause);
     }
     return Outcome::Ok;
 }
 
+SqliteKeyValueStore::Backup SqliteKeyValueStore::inspectBackup(std::string* cause) const {
+    switch (StoreFiles::inspect(backupPath_)) {
+        case StoreFiles::Entry::Missing:
+            return Backup::Missing;
+        case StoreFiles::Entry::NotAFile:
+        case StoreFiles::Entry::BrokenLink:
+            *cause = "is not a file";
+            return Backup::Damaged;
+        case StoreFiles::Entry::File:
+            break;
+    }
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(backupPath_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    bool hasTable = false;
+    std::string why;
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        rc = checkStore(db, &hasTable, &why);
+    } else {
+        why = errorText(db, rc);
+    }
+    int rows = 0;
+    if (rc == SQLITE_OK && hasTable) {
+        rc = queryOn(db, "SELECT count(*) FROM kv",
+                     [&](sqlite3_stmt* row) { rows = sqlite3_column_int(row, 0); });
+        if (rc != SQLITE_DONE)
+            why = errorText(db, rc);
+        else
+            rc = SQLITE_OK;
+    }
+    sqlite3_close(db);
+    if (rc == SQLITE_OK) return rows > 0 ? Backup::Holds : Backup::Empty;
+    *cause = blamesTheFile(rc) ? "is damaged too: " + why : why;
+    return blamesTheFile(rc) ? Backup::Damaged : Backup::Unusable;
+}
+
 int SqliteKeyValueStore::query(const char* sql, const std::function<void(sqlite3_stmt*)>& onRow) {
-    sqlite3_stmt* statement = nullptr;
-    int rc = sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr);
-    if (rc != SQLITE_OK) return rc;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) onRow(statement);
-    // Finalizing keeps the error message of the failed step.
-    sqlite3_finalize(statement);
-    return rc;
+    return queryOn(db_, sql, onRow);
 }
 
 void SqliteKeyValueStore::load(sqlite3_stmt* row) {
@@ -264,10 +440,13 @@ void SqliteKeyValueStore::set(const std::string& key, Entry value) {
 }
 
 bool SqliteKeyValueStore::writePending(std::string* cause) {
-    if (run(begin_) != SQLITE_DONE) {
-        *cause = sqlite3_errmsg(db_);
+    const auto failed = [&](int rc) {
+        *cause = errorText(db_, rc);
+        if (!sqlite3_get_autocommit(db_)) run(rollback_);
         return false;
-    }
+    };
+    int rc = run(begin_);
+    if (rc != SQLITE_DONE) return failed(rc);
     for (const std::string& key : dirty_) {
         const Entry& entry = entries_.at(key);
         sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -282,51 +461,55 @@ bool SqliteKeyValueStore::writePending(std::string* cause) {
             sqlite3_bind_text(upsert_, 2, kTypeString, -1, SQLITE_STATIC);
             sqlite3_bind_text(upsert_, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
         }
-        const int rc = run(upsert_);
+        rc = run(upsert_);
         sqlite3_clear_bindings(upsert_);
-        if (rc != SQLITE_DONE) {
-            *cause = sqlite3_errmsg(db_);
-            run(rollback_);
-            return false;
-        }
+        if (rc != SQLITE_DONE) return failed(rc);
     }
-    if (run(commit_) != SQLITE_DONE) {
-        *cause = sqlite3_errmsg(db_);
-        if (!sqlite3_get_autocommit(db_)) run(rollback_);
-        return false;
-    }
+    rc = run(commit_);
+    if (rc != SQLITE_DONE) return failed(rc);
     return true;
 }
 
-void SqliteKeyValueStore::reportWriteFailure(const std::string& cause) {
-    if (writeFailing_) return;
-    writeFailing_ = true;
-    Log::error("%s: cannot save %zu changed value(s): %s; they stay in memory and the next flush tries again",
-               path_.c_str(), dirty_.size(), cause.c_str());
+void SqliteKeyValueStore::reportWriteFailure(Outage outage, const std::string& what,
+                                             const std::string& cause) {
+    if (outage_ != Outage::None) return;
+    outage_ = outage;
+    Log::error("%s: %s: %s", path_.c_str(), what.c_str(), cause.c_str());
+}
+
+void SqliteKeyValueStore::reportWritesWork(Outage ended) {
+    if (outage_ == Outage::None || outage_ != ended) return;
+    outage_ = Outage::None;
+    Log::info("%s: saving works again; every change is on disk", path_.c_str());
 }
 
 bool SqliteKeyValueStore::flush() {
     if (dirty_.empty()) return true;
+    // A file opened for reading only was reported at the open.
+    if (readOnly_) return false;
     std::string cause;
     if (!writePending(&cause)) {
-        reportWriteFailure(cause);
+        reportWriteFailure(Outage::Flush,
+                           "cannot save " + std::to_string(dirty_.size()) + " changed value(s)",
+                           cause + "; they stay in memory and the next flush tries again");
         return false;
     }
     dirty_.clear();
-    if (writeFailing_) {
-        writeFailing_ = false;
-        Log::info("%s: saving works again; every change is on disk", path_.c_str());
-    }
+    reportWritesWork(Outage::Flush);
     return true;
 }
 
 bool SqliteKeyValueStore::sync() {
     if (!flush()) return false;
+    if (readOnly_) return true;
     const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        Log::warning("%s: the log was not checkpointed: %s", path_.c_str(), sqlite3_errmsg(db_));
+        reportWriteFailure(
+            Outage::Checkpoint, "cannot copy the log into the database file",
+            errorText(db_, rc) + "; the values are safe in the log and the next sync tries again");
         return false;
     }
+    reportWritesWork(Outage::Checkpoint);
     return true;
 }
 

@@ -51,28 +51,46 @@ class SqliteKeyValueStore final : public KeyValueStore {
 
     std::vector<std::string> keys() const override;
     const std::string& path() const override { return path_; }
-    // The copy of the last good state, refreshed at each open.
+    // The copy of the last good state, refreshed at each open of a store
+    // that holds values.
     const std::string& backupPath() const { return backupPath_; }
+    // The file could be opened for reading only: values change in memory
+    // and nothing is written.
+    bool readOnly() const { return readOnly_; }
     // Keys changed since the last successful flush.
     std::size_t pendingCount() const { return dirty_.size(); }
 
   private:
     using Entry = std::variant<int, bool, std::string>;
-    enum class Outcome { Ok, Damaged, Unusable };
+    // Damaged: the file itself is bad and is moved aside. Unusable: something
+    // around it is (the disk, another process's lock), so it is left as it
+    // is. ReadOnly: it may be read but not written.
+    enum class Outcome { Ok, Damaged, Unusable, ReadOnly };
+    // What the backup offers when the store's file is lost.
+    enum class Backup { Holds, Empty, Missing, Damaged, Unusable };
+    // Which write of the file is failing: flushes, or the checkpoint of a sync.
+    enum class Outage { None, Flush, Checkpoint };
 
     SqliteKeyValueStore(std::string path, std::string backupPath);
 
-    // Opens the file, checks it and loads it; on failure `cause` says why and
-    // the connection is closed again.
-    Outcome connect(std::string* cause);
+    // Opens the file, checks it and loads it, writing nothing; on failure
+    // `cause` says why and the connection is closed again.
+    Outcome connect(bool readOnly, std::string* cause);
+    // Makes an opened file ready for flushes: the log mode, the table and
+    // the statements.
+    Outcome prepareWriting(std::string* cause);
     void disconnect();
+    // Opens the backup on a connection of its own to see what it holds.
+    Backup inspectBackup(std::string* cause) const;
     // Runs `sql`, handing each row to `onRow`; SQLITE_DONE when all went well.
     int query(const char* sql, const std::function<void(sqlite3_stmt*)>& onRow);
+    Outcome failure(int rc, const std::string& what, std::string* cause);
     void load(sqlite3_stmt* row);
     bool execute(const char* sql);
     void set(const std::string& key, Entry value);
     bool writePending(std::string* cause);
-    void reportWriteFailure(const std::string& cause);
+    void reportWriteFailure(Outage outage, const std::string& what, const std::string& cause);
+    void reportWritesWork(Outage ended);
 
     std::string path_;
     std::string backupPath_;
@@ -83,8 +101,9 @@ class SqliteKeyValueStore final : public KeyValueStore {
     sqlite3_stmt* upsert_ = nullptr;
     std::map<std::string, Entry> entries_;
     std::set<std::string> dirty_;
-    // A failed write is logged once; the next message is the recovery.
-    bool writeFailing_ = false;
+    bool readOnly_ = false;
+    // A failing write is logged once; the next message is the recovery.
+    Outage outage_ = Outage::None;
 };
 
 }  // namespace engine

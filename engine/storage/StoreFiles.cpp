@@ -11,8 +11,6 @@
 #include <ctime>
 #include <filesystem>
 
-#include "engine/base/WallClock.h"
-
 namespace engine {
 
 namespace {
@@ -30,12 +28,28 @@ bool exists(const std::string& path) {
 
 // rename() that fails with EEXIST instead of replacing the target.
 bool renameNoReplace(const std::string& from, const std::string& to) {
+#if defined(__linux__)
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
-    // File systems without RENAME_NOREPLACE: a hard link also refuses to replace.
-    if (::link(from.c_str(), to.c_str()) != 0) return false;
-    ::unlink(from.c_str());
-    return true;
+#endif
+    // Elsewhere, and on file systems without RENAME_NOREPLACE, a hard link
+    // also refuses to replace.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return true;
+    }
+    if (errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP && errno != EXDEV) return false;
+    // File systems without hard links: the store's directory is this
+    // process's own, so a look before the rename is enough.
+    if (exists(to)) {
+        errno = EEXIST;
+        return false;
+    }
+    if (!exists(from)) {
+        errno = ENOENT;
+        return false;
+    }
+    return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 void syncDirectoryOf(const std::string& path) {
@@ -50,7 +64,18 @@ std::string sqliteError(sqlite3* db, int rc) {
     return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
 }
 
+const char* const kTemporarySuffixes[] = {"", "-journal", "-wal", "-shm"};
+
 }  // namespace
+
+StoreFiles::Entry StoreFiles::inspect(const std::string& path) {
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0) return Entry::Missing;
+    if (S_ISREG(info.st_mode)) return Entry::File;
+    if (!S_ISLNK(info.st_mode)) return Entry::NotAFile;
+    if (::stat(path.c_str(), &info) != 0) return Entry::BrokenLink;
+    return S_ISREG(info.st_mode) ? Entry::File : Entry::NotAFile;
+}
 
 bool StoreFiles::prepareDirectory(const std::string& directory, std::string* error) {
     if (directory.empty()) {
@@ -74,8 +99,7 @@ bool StoreFiles::prepareDirectory(const std::string& directory, std::string* err
     return true;
 }
 
-std::string StoreFiles::brokenName(const std::string& path) {
-    const struct tm local = WallClock::getInstance().localTime(WallClock::getInstance().now());
+std::string StoreFiles::brokenName(const std::string& path, const struct tm& local) {
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     const std::string base = path + ".broken-" + stamp;
@@ -84,18 +108,21 @@ std::string StoreFiles::brokenName(const std::string& path) {
     return name;
 }
 
-bool StoreFiles::moveAside(const std::string& path, std::string* movedTo, std::string* error) {
+bool StoreFiles::moveAside(const std::string& path, const struct tm& local, std::string* movedTo,
+                           std::string* error) {
+    const std::string wal = path + "-wal";
+    movedTo->clear();
+    if (!exists(path) && !exists(wal)) return true;
     // A name may be taken between the look and the rename; then look again.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string target = brokenName(path);
-        if (!renameNoReplace(path, target)) {
+        const std::string target = brokenName(path, local);
+        if (exists(path) && !renameNoReplace(path, target)) {
             if (errno == EEXIST) continue;
             *error = path + ": cannot move the damaged file aside to " + target + ": " + errnoText();
             return false;
         }
         // A write-ahead log belongs to the file it was written for: replayed
         // onto another database it would damage it.
-        const std::string wal = path + "-wal";
         if (exists(wal) && !renameNoReplace(wal, target + "-wal")) {
             *error = wal + ": cannot move the damaged file's log aside to " + target + "-wal: " + errnoText();
             return false;
@@ -109,11 +136,14 @@ bool StoreFiles::moveAside(const std::string& path, std::string* movedTo, std::s
     return false;
 }
 
+void StoreFiles::removeTemporaries(const std::string& to) {
+    for (const char* suffix : kTemporarySuffixes) ::unlink((to + ".tmp" + suffix).c_str());
+}
+
 bool StoreFiles::copyDatabase(const std::string& from, const std::string& to, std::string* error) {
     const std::string temporary = to + ".tmp";
     // A temporary left by a copy that was cut short is ours to replace.
-    ::unlink(temporary.c_str());
-    ::unlink((temporary + "-journal").c_str());
+    removeTemporaries(to);
 
     sqlite3* source = nullptr;
     sqlite3* target = nullptr;
@@ -148,7 +178,7 @@ bool StoreFiles::copyDatabase(const std::string& from, const std::string& to, st
         failure = to + ": cannot replace with " + temporary + ": " + errnoText();
     }
     if (!failure.empty()) {
-        ::unlink(temporary.c_str());
+        removeTemporaries(to);
         *error = "cannot copy " + from + " to " + to + ": " + failure;
         return false;
     }

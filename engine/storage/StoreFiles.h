@@ -1,29 +1,46 @@
 #pragma once
 
+#include <ctime>
 #include <string>
 
 namespace engine {
 
-// File handling around the store's database: its directory, moving a damaged
-// file aside without ever replacing another file, and whole-database copies
-// that appear at their destination only once complete.
+// File handling around the store's database: its directory, what lies at a
+// path, moving a damaged file aside without ever replacing another file, and
+// whole-database copies that appear at their destination only once complete.
 class StoreFiles {
   public:
+    // What a path names, looked at without opening it (opening a pipe would block).
+    enum class Entry {
+        Missing,
+        File,        // a regular file, or a symbolic link to one
+        NotAFile,    // a directory, pipe, socket or device, directly or through a link
+        BrokenLink,  // a symbolic link to nothing, or a loop of them
+    };
+    static Entry inspect(const std::string& path);
+
     // Creates `directory` (and its parents) when missing and checks that files
     // can be made in it. False with `error` naming the directory and the cause.
     static bool prepareDirectory(const std::string& directory, std::string* error);
 
-    // Renames `path` to "<path>.broken-YYYYMMDD-HHMMSS" in local time, adding
-    // "-2", "-3", ... while that name is taken; its "-wal" file goes along and
-    // its "-shm" index is removed. `movedTo` receives the new name.
-    static bool moveAside(const std::string& path, std::string* movedTo, std::string* error);
+    // Renames `path` to "<path>.broken-YYYYMMDD-HHMMSS" after the local time
+    // `local`, adding "-2", "-3", ... while that name is taken; its "-wal"
+    // file goes along (also when `path` itself is gone) and its "-shm" index
+    // is removed. `movedTo` receives the new name, or is cleared when there
+    // was nothing to move.
+    static bool moveAside(const std::string& path, const struct tm& local, std::string* movedTo,
+                          std::string* error);
 
     // Copies the database at `from` into `to` through SQLite's backup, via a
-    // temporary file renamed over `to` once written and synced.
+    // temporary file renamed over `to` once written and synced. A copy that
+    // fails leaves no temporary file behind.
     static bool copyDatabase(const std::string& from, const std::string& to, std::string* error);
 
-    // The name `path` would be moved aside to now (the first free one).
-    static std::string brokenName(const std::string& path);
+    // Removes what a copy into `to` that was cut short left behind.
+    static void removeTemporaries(const std::string& to);
+
+    // The name `path` would be moved aside to at `local` (the first free one).
+    static std::string brokenName(const std::string& path, const struct tm& local);
 };
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -121,11 +120,8 @@ std::string Value::asString() const {
             return bool_ ? "true" : "false";
         case Type::Integer:
             return std::to_string(int_);
-        case Type::Real: {
-            char buffer[64];
-            const auto result = std::to_chars(buffer, buffer + sizeof buffer, real_);
-            return std::string(buffer, result.ptr);
-        }
+        case Type::Real:
+            return NumberText::formatReal(real_);
         case Type::String:
             return string_;
         case Type::Null:

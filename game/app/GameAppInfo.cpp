@@ -12,8 +12,8 @@ engine::AppInfo GameAppInfo::get() {
         "\n"
         "  --headless        no window and no audio device (implied by --script without --window)\n"
         "  --save-dir DIR    where the persistent store lives (default $XDG_DATA_HOME/wanko)\n"
-        "  --assets DIR      the generated assets (default: the build's asset folder, then the installed "
-        "one)\n"
+        "  --assets DIR      the generated assets (default: assets/ beside the executable, then the "
+        "installed ones)\n"
         "  --script FILE     run the commands of FILE (- for standard input), then exit\n"
         "  --clock T         the local wall-clock time at which the run starts\n"
         "  --seed N          seed the random generator (srand48) so that a run is repeatable\n"
@@ -25,6 +25,7 @@ engine::AppInfo GameAppInfo::get() {
         "The script commands and what they print: docs/scripting.md in the source tree.\n";
     info.assetsVariable = "WANKO_ASSETS";
     info.logVariable = "WANKO_LOG";
-    info.assetDirs = {WANKO_BUILD_ASSET_DIR, WANKO_INSTALL_ASSET_DIR};
+    // The build puts the assets beside the executable; an install puts them here.
+    info.assetDirs = {WANKO_INSTALL_ASSET_DIR};
     return info;
 }

@@ -217,8 +217,17 @@ void NotificationSchedule::save() const {
     bool ok = fd >= 0 && writeAll(fd, content) && ::fsync(fd) == 0;
     const int savedErrno = errno;
     if (fd >= 0 && ::close(fd) != 0) ok = false;
-    if (ok && std::rename(temporary.c_str(), path_.c_str()) == 0) return;
-    engine::Log::error("%s: cannot be written (%s); the change is kept in memory only", path_.c_str(),
-                       std::strerror(ok ? errno : savedErrno));
+    if (ok && std::rename(temporary.c_str(), path_.c_str()) == 0) {
+        if (writeFailing_)
+            engine::Log::info("%s: can be written again; every change is saved", path_.c_str());
+        writeFailing_ = false;
+        return;
+    }
+    // Said once an outage: the game writes the schedule at every trip to the background.
+    if (!writeFailing_) {
+        engine::Log::error("%s: cannot be written (%s); changes are kept in memory until it can",
+                           path_.c_str(), std::strerror(ok ? errno : savedErrno));
+    }
+    writeFailing_ = true;
     ::unlink(temporary.c_str());
 }

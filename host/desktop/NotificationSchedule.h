@@ -57,5 +57,7 @@ class NotificationSchedule {
 
     std::string path_;
     bool writable_ = true;
+    // A failing write is logged once; the next message is the recovery.
+    mutable bool writeFailing_ = false;
     std::map<int, Notification> notifications_;
 };

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -92,6 +93,28 @@ TEST_F(GameFailureTest, AnUnusableSaveDirectoryEndsTheRunWithOneLineNamingIt) {
         EXPECT_NE(hooks.failure().find(saveDir), std::string::npos) << hooks.failure();
         EXPECT_EQ(hooks.failure().find('\n'), std::string::npos) << hooks.failure();
     }
+}
+
+// Another running copy of the game holds the save: this one says so in one
+// line, exits 1 and renames nothing.
+TEST_F(GameFailureTest, ASaveThatCannotBeOpenedEndsTheRunWithOneLineAndIsLeftAlone) {
+    const fs::path save = dir / "save";
+    ASSERT_EQ(wanko(save.string()).status, 0);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((save / "wanko.sqlite").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    const Outcome run = wanko(save.string());
+    sqlite3_close(other);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_TRUE(run.err.starts_with("wanko: " + (save / "wanko.sqlite").string() +
+                                    ": cannot open the store: database is locked"))
+        << run.err;
+    for (const fs::directory_entry& entry : fs::directory_iterator(save))
+        EXPECT_EQ(entry.path().filename().string().find(".broken-"), std::string::npos) << entry.path();
+    EXPECT_EQ(wanko(save.string()).status, 0);
 }
 
 TEST_F(GameFailureTest, ABrokenLevelTableOrFontMapEndsTheRunNamingTheFileAndTheKey) {

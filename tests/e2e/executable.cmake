@@ -6,8 +6,9 @@ wanko_add_gtest(platform_wanko_test
 target_compile_definitions(platform_wanko_test PRIVATE WANKO_EXECUTABLE="$<TARGET_FILE:wanko>")
 add_dependencies(platform_wanko_test wanko)
 
+find_package(SQLite3 REQUIRED)
 wanko_add_gtest(app_failure_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/GameFailureTest.cpp
-  LIBS wanko_game)
+  LIBS wanko_game SQLite::SQLite3)
 target_compile_definitions(app_failure_test PRIVATE WANKO_EXECUTABLE="$<TARGET_FILE:wanko>")
 add_dependencies(app_failure_test wanko)

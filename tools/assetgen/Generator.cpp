@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/assetgen/AppIcons.h"
 #include "tools/assetgen/ArtRegistry.h"
 #include "tools/assetgen/Canvas.h"
 #include "tools/assetgen/FontInstaller.h"
@@ -203,7 +204,7 @@ bool generateAssets(const GenerateOptions& options, std::string* error) {
         if (error) *error = soundError;
         return false;
     }
-    return writeDataPlists(options.outDir, error);
+    return writeDataPlists(options.outDir, error) && writeAppIcons(options.outDir, error);
 }
 
 }  // namespace assetgen

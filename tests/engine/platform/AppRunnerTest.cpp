@@ -90,6 +90,13 @@ TEST(AppRunner, DefaultFoldersFollowTheProgramsNameAndVariables) {
     setenv("DEMO_ASSETS_FOR_TEST", "/tmp", 1);
     EXPECT_EQ(AppRunner::defaultAssetsDir(app, ""), "/tmp");
     unsetenv("DEMO_ASSETS_FOR_TEST");
+
+    // A relative folder is relative to the executable's, so that an installed tree can move.
+    app.assetDirs = {"../share"};
+    EXPECT_EQ(AppRunner::defaultAssetsDir(app, "/usr/bin/demo"), "/usr/share");
+    EXPECT_EQ(AppRunner::defaultAssetsDir(app, "/nonexistent/prefix/bin/demo"), "/nonexistent/prefix/share");
+    EXPECT_EQ(AppRunner::defaultAssetsDir(app, ""), "")
+        << "without an executable there is nothing to resolve";
 }
 
 }  // namespace

@@ -203,7 +203,8 @@ TEST_F(StoreTest, UnusableDirectoryGivesNoStoreAndAnErrorNamingIt) {
         EXPECT_EQ(KeyValueStore::open(directory, &error), nullptr);
         EXPECT_FALSE(error.empty());
         EXPECT_TRUE(error.find(directory) != std::string::npos) << error;
-        EXPECT_TRUE(log.contains(error)) << log.text();
+        // The caller reports it, once.
+        EXPECT_EQ(log.text(), "");
     }
 }
 

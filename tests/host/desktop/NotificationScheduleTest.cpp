@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -93,6 +96,49 @@ TEST_F(NotificationScheduleTest, BlankLinesAndCommentsAreSkipped) {
     EXPECT_EQ(NotificationSchedule(directory_.path()).pending(),
               (std::vector<Notification>{{5, 1767237000, "five"}}));
     EXPECT_EQ(log.text(), "");
+}
+
+// While alive no write of this process may reach past the start of a file,
+// which fails the way a full disk does.
+class NoFileGrowth {
+  public:
+    NoFileGrowth() {
+        previousHandler_ = signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        struct rlimit none = previous_;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoFileGrowth() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        signal(SIGXFSZ, previousHandler_);
+    }
+    NoFileGrowth(const NoFileGrowth&) = delete;
+    NoFileGrowth& operator=(const NoFileGrowth&) = delete;
+
+  private:
+    struct rlimit previous_ {};
+    sighandler_t previousHandler_ = nullptr;
+};
+
+TEST_F(NotificationScheduleTest, AFailingWriteIsLoggedOnceAnOutageAndTheRecoveryOnce) {
+    NotificationSchedule schedule(directory_.path());
+    engine::LogCapture log;
+    {
+        const NoFileGrowth full;
+        for (int trip = 0; trip < 5; ++trip) schedule.show(trip + 1, 1767237000 + trip, "back soon");
+        schedule.cancel(2);
+    }
+    EXPECT_EQ(std::count(log.text().begin(), log.text().end(), '\n'), 1) << log.text();
+    EXPECT_TRUE(log.contains("error: " + file() + ": cannot be written (File too large)")) << log.text();
+    EXPECT_FALSE(std::filesystem::exists(file() + ".tmp"));
+
+    log.clear();
+    schedule.show(9, 1767240000, "hungry");
+    schedule.show(10, 1767240001, "hungry");
+    EXPECT_EQ(log.text(), "info: " + file() + ": can be written again; every change is saved\n");
+    EXPECT_EQ(NotificationSchedule(directory_.path()).pending(), schedule.pending());
+    EXPECT_EQ(schedule.pending().size(), 6u);
 }
 
 TEST_F(NotificationScheduleTest, AMissingSaveDirectoryIsCreated) {
