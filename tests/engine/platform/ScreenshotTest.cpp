@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -18,6 +19,7 @@
 #include "engine/platform/SdlTextMeasurer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/ParticleSystemQuad.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -272,4 +274,41 @@ TEST_F(ScreenshotTest, TransitionsShowBothScenesHalfway) {
 }
 
 }  // namespace
+}  // namespace engine
+
+namespace engine {
+
+TEST_F(ScreenshotTest, AParticleFileAskingForGiantFastParticlesDrawsThemAtTheCap) {
+    // Once a crash inside SDL: particles 100000 wide, flung and pulled hard.
+    writeTwoToneImage(dir / "dot.png", 32, 32, {255, 255, 255, 255}, {255, 255, 255, 255});
+    std::ofstream(dir / "Giant.plist")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+           "<key>maxParticles</key><integer>2147483647</integer><key>duration</key><real>-1</real>"
+           "<key>particleLifespan</key><real>1e9</real><key>speed</key><real>1e9</real>"
+           "<key>angleVariance</key><real>180</real><key>gravityy</key><real>-1e12</real>"
+           "<key>startParticleSize</key><real>100000</real><key>finishParticleSize</key><real>100000</real>"
+           "<key>startColorRed</key><real>1</real><key>startColorAlpha</key><real>1</real>"
+           "<key>finishColorRed</key><real>1</real><key>finishColorAlpha</key><real>1</real>"
+           "<key>textureFileName</key><string>dot.png</string></dict></plist>\n";
+    LogCapture capture;
+    ParticleSystemQuad* giant = ParticleSystemQuad::create("Giant.plist");
+    ASSERT_NE(giant, nullptr) << capture.text();
+    giant->setPosition(320, 568);
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create(Color4B(0, 0, 255, 255)), 0);
+    scene->addChild(giant, 1);
+    Director::getInstance()->runWithScene(scene);
+    OffscreenRenderer shot(fonts);
+    std::string error;
+    // A fifth of a second, drawn twice: some thirty particles, each as wide as the cap.
+    for (int frame = 1; frame <= 12; ++frame) {
+        Director::getInstance()->step(1.0f / 60);
+        if (frame % 6 != 0) continue;
+        ASSERT_TRUE(shot.render(&error)) << error;
+    }
+    EXPECT_EQ(giant->getTotalParticles(), ParticleSystem::kMaxParticles);
+    // They cover the emitter.
+    EXPECT_EQ(at(shot, 320, 568).r, 255);
+}
+
 }  // namespace engine
