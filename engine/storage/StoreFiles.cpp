@@ -38,7 +38,8 @@ bool renameNoReplace(const std::string& from, const std::string& to) {
         ::unlink(from.c_str());
         return true;
     }
-    if (errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP && errno != EXDEV) return false;
+    if (errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP && errno != EXDEV && errno != EMLINK)
+        return false;
     // File systems without hard links: the store's directory is this
     // process's own, so a look before the rename is enough.
     if (exists(to)) {

@@ -253,9 +253,10 @@ void bunting(cairo_t* cr, double w, double top = 22, double flag = 20) {
 
 // A shop tab page: tinted paper between page y 30 and 572 (bottom-up), clear above.
 // The dog page's last line stands just above its bottom, so it has no stitching.
+// The tint is kept pale: the descriptions on it are small (size 18) dark text.
 void tabPage(cairo_t* cr, double w, double h, const Rgb& tint, bool stitched) {
     const double top = h - 572, bottom = h - 30;
-    paperCard(cr, 4, top, w - 8, bottom - top, 26, tint.mix(pal::paper, 0.72), stitched);
+    paperCard(cr, 4, top, w - 8, bottom - top, 26, tint.mix(pal::paper, 0.86), stitched);
 }
 
 void addMeadowCorner(cairo_t* cr, double x, double y, double s) {

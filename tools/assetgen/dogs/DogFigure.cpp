@@ -99,10 +99,9 @@ void DogFigure::layOut() {
         sk_.feet[2] = {sk_.hips[2].x + (walk ? -4.5 : -1.5), pawY - (walk ? 2.4 : 0.0)};
         sk_.feet[3] = {sk_.hips[3].x + (walk ? 4.0 : 2.0), pawY};
         if (L.arms == Arms::Flex) {
-            // A flexing pose: the near arm out before the chest, the far one raised high behind the
-            // head.
+            // A flexing pose: the near arm out before the chest, the far one raised up and back.
             sk_.feet[0] = {sk_.hips[0].x - l * 1.1, sk_.hips[0].y + l * (walk ? 0.3 : 0.15)};
-            sk_.feet[1] = {sk_.hips[1].x + l * (walk ? 1.2 : 1.45), sk_.hips[1].y - l * (walk ? 0.55 : 0.75)};
+            sk_.feet[1] = {sk_.hips[1].x + l * (walk ? 0.5 : 0.6), sk_.hips[1].y - l * (walk ? 0.75 : 0.95)};
         } else {
             sk_.feet[0] = {sk_.hips[0].x - l * 0.75, sk_.hips[0].y + l * (walk ? 0.2 : 0.3)};
             sk_.feet[1] = {sk_.hips[1].x - l * 0.7, sk_.hips[1].y + l * (walk ? 0.45 : 0.35)};
@@ -171,10 +170,17 @@ void DogFigure::draw(cairo_t* cr) const {
         }
     }
     const Rgb farLeg = DogOutfit::legColour(look_, look_.coat).darker(0.16);
-    drawLeg(pen, 1, farLeg);
+    // A flexing form raises its far arm in front of its body.
+    const bool flexing = look_.stance == Stance::Upright && look_.arms == Arms::Flex && pose_ != DogPose::Eat;
+    if (!flexing) {
+        drawLeg(pen, 1, farLeg);
+    }
     drawLeg(pen, 3, farLeg);
     drawBody(pen);
     outfit.onBody();
+    if (flexing) {
+        drawLeg(pen, 1, look_.coat);
+    }
     drawHead(pen, sk_.mainHead());
     outfit.onHead(sk_.mainHead());
     outfit.front();

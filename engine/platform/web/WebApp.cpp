@@ -1,0 +1,244 @@
+#include "engine/platform/web/WebApp.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <utility>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudioEngine.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/WallClock.h"
+#include "engine/director/Director.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/platform/GameHooks.h"
+#include "engine/platform/NodePath.h"
+#include "engine/platform/ScriptParser.h"
+#include "engine/platform/ScriptRunner.h"
+#include "engine/platform/SdlAudioEngine.h"
+#include "engine/platform/SdlFontCache.h"
+#include "engine/platform/SdlTextMeasurer.h"
+#include "engine/platform/SdlTextureInfo.h"
+#include "engine/platform/web/WebScriptFrontend.h"
+#include "engine/platform/web/WebStorage.h"
+#include "engine/platform/web/WebWindow.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+engine::WebApp* gApp = nullptr;
+
+constexpr double kLongestFrame = 0.25;
+constexpr std::size_t kFrameTimesKept = 600;
+
+// The page's lifecycle events; WebApp ignores repeats.
+// clang-format off
+EM_JS(void, wanko_page_listen, (), {
+    const hidden = (h) => _wanko_web_visibility(h ? 1 : 0);
+    document.addEventListener("visibilitychange", () => hidden(document.visibilityState === "hidden"));
+    window.addEventListener("pagehide", () => hidden(true));
+    window.addEventListener("pageshow", () => hidden(document.visibilityState === "hidden"));
+});
+// clang-format on
+
+// Hands an event to the page's own script (window.wankoPage): "firstFrame",
+// "notice" (a line to show the player), "failed" (the game stopped).
+// clang-format off
+EM_JS(void, wanko_page_event, (const char* kind, const char* text), {
+    const page = window.wankoPage;
+    const k = UTF8ToString(kind);
+    const t = UTF8ToString(text);
+    if (page && typeof page[k] === "function") {
+        page[k](t);
+    } else {
+        console.log(k + (t ? ": " + t : ""));
+    }
+});
+// clang-format on
+
+char* copyOut(const std::string& text) {
+    char* out = static_cast<char*>(std::malloc(text.size() + 1));
+    if (out) std::memcpy(out, text.c_str(), text.size() + 1);
+    return out;
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void wanko_web_visibility(int hidden) {
+    if (gApp) gApp->setHidden(hidden != 0);
+}
+
+// The output of a script run; the caller frees it.
+EMSCRIPTEN_KEEPALIVE char* wanko_web_script(const char* text) {
+    if (!gApp) return copyOut("wanko: the game has not started yet\n");
+    return copyOut(gApp->runScript(text ? text : ""));
+}
+
+// The recent frames' main-thread milliseconds, comma-separated; the caller frees it.
+EMSCRIPTEN_KEEPALIVE char* wanko_web_frame_times() {
+    std::string text;
+    if (gApp) {
+        for (double ms : gApp->frameTimes()) {
+            if (!text.empty()) text += ',';
+            text += std::to_string(ms);
+        }
+    }
+    return copyOut(text);
+}
+
+// Where the centre of the node at a script PATH is on the page, in CSS pixels
+// from the canvas's top-left corner, as "X Y"; or "error: ..." for a bad path.
+// The caller frees it.
+EMSCRIPTEN_KEEPALIVE char* wanko_web_node_point(const char* path) {
+    return copyOut(gApp ? gApp->nodePoint(path ? path : "") : "error: the game has not started yet");
+}
+
+// 1 when every change to the save folder has reached the browser's storage
+// (or the storage is unusable and nothing will).
+EMSCRIPTEN_KEEPALIVE int wanko_web_storage_idle() {
+    return engine::WebStorage::getInstance().idle() ? 1 : 0;
+}
+
+}  // extern "C"
+
+namespace engine {
+
+WebApp* WebApp::instance() {
+    return gApp;
+}
+
+WebApp::WebApp(GameHooks& hooks, Options options) : hooks_(hooks), options_(std::move(options)) {}
+
+void WebApp::start(GameHooks& hooks, const Options& options) {
+    if (gApp) return;
+    gApp = new WebApp(hooks, options);
+    Log::setLevel(LogLevel::Warning);
+    srand48(static_cast<long>(std::random_device{}()));
+    WallClock::getInstance().useSystemClock();
+    FileUtils::getInstance().setSearchPaths({options.assetsDir});
+    WebStorage::getInstance().open(
+        options.saveDir, [] { gApp->launch(); },
+        [](const std::string&) {
+            if (!gApp->options_.storageUnusableNotice.empty())
+                wanko_page_event("notice", gApp->options_.storageUnusableNotice.c_str());
+        });
+}
+
+void WebApp::fail(const std::string& line) {
+    Log::error("%s", line.c_str());
+    wanko_page_event("failed", line.c_str());
+}
+
+void WebApp::launch() {
+    fonts_ = std::make_shared<SdlFontCache>();
+    TextMeasurer::setInstance(std::make_unique<SdlTextMeasurer>(fonts_));
+    TextureInfo::setInstance(std::make_unique<SdlTextureInfo>());
+
+    std::string error;
+    window_ = WebWindow::create(fonts_, &error);
+    if (!window_) {
+        fail(error);
+        return;
+    }
+    wanko_page_event("renderer", window_->rendererName().c_str());
+    std::string why;
+    std::unique_ptr<AudioEngine> speaker = SdlAudioEngine::create(&why);
+    if (!speaker) Log::warning("audio: no sound device (%s); playing silently", why.c_str());
+    auto recorder = std::make_unique<RecordingAudioEngine>(std::move(speaker));
+    recording_ = recorder.get();
+    AudioEngine::setInstance(std::move(recorder));
+
+    if (!hooks_.launch(options_.saveDir, options_.assetsDir) || !hooks_.failure().empty()) {
+        const std::string failure = hooks_.failure();
+        fail(failure.empty() ? "wanko: the game could not start" : failure);
+        return;
+    }
+    window_->frame(0);
+    WebStorage::getInstance().syncIfChanged();
+    running_ = true;
+    wanko_page_listen();
+    lastFrame_ = emscripten_get_now();
+    emscripten_set_main_loop_arg(&WebApp::frameThunk, this, 0, 0);
+}
+
+void WebApp::frameThunk(void* app) {
+    static_cast<WebApp*>(app)->frame();
+}
+
+void WebApp::frame() {
+    if (!running_) return;
+    const double start = emscripten_get_now();
+    const float dt = static_cast<float>(std::min(kLongestFrame, (start - lastFrame_) / 1000.0));
+    lastFrame_ = start;
+    hooks_.perFrame();
+    if (window_->advancesWallClock()) WallClock::getInstance().advance(dt);
+    window_->frame(dt);
+    WebStorage::getInstance().syncIfChanged();
+    if (const std::string failure = hooks_.failure(); !failure.empty()) {
+        running_ = false;
+        emscripten_cancel_main_loop();
+        fail(failure);
+        return;
+    }
+    if (frameTimes_.size() == kFrameTimesKept) frameTimes_.erase(frameTimes_.begin());
+    frameTimes_.push_back(emscripten_get_now() - start);
+    if (!firstFrameShown_) {
+        firstFrameShown_ = true;
+        wanko_page_event("firstFrame", "");
+    }
+}
+
+void WebApp::setHidden(bool hidden) {
+    if (!running_ || hidden == hidden_) return;
+    hidden_ = hidden;
+    if (hidden) {
+        Director::getInstance()->getTouchDispatcher()->cancelAllTouches();
+        hooks_.background();
+        // The browser may end a hidden page without another word.
+        WebStorage::getInstance().syncNow();
+    } else {
+        hooks_.foreground();
+        WebStorage::getInstance().syncIfChanged();
+        // The time spent hidden is not one long frame.
+        lastFrame_ = emscripten_get_now();
+    }
+}
+
+std::string WebApp::nodePoint(const std::string& text) const {
+    std::string error;
+    const std::optional<NodePath> path = NodePath::parse(text, &error);
+    if (!path) return "error: " + error;
+    Director* director = Director::getInstance();
+    Node* node = path->resolve(director->getRunningScene(), &error);
+    if (!node) return "error: " + error;
+    const Size& size = node->getContentSize();
+    const Vec2 frame =
+        director->convertToFrame(node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2)));
+    return std::to_string(frame.x) + " " + std::to_string(frame.y);
+}
+
+std::string WebApp::runScript(const std::string& text) {
+    std::ostringstream out, err;
+    std::string error;
+    auto commands = ScriptParser::parse(text, &error);
+    if (!commands) return error + "\n";
+    if (!running_) return "wanko: the game is not running\n";
+    WebScriptFrontend frontend(*window_, out);
+    RecordingAudioEngine* recording = recording_;
+    ScriptRunner runner(
+        hooks_, frontend, [recording] { return recording->takeCalls(); }, out, err);
+    runner.run(*commands);
+    WebStorage::getInstance().syncIfChanged();
+    lastFrame_ = emscripten_get_now();
+    return out.str() + err.str();
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+class GameHooks;
+class RecordingAudioEngine;
+class SdlFontCache;
+class WebWindow;
+
+// The game in a web page: sets up the clock, text, images and audio, reads
+// the save folder in from the browser's storage, launches the game through
+// its hooks and lets the browser run one frame per animation frame. The
+// page's visibility (visibilitychange, pagehide, pageshow) sends the game to
+// the background and back. The page reaches it through a few exported
+// functions: the script hook (`window.wanko.script`), frame timings and the
+// lifecycle events.
+class WebApp {
+  public:
+    struct Options {
+        // Where the assets were preloaded and where the save folder is mounted.
+        std::string assetsDir = "/assets";
+        std::string saveDir = "/save";
+        // Shown once by the page when the browser keeps no save.
+        std::string storageUnusableNotice;
+    };
+
+    // Starts the game; returns at once, the browser drives it from then on.
+    static void start(GameHooks& hooks, const Options& options);
+    // The running application, or null before start.
+    static WebApp* instance();
+
+    // Runs a script (the scripted-run language) on the live game: its output
+    // lines, a PNG data URL line for each screenshot, and the error line last.
+    std::string runScript(const std::string& text);
+    // The centre of the node at a script PATH in the canvas's CSS pixels
+    // ("X Y"), through the director's visible-area mapping; "error: ..." else.
+    std::string nodePoint(const std::string& path) const;
+    // The page became hidden (true) or visible again (false).
+    void setHidden(bool hidden);
+    // Main-thread milliseconds of the recent frames (step and draw), oldest first.
+    const std::vector<double>& frameTimes() const { return frameTimes_; }
+
+  private:
+    WebApp(GameHooks& hooks, Options options);
+    void launch();
+    void frame();
+    void fail(const std::string& line);
+    static void frameThunk(void* app);
+
+    GameHooks& hooks_;
+    Options options_;
+    std::shared_ptr<SdlFontCache> fonts_;
+    std::unique_ptr<WebWindow> window_;
+    RecordingAudioEngine* recording_ = nullptr;
+    bool running_ = false;
+    bool hidden_ = false;
+    bool firstFrameShown_ = false;
+    double lastFrame_ = 0;
+    std::vector<double> frameTimes_;
+};
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+#include "engine/platform/web/WebStorage.h"
+
+#include <emscripten.h>
+
+#include <utility>
+
+#include "engine/base/Log.h"
+
+namespace {
+
+// Mounts IDBFS at `dir`, marks the folder changed on every write, rename or
+// removal under it, and reads it in.
+// clang-format off
+EM_JS(void, wanko_storage_mount, (const char* dir), {
+    const path = UTF8ToString(dir);
+    const report = (ok, why) => {
+        const text = why ? String(why) : "";
+        const size = lengthBytesUTF8(text) + 1;
+        const buffer = _malloc(size);
+        stringToUTF8(text, buffer, size);
+        _wanko_web_storage_loaded(ok ? 1 : 0, buffer);
+        _free(buffer);
+    };
+    Module.wankoSaveChanged = false;
+    try {
+        if (typeof indexedDB === "undefined" || !indexedDB) throw new Error("IndexedDB is not available");
+        try {
+            FS.mkdir(path);
+        } catch (e) {
+        }
+        FS.mount(IDBFS, {}, path);
+    } catch (e) {
+        try {
+            FS.mkdir(path);
+        } catch (e2) {
+        }
+        report(false, e && e.message ? e.message : e);
+        return;
+    }
+    const inside = (p) => typeof p === "string" && (p === path || p.startsWith(path + "/"));
+    const mark = (name, pick) => {
+        const original = FS[name];
+        FS[name] = function() {
+            if (inside(pick.apply(null, arguments))) Module.wankoSaveChanged = true;
+            return original.apply(this, arguments);
+        };
+    };
+    mark("write", (stream) => stream && stream.path);
+    mark("rename", (from) => from);
+    mark("unlink", (p) => p);
+    mark("rmdir", (p) => p);
+    mark("truncate", (p) => p);
+    mark(
+        "ftruncate", (fd) => {
+            const s = FS.getStream(fd);
+            return s && s.path;
+        });
+    FS.syncfs(true, (err) => report(!err, err && (err.message || err)));
+});
+// clang-format on
+
+// clang-format off
+EM_JS(int, wanko_storage_take_changed, (), {
+    const changed = !!Module.wankoSaveChanged;
+    Module.wankoSaveChanged = false;
+    return changed ? 1 : 0;
+});
+// clang-format on
+
+// clang-format off
+EM_JS(int, wanko_storage_changed, (), {
+    return Module.wankoSaveChanged ? 1 : 0;
+});
+
+EM_JS(void, wanko_storage_sync, (), {
+    FS.syncfs(
+        false, (err) => {
+            const text = err ? String(err.message || err) : "";
+            const size = lengthBytesUTF8(text) + 1;
+            const buffer = _malloc(size);
+            stringToUTF8(text, buffer, size);
+            _wanko_web_storage_synced(err ? 0 : 1, buffer);
+            _free(buffer);
+        });
+});
+// clang-format on
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void wanko_web_storage_loaded(int ok, const char* reason) {
+    engine::WebStorage::getInstance().loaded(ok != 0, reason ? reason : "");
+}
+
+EMSCRIPTEN_KEEPALIVE void wanko_web_storage_synced(int ok, const char* reason) {
+    engine::WebStorage::getInstance().synced(ok != 0, reason ? reason : "");
+}
+
+}  // extern "C"
+
+namespace engine {
+
+WebStorage& WebStorage::getInstance() {
+    static WebStorage instance;
+    return instance;
+}
+
+void WebStorage::open(const std::string& directory, Ready ready, Unusable unusable) {
+    directory_ = directory;
+    ready_ = std::move(ready);
+    unusable_ = std::move(unusable);
+    wanko_storage_mount(directory_.c_str());
+}
+
+void WebStorage::loaded(bool ok, const std::string& reason) {
+    if (!ok) fail("reading the save from IndexedDB failed: " + reason);
+    if (Ready ready = std::exchange(ready_, nullptr)) ready();
+}
+
+void WebStorage::fail(const std::string& reason) {
+    if (!usable_) return;
+    usable_ = false;
+    Log::warning("web: save storage unusable: %s", reason.c_str());
+    if (unusable_) unusable_(reason);
+}
+
+void WebStorage::syncIfChanged() {
+    if (!usable_) return;
+    if (wanko_storage_take_changed()) startSync();
+}
+
+void WebStorage::syncNow() {
+    if (!usable_) return;
+    wanko_storage_take_changed();
+    startSync();
+}
+
+bool WebStorage::idle() const {
+    return !usable_ || (!syncing_ && !again_ && !wanko_storage_changed());
+}
+
+void WebStorage::startSync() {
+    if (syncing_) {
+        again_ = true;
+        return;
+    }
+    syncing_ = true;
+    wanko_storage_sync();
+}
+
+void WebStorage::synced(bool ok, const std::string& reason) {
+    syncing_ = false;
+    if (!ok) {
+        fail("writing the save to IndexedDB failed: " + reason);
+        return;
+    }
+    if (std::exchange(again_, false)) startSync();
+}
+
+}  // namespace engine

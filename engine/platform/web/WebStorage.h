@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+// The save directory in the browser's persistent storage: an IndexedDB-backed
+// folder (IDBFS) that is read in once before the game starts and written back
+// after every change. A change is whatever writes, renames or removes a file
+// under the folder; it reaches IndexedDB at the end of the frame that made it
+// (one write-back at a time; changes made meanwhile go in the next one).
+//
+// Without usable storage (no IndexedDB, a refused or failed write-back, a
+// full quota) the folder stays in memory: the game plays on and `unusable`
+// is reported once.
+class WebStorage {
+  public:
+    using Ready = std::function<void()>;
+    using Unusable = std::function<void(const std::string& reason)>;
+
+    static WebStorage& getInstance();
+
+    // Mounts `directory` and reads it in from IndexedDB; `ready` runs once
+    // that is done (or failed). `unusable` is called once, at the first failure.
+    void open(const std::string& directory, Ready ready, Unusable unusable);
+    // Starts a write-back when something changed since the last one began.
+    void syncIfChanged();
+    // Starts a write-back now (or right after the running one): the page is
+    // being hidden or left.
+    void syncNow();
+
+    bool usable() const { return usable_; }
+    bool syncing() const { return syncing_; }
+    // No write-back running or owed: every change made so far is stored.
+    bool idle() const;
+    const std::string& directory() const { return directory_; }
+
+    // Called from the page's script when a read-in or write-back ends.
+    void loaded(bool ok, const std::string& reason);
+    void synced(bool ok, const std::string& reason);
+
+  private:
+    WebStorage() = default;
+    void fail(const std::string& reason);
+    void startSync();
+
+    std::string directory_;
+    Ready ready_;
+    Unusable unusable_;
+    bool usable_ = true;
+    bool syncing_ = false;
+    bool again_ = false;
+};
+
+}  // namespace engine

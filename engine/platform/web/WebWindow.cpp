@@ -1,0 +1,105 @@
+#include "engine/platform/web/WebWindow.h"
+
+#include <SDL.h>
+#include <emscripten/html5.h>
+
+#include "engine/base/Log.h"
+#include "engine/base/WallClock.h"
+#include "engine/director/Director.h"
+#include "engine/platform/SdlRenderer.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+
+}  // namespace
+
+std::unique_ptr<WebWindow> WebWindow::create(std::shared_ptr<SdlFontCache> fonts, std::string* error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (error) *error = std::string("wanko: no canvas (SDL: ") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The page's stylesheet sizes the canvas; SDL follows its CSS size and
+    // sets the drawing buffer to that size times the device pixel ratio.
+    double cssWidth = 0, cssHeight = 0;
+    emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+    if (cssWidth < 1 || cssHeight < 1) {
+        cssWidth = 390;
+        cssHeight = 844;
+    }
+    SDL_Window* window = SDL_CreateWindow("wanko", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                          static_cast<int>(cssWidth), static_cast<int>(cssHeight),
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        if (error) *error = std::string("wanko: no canvas (SDL: ") + SDL_GetError() + ")";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    // WebGL when the browser has it, else SDL's software renderer on a 2D canvas.
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) {
+        Log::warning("web: no WebGL renderer (%s); drawing in software", SDL_GetError());
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        if (error) *error = std::string("wanko: no renderer for the canvas (SDL: ") + SDL_GetError() + ")";
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    return std::unique_ptr<WebWindow>(new WebWindow(window, renderer, std::move(fonts)));
+}
+
+WebWindow::WebWindow(SDL_Window* window, SDL_Renderer* renderer, std::shared_ptr<SdlFontCache> fonts)
+    : window_(window),
+      renderer_(renderer),
+      sdl_(std::make_unique<SdlRenderer>(renderer, fonts)),
+      offscreen_(fonts) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) rendererName_ = info.name;
+    Log::info("web: drawing with SDL's %s renderer", rendererName_.c_str());
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    Director* director = Director::getInstance();
+    director->setFrameSize(static_cast<float>(w), static_cast<float>(h));
+    director->setRenderer(nullptr);
+}
+
+WebWindow::~WebWindow() {
+    sdl_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void WebWindow::pollEvents() {
+    // A page is never closed from inside; its lifecycle comes from the page's
+    // own events (WebApp), so what SdlInput returns has nothing to act on.
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) input_.handle(event);
+}
+
+bool WebWindow::frame(float dt) {
+    pollEvents();
+    Director* director = Director::getInstance();
+    director->step(dt);
+    sdl_->beginFrame(Rect(director->getVisibleOrigin(), director->getVisibleSize()));
+    director->drawScene(*sdl_);
+    sdl_->endFrame();
+    SDL_RenderPresent(renderer_);
+    return true;
+}
+
+bool WebWindow::advancesWallClock() const {
+    return WallClock::getInstance().isVirtual();
+}
+
+bool WebWindow::screenshot(const std::string& path, std::string* error) {
+    return offscreen_.capture(path, error);
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <ctime>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "host/desktop/DesktopHost.h"
+#include "host/desktop/NotificationSchedule.h"
+
+// The host class's static methods in a web page. It answers every method as
+// the desktop host does, keeps the same recorded lines for the runner's
+// `host` command, and adds the page's side:
+//
+// - A share text goes to the Web Share API (navigator.share), or where the
+//   browser has none to the clipboard; either way the post is reported done.
+// - Ads, promotions, analytics and the review prompt print their recorded
+//   line to the browser's console.
+// - Local notifications: the first one scheduled (the first trip to the
+//   background) asks the browser for permission; while the page lives, a
+//   notification whose time has come is shown with the Notifications API.
+//   The schedule lives in the save folder as on the desktop, and so does
+//   the list of those already shown (shown/notifications.tsv), so a reload
+//   never shows one twice.
+//
+// Build it with std::make_shared. Main thread only.
+class WebHost : public DesktopHost {
+  public:
+    explicit WebHost(const std::string& saveDirectory);
+
+    // The desktop host's deliveries, then the notifications that have come due.
+    void deliverPending() override;
+
+    // The folder (inside the save folder) of the notifications already shown.
+    static constexpr const char* kShownFolder = "shown";
+
+  protected:
+    engine::BridgeValue invokeStaticMethod(const MethodInfo& info,
+                                           std::span<const engine::BridgeValue> args) override;
+
+  private:
+    void showDue();
+
+    NotificationSchedule shown_;
+    std::time_t lastCheck_ = 0;
+    bool permissionAsked_ = false;
+};

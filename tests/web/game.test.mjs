@@ -1,0 +1,224 @@
+// The web build in Debian's chromium, as a phone: start, touch, save, reload,
+// a killed browser, the page hidden and shown, and the screen shapes.
+// Run by tests/web/run against a built site folder (WANKO_WEB_SITE).
+import {test, before, after} from "node:test";
+import assert from "node:assert/strict";
+import {mkdtempSync, mkdirSync, rmSync, writeFileSync, readdirSync, readFileSync} from "node:fs";
+import {tmpdir} from "node:os";
+import {join} from "node:path";
+import {launch} from "./browser.mjs";
+import {serve} from "../../host/web/serve.mjs";
+
+const site = process.env.WANKO_WEB_SITE;
+const shots = process.env.WANKO_WEB_SHOTS || join(site, "..", "test-shots");
+let server;
+let url;
+const profiles = [];
+
+before(async () => {
+  assert.ok(site, "WANKO_WEB_SITE names the built site folder");
+  server = await serve(site, 0);
+  url = `http://127.0.0.1:${server.address().port}/`;
+  mkdirSync(shots, {recursive: true});
+});
+
+after(() => {
+  server.close();
+  for (const dir of profiles) rmSync(dir, {recursive: true, force: true});
+});
+
+function profile() {
+  const dir = mkdtempSync(join(tmpdir(), "wanko-web-"));
+  profiles.push(dir);
+  return dir;
+}
+
+// A page of the game, ready (first frame drawn), with its console kept.
+async function open(context) {
+  const page = context.pages()[0] || (await context.newPage());
+  page.logs = [];
+  page.on("console", (m) => page.logs.push(m.text()));
+  page.on("pageerror", (e) => page.logs.push("pageerror: " + e.message));
+  await page.goto(url);
+  await page.evaluate(() => window.wanko.ready);
+  return page;
+}
+
+const script = (page, text) => page.evaluate((t) => window.wanko.script(t), text);
+
+async function store(page, key) {
+  const line = (await script(page, `store ${key}`)).trim();
+  const m = new RegExp(`^${key}=(.*)$`).exec(line);
+  assert.ok(m, `store ${key} printed ${line}`);
+  return m[1];
+}
+
+// A touch on the centre of the node at a script path, then `seconds` of play.
+async function touch(page, path, seconds = 0.5) {
+  const at = await page.evaluate((p) => window.wanko.nodePoint(p), path);
+  await page.touchscreen.tap(at.x, at.y);
+  await page.waitForTimeout(seconds * 1000);
+}
+
+const scene = async (page) => (await script(page, "tree")).split("\n")[1].trim().split(" ")[1];
+
+async function feedFrog(page) {
+  await touch(page, "255/3/5/0", 0.6);
+  await touch(page, "255/3/16/#0/#1/1", 3);
+}
+
+test("a first start shows the title, a skip by touch goes into the game", async () => {
+  const context = await launch(profile());
+  try {
+    const page = await open(context);
+    assert.equal(await scene(page), "TitleScene");
+    await touch(page, "#0/6/#0", 1.5);
+    assert.equal(await scene(page), "GameScene");
+    assert.equal(await store(page, "Story"), "false");
+    assert.deepEqual(page.logs.filter((l) => l.startsWith("pageerror")), []);
+  } finally {
+    await context.close();
+  }
+});
+
+test("a frog fed by touch is gone from the store after a reload and a killed browser", async () => {
+  const dir = profile();
+  let context = await launch(dir);
+  let page = await open(context);
+  try {
+    await touch(page, "#0/6/#0", 1.5);
+    const before = Number(await store(page, "Frog"));
+    await feedFrog(page);
+    assert.equal(Number(await store(page, "Frog")), before - 1);
+    assert.ok(Number(await store(page, "SatietyExp")) > 0);
+
+    await page.reload();
+    await page.evaluate(() => window.wanko.ready);
+    assert.equal(await scene(page), "GameScene");
+    assert.equal(Number(await store(page, "Frog")), before - 1);
+
+    // Killed as a phone kills a browser: no goodbye, no unload.
+    await page.evaluate(() => window.wanko.saved());
+    const pid = browserPid(dir);
+    assert.ok(pid, "the browser's process id");
+    process.kill(pid, "SIGKILL");
+    await context.close().catch(() => {});
+    context = await launch(dir);
+    page = await open(context);
+    assert.equal(await scene(page), "GameScene");
+    assert.equal(Number(await store(page, "Frog")), before - 1);
+  } finally {
+    await context.close().catch(() => {});
+  }
+});
+
+test("a page hidden while the clock moves on comes back hungrier", async () => {
+  const context = await launch(profile());
+  try {
+    const page = await open(context);
+    await touch(page, "#0/6/#0", 1.5);
+    await feedFrog(page);
+    const fed = Number(await store(page, "SatietyExp"));
+    assert.ok(fed > 0);
+    const hide = (hidden) =>
+      page.evaluate((h) => {
+        Object.defineProperty(document, "visibilityState", {value: h ? "hidden" : "visible", configurable: true});
+        Object.defineProperty(document, "hidden", {value: h, configurable: true});
+        document.dispatchEvent(new Event("visibilitychange"));
+      }, hidden);
+    await hide(true);
+    assert.match(await script(page, "host"), /showLocalNotification "/);
+    await script(page, "clock +7200");
+    await hide(false);
+    await page.waitForTimeout(300);
+    assert.ok(Number(await store(page, "SatietyExp")) < fed, "satiety fell while the page was hidden");
+  } finally {
+    await context.close();
+  }
+});
+
+test("a script error resolves to the one script:LINE: line", async () => {
+  const context = await launch(profile());
+  try {
+    const page = await open(context);
+    assert.equal(await script(page, "echo one\nfly away\n"), "script:2: unknown command \"fly\"\n");
+    const out = await script(page, "echo two\nscreenshot x.png\n");
+    const [echo, picture] = out.trim().split("\n");
+    assert.equal(echo, "two");
+    assert.match(picture, /^data:image\/png;base64,iVBORw0KGgo/);
+  } finally {
+    await context.close();
+  }
+});
+
+test("without WebGL the game draws in software", async () => {
+  const context = await launch(profile(), {extraArgs: ["--disable-webgl"]});
+  try {
+    const page = await open(context);
+    assert.equal(await page.evaluate(() => window.wanko.renderer), "software");
+    assert.equal(await scene(page), "TitleScene");
+    const [picture] = (await script(page, "wait 0.2\nscreenshot t.png\n")).split("\n");
+    assert.match(picture, /^data:image\/png;base64,/);
+  } finally {
+    await context.close();
+  }
+});
+
+test("a failed download of the data shows a retry button that loads the game", async () => {
+  const context = await launch(profile());
+  try {
+    const page = context.pages()[0] || (await context.newPage());
+    let refuse = true;
+    await page.route("**/wanko.data", (route) => (refuse ? route.abort() : route.continue()));
+    await page.goto(url);
+    const retry = page.locator("#failure button");
+    await retry.waitFor({state: "visible", timeout: 20000});
+    refuse = false;
+    await retry.tap();
+    await page.waitForFunction(() => window.wanko && window.wanko.firstFrameTime() !== null, null, {timeout: 30000});
+    assert.equal(await scene(page), "TitleScene");
+  } finally {
+    await context.close();
+  }
+});
+
+// Every shape: the canvas fills the page at the device pixel ratio; the
+// pictures are kept for people to look at.
+for (const [width, height] of [[390, 844], [412, 915], [768, 1024], [450, 800]]) {
+  test(`the game screen at ${width}x${height}`, async () => {
+    const context = await launch(profile(), {viewport: {width, height}});
+    try {
+      const page = await open(context);
+      await script(page, "set Story false\nrestart\nwait 1.5");
+      const canvas = await page.evaluate(() => {
+        const c = document.getElementById("canvas");
+        return {w: c.width, h: c.height, cw: c.clientWidth, ch: c.clientHeight, ratio: devicePixelRatio};
+      });
+      assert.equal(canvas.cw, width);
+      assert.equal(canvas.ch, height);
+      assert.equal(canvas.w, Math.floor(width * canvas.ratio));
+      assert.equal(canvas.h, Math.floor(height * canvas.ratio));
+      await page.screenshot({path: join(shots, `game-${width}x${height}.png`)});
+      assert.equal(await scene(page), "GameScene");
+    } finally {
+      await context.close();
+    }
+  });
+}
+
+// The main process of the chromium started on `profile`.
+function browserPid(profile) {
+  for (const entry of readdirSync("/proc")) {
+    if (!/^\d+$/.test(entry)) continue;
+    let cmdline;
+    try {
+      cmdline = readFileSync(`/proc/${entry}/cmdline`, "utf8").split("\0");
+    } catch {
+      continue;
+    }
+    if (cmdline.some((a) => a === `--user-data-dir=${profile}`) && !cmdline.some((a) => a.startsWith("--type="))) {
+      return Number(entry);
+    }
+  }
+  return null;
+}
