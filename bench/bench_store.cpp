@@ -28,15 +28,15 @@ std::string keyName(int i) {
 
 std::unique_ptr<engine::KeyValueStore> filledStore(const std::string& directory) {
     std::string error;
-    auto store = engine::KeyValueStore::open(directory, &error);
+    auto store = engine::KeyValueStore::open(directory, "bench.sqlite", &error);
     if (!store) return nullptr;
     for (int i = 0; i < kKeys; ++i) store->setIntegerForKey(keyName(i), i);
     store->flush();
     return store;
 }
 
-// The preferences file of the usual engine: one element per key under one root,
-// written over in place at every flush.
+// An XML preferences file: one element per key under one root, written over
+// in place at every flush.
 class XmlPreferences {
   public:
     explicit XmlPreferences(std::string path) : path_(std::move(path)) {

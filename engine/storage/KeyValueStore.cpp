@@ -15,8 +15,9 @@ std::unique_ptr<KeyValueStore>& sharedStore() {
 
 KeyValueStore::~KeyValueStore() = default;
 
-std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::string& directory, std::string* error) {
-    return SqliteKeyValueStore::open(directory, error);
+std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::string& directory, const std::string& fileName,
+                                                   std::string* error) {
+    return SqliteKeyValueStore::open(directory, fileName, error);
 }
 
 KeyValueStore* KeyValueStore::getInstance() {

@@ -12,11 +12,11 @@ namespace engine {
 // its flush has returned.
 class KeyValueStore {
   public:
-    // The database file's name inside the store directory, and its backup.
-    static constexpr const char* kFileName = "wanko.sqlite";
-    static constexpr const char* kBackupName = "wanko.sqlite.backup";
+    // The backup's name beside the database file `fileName`: "<fileName>.backup".
+    static std::string backupName(const std::string& fileName) { return fileName + ".backup"; }
 
-    // Opens or creates the store in `directory`. A file that is not a valid
+    // Opens or creates the store in the database file `fileName` inside
+    // `directory` (the program names it), with its backup beside it. A file that is not a valid
     // store is moved aside (never overwritten); a file that is damaged,
     // missing or holds no values gives way to the backup when the backup
     // holds values, and the backup is refreshed only from a store that opened
@@ -26,7 +26,8 @@ class KeyValueStore {
     // is and returns null with `error` set and not logged, for the caller to
     // report. On success `error` is cleared, or holds the line logged about
     // a recovery.
-    static std::unique_ptr<KeyValueStore> open(const std::string& directory, std::string* error);
+    static std::unique_ptr<KeyValueStore> open(const std::string& directory, const std::string& fileName,
+                                               std::string* error);
 
     // The shared store the game uses; the application installs it at launch.
     static KeyValueStore* getInstance();

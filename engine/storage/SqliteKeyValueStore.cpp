@@ -164,6 +164,7 @@ SqliteKeyValueStore::~SqliteKeyValueStore() {
 }
 
 std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string& directory,
+                                                               const std::string& fileName,
                                                                std::string* error) {
     // Moved-aside files are named after this moment.
     const WallClock& clock = WallClock::getInstance();
@@ -178,7 +179,7 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string
 
     const std::filesystem::path dir(directory);
     std::unique_ptr<SqliteKeyValueStore> store(
-        new SqliteKeyValueStore((dir / kFileName).string(), (dir / kBackupName).string()));
+        new SqliteKeyValueStore((dir / fileName).string(), (dir / backupName(fileName)).string()));
     SqliteKeyValueStore& s = *store;
     const std::string& path = s.path_;
     const std::string& backup = s.backupPath_;

@@ -15,12 +15,10 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-// The key-value store on one SQLite database, "wanko.sqlite" in the store's
-// directory: a table of (key TEXT PRIMARY KEY, type, value) with type "int",
-// "bool" or "string". Every row is read into memory at open; reads never
-// touch the file. The database runs in WAL mode with synchronous=NORMAL, so a
-// flush is one small append to the log with no fsync: it survives the
-// process being killed at any moment, and power loss can only take the most
+// The key-value store on one SQLite database file in the store's directory: a table of (key TEXT PRIMARY KEY,
+// type, value) with type "int", "bool" or "string". Every row is read into memory at open; reads never touch
+// the file. The database runs in WAL mode with synchronous=NORMAL, so a flush is one small append to the log
+// with no fsync: it survives the process being killed at any moment, and power loss can only take the most
 // recent flushes since the last checkpoint or `sync`, never the file's
 // consistency. Only bound parameters reach SQL. Main thread only.
 class SqliteKeyValueStore final : public KeyValueStore {
@@ -29,7 +27,8 @@ class SqliteKeyValueStore final : public KeyValueStore {
     static constexpr int kBusyTimeoutMs = 200;
 
     // See KeyValueStore::open.
-    static std::unique_ptr<SqliteKeyValueStore> open(const std::string& directory, std::string* error);
+    static std::unique_ptr<SqliteKeyValueStore> open(const std::string& directory,
+                                                     const std::string& fileName, std::string* error);
 
     // Flushes what is pending, then closes the database.
     ~SqliteKeyValueStore() override;

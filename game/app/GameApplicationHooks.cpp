@@ -54,7 +54,8 @@ bool GameApplicationHooks::prepare(const std::string& saveDir, const std::string
     std::string error;
     if (!UserDefalutUtil::validateLevelTables(&error)) return fail(error);
 
-    std::unique_ptr<engine::KeyValueStore> store = engine::KeyValueStore::open(saveDir, &error);
+    std::unique_ptr<engine::KeyValueStore> store =
+        engine::KeyValueStore::open(saveDir, StoreKeys::kFileName, &error);
     // A recovered store has logged what it moved aside; only an unusable directory stops the game.
     if (!store) return fail(error);
     engine::KeyValueStore::setInstance(std::move(store));

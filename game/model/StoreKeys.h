@@ -39,6 +39,9 @@ struct StoreKey {
 // `store` and `set` commands list and type-check through it.
 class StoreKeys {
   public:
+    // The save store's database file in the save directory.
+    static constexpr const char* kFileName = "wanko.sqlite";
+
     // Sorted by name.
     static const std::vector<StoreKey>& all();
     // Null for a key the game does not define.

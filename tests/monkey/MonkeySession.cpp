@@ -147,7 +147,8 @@ MonkeySession::Result MonkeySession::run(const std::string& script, const std::s
 
     // After one more start, every key in range.
     std::string error;
-    std::unique_ptr<engine::KeyValueStore> store = engine::KeyValueStore::open(save.string(), &error);
+    std::unique_ptr<engine::KeyValueStore> store =
+        engine::KeyValueStore::open(save.string(), StoreKeys::kFileName, &error);
     if (!store) return {"the save cannot be opened after the session: " + error, "store open"};
     const std::vector<std::string> violations = StoreKeys::violations(*store);
     if (!violations.empty())

@@ -25,7 +25,7 @@ class FaultVfs {
         // fails, and the `count` - 1 after it.
         int nth = 1;
         int count = 1;
-        // Only files of this name ("wanko.sqlite-wal"); empty for any file.
+        // Only files of this name ("store.sqlite-wal"); empty for any file.
         std::string file;
     };
 

@@ -19,6 +19,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "tests/engine/storage/FaultVfs.h"
+#include "tests/engine/storage/StoreFile.h"
 #include "tests/support/TempDirectory.h"
 
 using engine::KeyValueStore;
@@ -263,7 +264,7 @@ std::vector<Case> cases() {
          {}},
         {"a file that may only be read",
          [](const Paths&, FaultVfs& vfs) {
-             vfs.arm({FaultVfs::Op::OpenWritable, EACCES, 1, INT_MAX, "wanko.sqlite"});
+             vfs.arm({FaultVfs::Op::OpenWritable, EACCES, 1, INT_MAX, kStoreFile});
          },
          Holds::Latest,
          1,
@@ -272,7 +273,7 @@ std::vector<Case> cases() {
          true},
         {"a file that may not be opened",
          [](const Paths&, FaultVfs& vfs) {
-             vfs.arm({FaultVfs::Op::Open, EACCES, 1, INT_MAX, "wanko.sqlite"});
+             vfs.arm({FaultVfs::Op::Open, EACCES, 1, INT_MAX, kStoreFile});
          },
          Holds::Refused,
          0,
@@ -280,7 +281,7 @@ std::vector<Case> cases() {
          {}},
         {"a disk that fails reading",
          [](const Paths&, FaultVfs& vfs) {
-             vfs.arm({FaultVfs::Op::Read, EIO, 1, INT_MAX, "wanko.sqlite"});
+             vfs.arm({FaultVfs::Op::Read, EIO, 1, INT_MAX, kStoreFile});
          },
          Holds::Refused,
          0,
@@ -327,25 +328,25 @@ class StoreDamageTest : public ::testing::TestWithParam<Case> {
 TEST_P(StoreDamageTest, OpensAsItShould) {
     const Case& c = GetParam();
     {
-        const Paths p{dir.path(), dir.file(KeyValueStore::kFileName), dir.file(KeyValueStore::kBackupName),
-                      dir.file(std::string(KeyValueStore::kFileName) + ".broken-20240506-070809"),
-                      dir.file(std::string(KeyValueStore::kBackupName) + ".broken-20240506-070809")};
+        const Paths p{dir.path(), dir.file(kStoreFile), dir.file(kStoreBackup),
+                      dir.file(kStoreFile + ".broken-20240506-070809"),
+                      dir.file(kStoreBackup + ".broken-20240506-070809")};
         std::string error;
         {
-            auto store = KeyValueStore::open(p.dir, &error);
+            auto store = KeyValueStore::open(p.dir, kStoreFile, &error);
             ASSERT_TRUE(store) << error;
             store->setIntegerForKey("Currency", 1200);
             store->setStringForKey("DognameNow1", "dogB6s.png");
         }
         {
-            auto store = KeyValueStore::open(p.dir, &error);
+            auto store = KeyValueStore::open(p.dir, kStoreFile, &error);
             ASSERT_TRUE(store) << error;
             store->setIntegerForKey("Currency", 1300);
         }
         c.damage(p, vfs);
 
         LogCapture log;
-        std::unique_ptr<KeyValueStore> store = KeyValueStore::open(p.dir, &error);
+        std::unique_ptr<KeyValueStore> store = KeyValueStore::open(p.dir, kStoreFile, &error);
         vfs.disarm();
         EXPECT_EQ(lineCount(log.text()), c.lines) << log.text();
         for (const std::string& text : c.says) {
@@ -391,7 +392,7 @@ TEST_P(StoreDamageTest, OpensAsItShould) {
             store->setStringForKey("Dogname", "dogA5s.png");
             EXPECT_TRUE(store->flush());
             store.reset();
-            auto again = KeyValueStore::open(p.dir, &error);
+            auto again = KeyValueStore::open(p.dir, kStoreFile, &error);
             ASSERT_TRUE(again) << error;
             EXPECT_EQ(again->getIntegerForKey("Currency", 500), expected[static_cast<int>(c.holds)]);
             EXPECT_EQ(again->getStringForKey("Dogname", ""), "dogA5s.png");
@@ -399,7 +400,7 @@ TEST_P(StoreDamageTest, OpensAsItShould) {
         if (c.holds == Holds::Refused || c.readOnly) {
             // Nothing was lost: with the fault gone the next open finds the last values.
             store.reset();
-            auto again = KeyValueStore::open(p.dir, &error);
+            auto again = KeyValueStore::open(p.dir, kStoreFile, &error);
             ASSERT_TRUE(again) << error;
             // The empty file was moved aside before the copy failed: the backup is restored now.
             const bool emptyFileMovedAside = !c.leaves.empty();

@@ -15,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/storage/KeyValueStore.h"
 #include "tests/engine/storage/FaultVfs.h"
+#include "tests/engine/storage/StoreFile.h"
 #include "tests/support/TempDirectory.h"
 
 using engine::KeyValueStore;
@@ -47,7 +48,7 @@ Session play(const std::string& dir) {
     int value = 0;
     for (int start = 0; start < 2; ++start) {
         std::string error;
-        std::unique_ptr<KeyValueStore> store = KeyValueStore::open(dir, &error);
+        std::unique_ptr<KeyValueStore> store = KeyValueStore::open(dir, kStoreFile, &error);
         if (!store) {
             session.refused = true;
             return session;
@@ -119,7 +120,7 @@ TEST(StoreFaultTest, NoFailingOperationLosesAnAcknowledgedValueOrRenamesAFile) {
                 // The next start, with the disk well again, finds the last
                 // acknowledged state or one the session reached after it.
                 std::string error;
-                auto store = KeyValueStore::open(dir.path(), &error);
+                auto store = KeyValueStore::open(dir.path(), kStoreFile, &error);
                 ASSERT_TRUE(store) << error;
                 const State found = stateOf(*store);
                 bool known = false;

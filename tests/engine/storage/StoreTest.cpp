@@ -16,6 +16,7 @@
 #include "engine/base/WallClock.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/SqliteKeyValueStore.h"
+#include "tests/engine/storage/StoreFile.h"
 #include "tests/support/TempDirectory.h"
 
 using engine::KeyValueStore;
@@ -101,7 +102,7 @@ class StoreTest : public ::testing::Test {
 
     std::unique_ptr<KeyValueStore> open(std::string* error = nullptr) {
         std::string ignored;
-        auto store = KeyValueStore::open(dir.path(), error ? error : &ignored);
+        auto store = KeyValueStore::open(dir.path(), kStoreFile, error ? error : &ignored);
         EXPECT_NE(store, nullptr) << (error ? *error : ignored);
         return store;
     }
@@ -110,8 +111,8 @@ class StoreTest : public ::testing::Test {
         fs::remove_all(dir.path());
         fs::create_directory(dir.path());
     }
-    std::string dbPath() const { return dir.file(KeyValueStore::kFileName); }
-    std::string backupPath() const { return dir.file(KeyValueStore::kBackupName); }
+    std::string dbPath() const { return dir.file(kStoreFile); }
+    std::string backupPath() const { return dir.file(kStoreBackup); }
     std::string brokenPath(const std::string& suffix = "") const {
         return dbPath() + ".broken-20240506-070809" + suffix;
     }
@@ -200,7 +201,7 @@ TEST_F(StoreTest, UnusableDirectoryGivesNoStoreAndAnErrorNamingIt) {
         SCOPED_TRACE(directory);
         LogCapture log;
         std::string error;
-        EXPECT_EQ(KeyValueStore::open(directory, &error), nullptr);
+        EXPECT_EQ(KeyValueStore::open(directory, kStoreFile, &error), nullptr);
         EXPECT_FALSE(error.empty());
         EXPECT_TRUE(error.find(directory) != std::string::npos) << error;
         // The caller reports it, once.
@@ -210,10 +211,10 @@ TEST_F(StoreTest, UnusableDirectoryGivesNoStoreAndAnErrorNamingIt) {
 
 TEST_F(StoreTest, MissingDirectoryIsCreated) {
     std::string error = "stale";
-    auto store = KeyValueStore::open(dir.file("a/b/wanko"), &error);
+    auto store = KeyValueStore::open(dir.file("a/b/wanko"), kStoreFile, &error);
     ASSERT_NE(store, nullptr) << error;
     EXPECT_EQ(error, "");
-    EXPECT_TRUE(fs::is_regular_file(dir.file("a/b/wanko/wanko.sqlite")));
+    EXPECT_TRUE(fs::is_regular_file(dir.file("a/b/wanko/" + kStoreFile)));
 }
 
 TEST_F(StoreTest, StoreLockedByAnotherProcessIsLeftAlone) {
@@ -223,7 +224,7 @@ TEST_F(StoreTest, StoreLockedByAnotherProcessIsLeftAlone) {
     ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE"));
     LogCapture log;
     std::string error;
-    EXPECT_EQ(KeyValueStore::open(dir.path(), &error), nullptr);
+    EXPECT_EQ(KeyValueStore::open(dir.path(), kStoreFile, &error), nullptr);
     EXPECT_TRUE(error.find(dbPath() + ": cannot open the store: database is locked") != std::string::npos)
         << error;
     EXPECT_FALSE(fs::exists(brokenPath()));
@@ -402,7 +403,7 @@ TEST_F(StoreTest, FlushedValueSurvivesTheProcessBeingKilled) {
     if (child == 0) {
         close(ready[0]);
         std::string error;
-        auto store = KeyValueStore::open(dir.path(), &error);
+        auto store = KeyValueStore::open(dir.path(), kStoreFile, &error);
         if (!store) _exit(3);
         for (int i = 1; i <= 50; ++i) {
             store->setIntegerForKey("Counter", i);
@@ -435,7 +436,7 @@ TEST_F(StoreTest, FlushedValueSurvivesTheProcessBeingKilled) {
 TEST(SharedStoreTest, InstalledStoreIsTheSharedOne) {
     TempDirectory dir;
     std::string error;
-    auto store = KeyValueStore::open(dir.path(), &error);
+    auto store = KeyValueStore::open(dir.path(), kStoreFile, &error);
     ASSERT_TRUE(store);
     KeyValueStore* raw = store.get();
     KeyValueStore::setInstance(std::move(store));

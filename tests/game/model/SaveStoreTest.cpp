@@ -304,7 +304,8 @@ TEST_F(SaveStoreTest, ColdStartOnTheSameSaveDirectoryReadsWhatWasSaved) {
     const std::string saveDir = (assets / "save").string();
     auto openStore = [&] {
         std::string error;
-        std::unique_ptr<engine::KeyValueStore> opened = engine::KeyValueStore::open(saveDir, &error);
+        std::unique_ptr<engine::KeyValueStore> opened =
+            engine::KeyValueStore::open(saveDir, StoreKeys::kFileName, &error);
         ASSERT_TRUE(opened) << error;
         engine::KeyValueStore::setInstance(std::move(opened));
     };
