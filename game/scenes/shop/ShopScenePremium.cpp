@@ -1,6 +1,7 @@
 // The premium items: foods, food sets and gold gym tickets added to the owned
 // stock, the two extra dogs unlocked, and the panel that shows what was granted.
 #include "engine/scene/Sprite.h"
+#include "game/model/FoodTable.h"
 #include "game/model/SaturatingAdd.h"
 #include "game/model/UserDefalutUtil.h"
 #include "game/scenes/shop/ShopCatalogue.h"
@@ -10,12 +11,6 @@
 using namespace engine;
 
 namespace {
-
-// Owned-food kinds the grant adds to.
-constexpr int kKindFish = 16;
-constexpr int kKindGold = 17;
-constexpr int kKindSweet = 18;
-constexpr int kKindGimTicket = 19;
 
 constexpr int kFirstDogTag = 26;
 constexpr float kGrantTextSize = 27;
@@ -39,12 +34,14 @@ void ShopScene::grantPremiumItem() {
 
     UserDefalutUtil* store = UserDefalutUtil::getInstance();
     UserDefalutUtil::IntMap owned = store->getToBuySelectFoodWithCount();
-    const UserDefalutUtil::IntMap counts = {
-        {1, saturatingAdd(grantFish_, owned[kKindFish])},
-        {2, saturatingAdd(grantGold_, owned[kKindGold])},
-        {3, saturatingAdd(grantSweet_, owned[kKindSweet])},
-        {4, saturatingAdd(grantGimTickets_, owned[kKindGimTicket])},
-    };
+    // What the item grants, by the counts-map entry of the food (or gym
+    // ticket) it adds to.
+    const int grants[] = {grantFish_, grantGold_, grantSweet_, grantGimTickets_};
+    UserDefalutUtil::IntMap counts;
+    for (const FoodRow& row : FoodTable::items()) {
+        if (row.countsEntry)
+            counts[row.countsEntry] = saturatingAdd(grants[row.countsEntry - 1], owned[row.kind]);
+    }
     store->saveToBuySelectFoodWithCount(selectedTag_, 0, counts);
     if (selectedTag_ >= kFirstDogTag) store->saveToBuyDogPlayer(true, grantDogSlot_);
     refreshDogRows();
