@@ -159,8 +159,29 @@ std::vector<FrameRecord::Area> FrameRecord::changes(const FrameRecord& previous)
     return areas;
 }
 
-void FrameRecord::replay(Renderer& renderer, const Area* area) const {
-    for (const Call& call : calls_) {
+std::size_t FrameRecord::sameStart(const FrameRecord& previous) const {
+    std::size_t open = 0, closed = 0;
+    for (std::size_t i = 0; i < calls_.size() && i < previous.calls_.size(); ++i) {
+        const Call& a = calls_[i];
+        const Call& b = previous.calls_[i];
+        if (a.kind != b.kind) break;
+        if (a.kind == Kind::PushClip) {
+            if (!(clips_[a.index] == previous.clips_[b.index])) break;
+            ++open;
+        } else if (a.kind == Kind::PopClip) {
+            --open;
+        } else if (!isDraw(a) || !same(a, previous, b)) {
+            break;
+        }
+        if (open == 0) closed = i + 1;
+    }
+    return closed;
+}
+
+void FrameRecord::replay(Renderer& renderer, const Area* area, std::size_t first, std::size_t last) const {
+    last = std::min(last, calls_.size());
+    for (std::size_t i = first; i < last; ++i) {
+        const Call& call = calls_[i];
         if (isDraw(call) && area && !call.touched.meets(*area)) continue;
         switch (call.kind) {
             case Kind::Texture:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -43,9 +44,15 @@ class FrameRecord {
     // rectangles.
     std::vector<Area> changes(const FrameRecord& previous) const;
 
-    // Makes the calls again on `renderer`, leaving out draws that cannot
-    // touch `area` (all of them are kept when `area` is null).
-    void replay(Renderer& renderer, const Area* area) const;
+    // How many calls from the start are the same as `previous`'s, counted to
+    // the last point where no clip or layer is open, so that drawing can
+    // start again from there.
+    std::size_t sameStart(const FrameRecord& previous) const;
+
+    // Makes the calls [first, last) again on `renderer`, leaving out draws
+    // that cannot touch `area` (all of them are kept when `area` is null).
+    void replay(Renderer& renderer, const Area* area, std::size_t first = 0,
+                std::size_t last = SIZE_MAX) const;
 
   private:
     enum class Kind : std::uint8_t { Texture, Solid, Label, PushClip, PopClip, BeginLayer, EndLayer };

@@ -60,6 +60,9 @@ bool sameViewport(const Viewport& a, const Viewport& b) {
 // drawing it whole.
 constexpr double kWholeFrameShare = 0.6;
 
+// Frames between two pictures of the unchanged calls.
+constexpr int kKeptCooldownFrames = 30;
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<SdlFontCache> fonts)
@@ -74,6 +77,7 @@ SdlRenderer::~SdlRenderer() {
     }
     if (canvas_) SDL_DestroyTexture(canvas_);
     if (scratch_) SDL_DestroyTexture(scratch_);
+    if (kept_) SDL_DestroyTexture(kept_);
 }
 
 SdlRenderer::DrawPath SdlRenderer::defaultDrawPath() {
@@ -105,10 +109,7 @@ void SdlRenderer::beginFrame(const Rect& visible) {
     frameChanged_ = true;
     targets_.assign(1, Target{nullptr, frameViewport_, {}});
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    fillBlack(nullptr);
 }
 
 void SdlRenderer::endFrame() {
@@ -116,11 +117,7 @@ void SdlRenderer::endFrame() {
         recording_ = false;
         drawChanges();
     }
-    // Layers left open by a drawing fault are closed so the next frame starts on the output.
-    if (targets_.size() > 1) {
-        targets_.resize(1);
-        applyTarget();
-    }
+    closeLayers();
     textures_.endFrame();
 }
 
@@ -141,24 +138,64 @@ SDL_Texture* SdlRenderer::targetTexture(SDL_Texture*& slot, int width, int heigh
     return slot;
 }
 
+void SdlRenderer::fillBlack(const SDL_Rect* rect) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (rect) {
+        SDL_RenderFillRect(renderer_, rect);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::closeLayers() {
+    // Layers left open by a drawing fault are closed so that drawing goes on at the bottom.
+    if (targets_.size() > 1) {
+        targets_.resize(1);
+        applyTarget();
+    }
+}
+
+std::size_t SdlRenderer::keptStart(int width, int height) {
+    const std::size_t same = record_.sameStart(previous_);
+    if (keptCalls_ > same) keptCalls_ = 0;
+    // Kept again only after a while, so that a start that changes every frame
+    // does not cost a picture every frame.
+    if (keptCalls_ == 0 && same > 0 && keptCooldown_ == 0) {
+        SDL_Texture* kept = targetTexture(kept_, width, height);
+        if (!kept) return 0;
+        targets_.assign(1, Target{kept, frameViewport_, {}});
+        applyTarget();
+        fillBlack(nullptr);
+        record_.replay(*this, nullptr, 0, same);
+        closeLayers();
+        keptCalls_ = same;
+        keptCooldown_ = kKeptCooldownFrames;
+    }
+    return keptCalls_;
+}
+
 void SdlRenderer::drawChanges() {
     const int w = static_cast<int>(frameViewport_.frame().width),
               h = static_cast<int>(frameViewport_.frame().height);
     SDL_Texture* target = nullptr;
     if (!softwareOutput_) {
-        target = targetTexture(canvas_, w, h);
+        // A frame with layers (a transition, a grid effect) is drawn whole
+        // straight onto the output, as the immediate path does: the frames
+        // around it are drawn whole anyway. So is every frame when no canvas
+        // can be made. The canvas is then out of date.
+        target = record_.hasLayers() ? nullptr : targetTexture(canvas_, w, h);
         if (!target) {
-            // Without a canvas nothing can be kept: the frame is drawn whole, as the immediate path does.
             previous_.clear();
+            invalidated_ = true;
             frameChanged_ = true;
             SDL_SetRenderTarget(renderer_, nullptr);
             targets_.assign(1, Target{nullptr, frameViewport_, {}});
             applyTarget();
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-            SDL_RenderClear(renderer_);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            fillBlack(nullptr);
             record_.replay(*this, nullptr);
+            closeLayers();
             return;
         }
     }
@@ -185,9 +222,17 @@ void SdlRenderer::drawChanges() {
     frameChanged_ = !areas.empty();
     // The software renderer clips scaled copies by moving their source to
     // whole pixels, which shifts what they sample; so at any scale but 1 a
-    // changed area is drawn unclipped onto a scratch texture and copied out.
+    // changed area is drawn unclipped onto a scratch texture and copied out,
+    // starting from the kept picture of the calls that stayed the same.
     const bool scaledSoftware =
         softwareOutput_ && (frameViewport_.scaleX() != 1.0f || frameViewport_.scaleY() != 1.0f);
+    std::size_t first = 0;
+    if (redrawAll || !scaledSoftware) {
+        keptCalls_ = 0;
+    } else {
+        first = keptStart(w, h);
+    }
+    if (keptCooldown_ > 0) --keptCooldown_;
     for (const FrameRecord::Area& area : areas) {
         const bool all = area == whole;
         SDL_Texture* scratch = !all && scaledSoftware ? targetTexture(scratch_, w, h) : nullptr;
@@ -198,21 +243,19 @@ void SdlRenderer::drawChanges() {
         }
         targets_.assign(1, Target{scratch ? scratch : target, frameViewport_, std::move(clips)});
         applyTarget();
-        const SDL_Rect fill{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderFillRect(renderer_, &fill);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        record_.replay(*this, all ? nullptr : &area);
-        // Layers left open by a drawing fault are closed before the next area.
-        if (targets_.size() > 1) {
-            targets_.resize(1);
-            applyTarget();
+        const SDL_Rect rect{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
+        const bool fromKept = scratch && first > 0;
+        if (fromKept) {
+            SDL_RenderCopy(renderer_, kept_, &rect, &rect);
+        } else {
+            fillBlack(&rect);
         }
+        record_.replay(*this, all ? nullptr : &area, fromKept ? first : 0);
+        closeLayers();
         if (scratch) {
             SDL_SetRenderTarget(renderer_, target);
             SDL_RenderSetClipRect(renderer_, nullptr);
-            SDL_RenderCopy(renderer_, scratch, &fill, &fill);
+            SDL_RenderCopy(renderer_, scratch, &rect, &rect);
         }
     }
     std::swap(previous_, record_);

@@ -23,8 +23,10 @@ class SdlFontCache;
 //
 // Two draw paths give the same picture. Immediate draws every call as it
 // comes. Retained keeps the frame's calls and compares them with the previous
-// frame's at endFrame: only the areas where they differ are drawn again,
-// clipped to those areas, over the picture that is kept. A software output
+// frame's at endFrame: only the areas where they differ are drawn again over
+// the picture that is kept (clipped to them; on a scaled software output,
+// drawn unclipped apart and copied in, since its clipped copies sample
+// differently). A software output
 // (a surface) keeps its pixels itself; any other output keeps the picture in
 // a target texture (a canvas) copied onto it, because a window's back buffer
 // is undefined after a present. A frame in which nothing changed draws
@@ -82,6 +84,11 @@ class SdlRenderer : public Renderer {
     FrameRecord::Area touched(const std::array<Vec2, 4>& corners) const;
     FrameRecord::Area recordClip() const;
     void drawChanges();
+    void fillBlack(const SDL_Rect* rect);
+    void closeLayers();
+    // The number of leading calls whose picture is kept in `kept_` (0: none),
+    // brought up to date for this frame.
+    std::size_t keptStart(int width, int height);
     // `slot`'s texture when it has this size, or a new one there (null when none can be made).
     SDL_Texture* targetTexture(SDL_Texture*& slot, int width, int height);
 
@@ -111,6 +118,9 @@ class SdlRenderer : public Renderer {
     std::vector<int> recordClipDepth_;  // clips pushed, by layer nesting
     SDL_Texture* canvas_ = nullptr;     // the kept picture, for outputs that do not keep it
     SDL_Texture* scratch_ = nullptr;    // where changed areas of a scaled software output are drawn
+    SDL_Texture* kept_ = nullptr;       // the picture of the first keptCalls_ calls, the same each frame
+    std::size_t keptCalls_ = 0;
+    int keptCooldown_ = 0;
 };
 
 }  // namespace engine

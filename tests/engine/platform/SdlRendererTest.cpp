@@ -120,5 +120,43 @@ TEST_F(SdlRendererTest, LayersCompositeWithOpacityOffsetAndHiddenCells) {
     }
 }
 
+// The retained path draws only what changed: pixels scribbled on the output
+// where nothing changed stay, those under a changed quad are drawn again, and
+// after invalidate() (an exposed or reset window) the whole picture is.
+TEST_F(SdlRendererTest, RetainedFramesRedrawWhatChangedAndAllAfterInvalidate) {
+    open(640, 1136);
+    renderer->setDrawPath(SdlRenderer::DrawPath::Retained);
+    auto frame = [&](float squareX) {
+        renderer->beginFrame(kDesign);
+        renderer->drawSolid(solid(kDesign, kBlue));
+        renderer->drawSolid(solid(Rect(squareX, 500, 40, 40), kRed));
+        renderer->endFrame();
+        return renderer->frameChanged();
+    };
+    const auto scribble = [&](int x, int y) {
+        const SDL_Rect dot{x, y, 4, 4};
+        SDL_FillRect(surface, &dot, SDL_MapRGB(surface->format, 0, 255, 0));
+    };
+    EXPECT_TRUE(frame(100));
+    EXPECT_EQ(pixel(120, 1136 - 520), 0xFF0000u);
+
+    scribble(10, 10);
+    EXPECT_FALSE(frame(100));  // the same calls: nothing drawn
+    EXPECT_EQ(pixel(10, 10), 0x00FF00u);
+
+    EXPECT_TRUE(frame(300));  // the square moved: its old and new places are drawn
+    EXPECT_EQ(pixel(120, 1136 - 520), 0x0000FFu);
+    EXPECT_EQ(pixel(320, 1136 - 520), 0xFF0000u);
+    EXPECT_EQ(pixel(10, 10), 0x00FF00u);
+
+    renderer->invalidate();
+    EXPECT_TRUE(frame(300));
+    EXPECT_EQ(pixel(10, 10), 0x0000FFu);
+    EXPECT_EQ(pixel(320, 1136 - 520), 0xFF0000u);
+
+    renderer->setDrawPath(SdlRenderer::DrawPath::Immediate);
+    EXPECT_TRUE(frame(300));  // the immediate path draws, and says so, every frame
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,4 +1,5 @@
-// The retained draw path against the immediate one on the game's own screens:
+// The retained draw path against the immediate one on the game's own screens,
+// on the software renderer and on a window's default renderer:
 // the title and its pages, the game screen with the dog walking, the tray, the
 // shop's pages, the mini game, the collection book, the settings, and the
 // cross-fades, the slide and the turn-off-tiles grid between them. The
@@ -25,36 +26,71 @@ namespace {
 using engine::Director;
 using engine::SdlRenderer;
 
-// A software renderer on a surface of the window's size, on one draw path.
+// Where a frame is drawn: SDL's software renderer on a surface of the
+// window's size, or the default renderer (OpenGL where there is one) of a
+// window of SDL's off-screen video driver, which needs no display. Either is
+// on one draw path; picture() holds the pixels of the last frame.
 class Output {
   public:
-    Output(int width, int height, SdlRenderer::DrawPath path) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-        sdl_ = SDL_CreateSoftwareRenderer(surface_);
+    Output(int width, int height, bool window, SdlRenderer::DrawPath path) {
+        picture_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (window) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+            SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+                error_ = std::string("no off-screen video: ") + SDL_GetError();
+                return;
+            }
+            video_ = true;
+            window_ = SDL_CreateWindow("draw path", 0, 0, width, height, 0);
+            if (window_)
+                sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        } else {
+            sdl_ = SDL_CreateSoftwareRenderer(picture_);
+        }
+        if (!sdl_) {
+            error_ = std::string("no renderer: ") + SDL_GetError();
+            return;
+        }
+        SDL_RendererInfo info;
+        SDL_GetRendererInfo(sdl_, &info);
+        name_ = info.name;
         renderer_ = std::make_unique<SdlRenderer>(sdl_, std::make_shared<engine::SdlFontCache>());
         renderer_->setDrawPath(path);
     }
     ~Output() {
         renderer_.reset();
-        SDL_DestroyRenderer(sdl_);
-        SDL_FreeSurface(surface_);
+        if (sdl_) SDL_DestroyRenderer(sdl_);
+        if (window_) SDL_DestroyWindow(window_);
+        if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_FreeSurface(picture_);
     }
-    // Draws the running scene; whether the picture changed.
+    const std::string& error() const { return error_; }
+    const std::string& name() const { return name_; }
+
+    // Draws the running scene; whether the picture changed. A window's frame
+    // is read back, not presented, so that its back buffer stays as drawn.
     bool draw() {
         Director* director = Director::getInstance();
         renderer_->beginFrame(engine::Rect(director->getVisibleOrigin(), director->getVisibleSize()));
         director->drawScene(*renderer_);
         renderer_->endFrame();
         SDL_RenderFlush(sdl_);
+        if (window_) {
+            SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, picture_->pixels, picture_->pitch);
+        }
         return renderer_->frameChanged();
     }
-    SDL_Surface* surface() const { return surface_; }
-    SdlRenderer& renderer() { return *renderer_; }
+    SDL_Surface* picture() const { return picture_; }
 
   private:
-    SDL_Surface* surface_ = nullptr;
+    SDL_Surface* picture_ = nullptr;
+    SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
+    bool video_ = false;
     std::unique_ptr<SdlRenderer> renderer_;
+    std::string name_;
+    std::string error_;
 };
 
 // Empty when the pictures agree within 1 per channel; otherwise where they
@@ -123,17 +159,25 @@ const Walk kRoute[] = {
     {"settings", "restart\npress 255/3/5/4", 1.5},
 };
 
-class DrawPathTest : public ::testing::TestWithParam<std::pair<int, int>> {};
+struct Case {
+    int width;
+    int height;
+    bool window;
+};
+
+class DrawPathTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(DrawPathTest, EveryScreenLooksTheSameOnBothPaths) {
-    const auto [width, height] = GetParam();
+    const auto [width, height, window] = GetParam();
     GameHarness game;
     ASSERT_EQ(game.failure(), "");
     Director::getInstance()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
     ASSERT_TRUE(game.launch()) << game.failure();
 
-    Output retained(width, height, SdlRenderer::DrawPath::Retained);
-    Output immediate(width, height, SdlRenderer::DrawPath::Immediate);
+    Output retained(width, height, window, SdlRenderer::DrawPath::Retained);
+    Output immediate(width, height, window, SdlRenderer::DrawPath::Immediate);
+    ASSERT_EQ(retained.error(), "");
+    ASSERT_EQ(immediate.error(), "");
     int frame = 0, compared = 0, unchanged = 0;
     for (const Walk& walk : kRoute) {
         if (*walk.script) {
@@ -147,13 +191,14 @@ TEST_P(DrawPathTest, EveryScreenLooksTheSameOnBothPaths) {
             if (i % 3 != 0 && i != frames - 1) continue;
             immediate.draw();
             ++compared;
-            const std::string difference = compare(retained.surface(), immediate.surface());
+            const std::string difference = compare(retained.picture(), immediate.picture());
             if (!difference.empty()) {
                 const auto dir = std::filesystem::temp_directory_path();
-                IMG_SavePNG(retained.surface(), (dir / "draw-path-retained.png").string().c_str());
-                IMG_SavePNG(immediate.surface(), (dir / "draw-path-immediate.png").string().c_str());
-                FAIL() << walk.where << ", frame " << frame << " at " << width << "x" << height << ": "
-                       << difference << " (pictures in " << dir.string() << "/draw-path-*.png)";
+                IMG_SavePNG(retained.picture(), (dir / "draw-path-retained.png").string().c_str());
+                IMG_SavePNG(immediate.picture(), (dir / "draw-path-immediate.png").string().c_str());
+                FAIL() << walk.where << ", frame " << frame << " at " << width << "x" << height << " on "
+                       << retained.name() << ": " << difference << " (pictures in " << dir.string()
+                       << "/draw-path-*.png)";
             }
         }
     }
@@ -162,10 +207,15 @@ TEST_P(DrawPathTest, EveryScreenLooksTheSameOnBothPaths) {
     EXPECT_GT(unchanged, 60);
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowAndDesignSizes, DrawPathTest,
-                         ::testing::Values(std::pair{450, 800}, std::pair{640, 1136}), [](const auto& param) {
-                             return std::to_string(param.param.first) + "x" +
-                                    std::to_string(param.param.second);
-                         });
+#if DRAW_PATH_ON_A_WINDOW
+constexpr Case kCases[] = {{450, 800, true}};
+#else
+constexpr Case kCases[] = {{450, 800, false}, {640, 1136, false}};
+#endif
+
+INSTANTIATE_TEST_SUITE_P(Outputs, DrawPathTest, ::testing::ValuesIn(kCases), [](const auto& param) {
+    return std::to_string(param.param.width) + "x" + std::to_string(param.param.height) +
+           (param.param.window ? "Window" : "Surface");
+});
 
 }  // namespace
