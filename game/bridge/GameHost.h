@@ -17,8 +17,8 @@ class StaticMethodBridge;
 // A host provides
 // - bridge(): the static-method call bridge that the game's wrappers
 //   (AdManager, SNSManager, LocalNotification, ...) call through
-//   StaticMethodCall. The game installs it as engine::StaticMethodBridge's
-//   instance when it launches and removes it when it shuts down. A class or
+//   StaticMethodCall, the same one every time it is asked. The game installs it as
+//   engine::StaticMethodBridge's instance when it launches and removes it when it shuts down. A class or
 //   method the bridge does not know makes that wrapper do nothing.
 // - deliverPending(): the call-backs the host owes the game (the result of a
 //   Twitter post, through SNSManager's native callback), made here and never

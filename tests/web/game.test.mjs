@@ -67,7 +67,7 @@ async function feedFrog(page) {
   await touch(page, "255/3/16/#0/#1/1", 3);
 }
 
-test("a first start shows the title, a skip by touch goes into the game", async () => {
+test("a first start shows the title, a skip by touch goes into the game, Escape is Back", async () => {
   const context = await launch(profile());
   try {
     const page = await open(context);
@@ -75,6 +75,14 @@ test("a first start shows the title, a skip by touch goes into the game", async 
     await touch(page, "#0/6/#0", 1.5);
     assert.equal(await scene(page), "GameScene");
     assert.equal(await store(page, "Story"), "false");
+    // Escape is the Back key; the game screen answers it with a host call,
+    // which the web host also tells the console in the desktop host's format.
+    await script(page, "host");
+    await page.keyboard.press("Escape");
+    await page.waitForTimeout(200);
+    assert.match(await script(page, "host"), /^exitAidView$/m);
+    assert.ok(page.logs.includes("exitAidView"), "the console has the host call's line");
+    assert.ok(page.logs.includes('sendAppView "ゲーム画面"'), "the console has the analytics line");
     assert.deepEqual(page.logs.filter((l) => l.startsWith("pageerror")), []);
   } finally {
     await context.close();
