@@ -144,7 +144,15 @@ std::string NumberText::formatRealPortable(double value) {
     const int exponent = std::atoi(printed.c_str() + e + 1);
 
     std::string scientific = digits.substr(0, 1);
+    // GCC 12 reports a false overlapping copy (-Wrestrict) in std::string inlined at -O2 and above.
+#ifndef __clang__
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     if (digits.size() > 1) scientific += "." + digits.substr(1);
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
     char exponentText[16];
     std::snprintf(exponentText, sizeof exponentText, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
     scientific += exponentText;

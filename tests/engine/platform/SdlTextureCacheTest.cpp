@@ -86,14 +86,18 @@ TEST_F(SdlTextureCacheTest, ALabelWhoseTextChangedFreesItsOldTexture) {
     label.fontFile = font;
     label.fontSize = 24;
     // GCC 12 reports a false overlapping copy (-Wrestrict) in std::string inlined at -O2 and above.
+#ifndef __clang__
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     label.text = "1";
     ASSERT_TRUE(cache->text(label));
     cache->endFrame();
     LabelDraw changed = label;
     changed.text = "2";
+#ifndef __clang__
 #pragma GCC diagnostic pop
+#endif
     for (std::uint64_t i = 0; i < SdlTextureCache::kIdleFrames; ++i) {
         ASSERT_TRUE(cache->text(changed));
         cache->endFrame();

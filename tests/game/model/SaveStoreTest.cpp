@@ -24,10 +24,14 @@ std::string show(const std::map<int, V>& m) {
     std::string text;
     for (const auto& [key, value] : m) {
         // GCC 12 reports a false overlapping copy (-Wrestrict) in std::string inlined at -O2 and above.
+#ifndef __clang__
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wrestrict"
+#endif
         text += (text.empty() ? "" : " ") + std::to_string(key) + ":" + show(value);
+#ifndef __clang__
 #pragma GCC diagnostic pop
+#endif
     }
     return text;
 }

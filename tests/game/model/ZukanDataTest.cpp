@@ -97,10 +97,14 @@ TEST_F(ZukanDataTest, IconsTitlesAndTexts) {
         EXPECT_EQ(text.find('\n'), std::string::npos) << key;
         const std::string title = u->getZukanPlayerTitleDictObject(key);
         // GCC 12 reports a false overlapping copy (-Wrestrict) in std::string inlined at -O2 and above.
+#ifndef __clang__
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wrestrict"
+#endif
         const std::string number = (key - 10 < 10 ? "0" : "") + std::to_string(key - 10) + " ";
+#ifndef __clang__
 #pragma GCC diagnostic pop
+#endif
         EXPECT_EQ(title.rfind(number, 0), 0u) << key << ": " << title;
     }
 }

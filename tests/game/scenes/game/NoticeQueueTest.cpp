@@ -40,10 +40,14 @@ TEST_F(ActionMenuTest, LoginBonusWaitsBehindTheTwitterNoticeAndComesAfterItsClos
     auto* ticketLabel = dynamic_cast<engine::Label*>(game.node("255/2/10"));
     ASSERT_NE(ticketLabel, nullptr);
     // GCC 12 reports a false overlapping copy (-Wrestrict) in std::string inlined at -O2 and above.
+#ifndef __clang__
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     EXPECT_EQ(ticketLabel->getString(), " " + std::to_string(tickets + 2000) + " 枚");
+#ifndef __clang__
 #pragma GCC diagnostic pop
+#endif
 }
 
 TEST_F(ActionMenuTest, TwoNoticesAskedForWithinTheSameTwoSecondsBothAppear) {

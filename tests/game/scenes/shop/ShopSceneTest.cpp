@@ -124,11 +124,15 @@ bool overlaps(const Rect& a, const Rect& b, float slack) {
 
 std::string show(const Rect& r) {
     // GCC 12 reports a false overlapping copy (-Wrestrict) in std::string inlined at -O2 and above.
+#ifndef __clang__
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     return "(" + std::to_string(r.getMinX()) + "," + std::to_string(r.getMinY()) + " " +
            std::to_string(r.size.width) + "x" + std::to_string(r.size.height) + ")";
+#ifndef __clang__
 #pragma GCC diagnostic pop
+#endif
 }
 
 // What the player sees of a node: a picture's drawn part, a button's
@@ -174,10 +178,14 @@ bool isPicture(const Node* node) {
 // A node as a failure message names it: its text, its image or its type and tag.
 std::string describe(const Node* node) {
     // GCC 12 reports a false overlapping copy (-Wrestrict) in std::string inlined at -O2 and above.
+#ifndef __clang__
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     if (!textOf(node).empty()) return "\"" + textOf(node) + "\"";
+#ifndef __clang__
 #pragma GCC diagnostic pop
+#endif
     if (!imageOf(node).empty()) return imageOf(node);
     return std::string(node->typeName()) + "#" + std::to_string(node->getTag());
 }
