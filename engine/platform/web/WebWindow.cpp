@@ -87,7 +87,7 @@ bool WebWindow::frame(float dt) {
     pollEvents();
     Director* director = Director::getInstance();
     director->step(dt);
-    sdl_->beginFrame(Rect(director->getVisibleOrigin(), director->getVisibleSize()));
+    sdl_->beginFrame(director->getFrameRect());
     director->drawScene(*sdl_);
     sdl_->endFrame();
     SDL_RenderPresent(renderer_);
