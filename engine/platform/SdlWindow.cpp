@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
@@ -50,6 +51,18 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, int width
     }
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    // Without a GPU, OpenGL is rasterised on the CPU and every frame shown costs
+    // a full-window copy there; SDL's software renderer draws only what changed.
+    const char* driver = SDL_getenv("SDL_RENDER_DRIVER");
+    if (renderer && (!driver || !*driver)) {
+        const std::string gl = openGlRenderer(renderer);
+        if (isSoftwareRasteriser(gl)) {
+            Log::info("window: OpenGL runs on the CPU (%s); drawing with SDL's software renderer",
+                      gl.c_str());
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+        }
+    }
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         if (error) *error = noDisplay(SDL_GetError());
@@ -72,6 +85,31 @@ SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, const std::shar
     // The frame is drawn here, after the step, around the renderer's own frame.
     director->setRenderer(nullptr);
     lastFrame_ = lastMeasure_ = SDL_GetPerformanceCounter();
+}
+
+std::string SdlWindow::openGlRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return "";
+    if (std::string(info.name).rfind("opengl", 0) != 0) return "";
+    // The renderer's context is current on this thread once the renderer is made.
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* text = getString ? getString(kGlRenderer) : nullptr;
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+bool SdlWindow::isSoftwareRasteriser(const std::string& glRenderer) {
+    for (const char* name : {"llvmpipe", "softpipe", "swrast", "SwiftShader"}) {
+        if (glRenderer.find(name) != std::string::npos) return true;
+    }
+    return false;
+}
+
+std::string SdlWindow::rendererName() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name) return "";
+    return info.name;
 }
 
 SdlWindow::~SdlWindow() {

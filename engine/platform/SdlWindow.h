@@ -23,7 +23,10 @@ class SdlRenderer;
 class SdlWindow : public Frontend {
   public:
     // A window with `title`. Null with `error` set to "no display available
-    // (SDL: why)" when there is no display to show it on.
+    // (SDL: why)" when there is no display to show it on. On a machine whose
+    // OpenGL is a software rasteriser (no GPU) the window draws with SDL's
+    // software renderer instead, which shows the same picture for a fraction
+    // of the work, unless SDL_RENDER_DRIVER names a renderer.
     static std::unique_ptr<SdlWindow> create(const std::string& title, int width, int height,
                                              const std::shared_ptr<SdlFontCache>& fonts, std::string* error);
     ~SdlWindow() override;
@@ -43,6 +46,14 @@ class SdlWindow : public Frontend {
     // game to the background, so that it saves as it would on a phone.
     bool isClosed() const { return closed_; }
     SDL_Window* sdlWindow() const { return window_; }
+    // The renderer SDL draws with ("software", "opengl", ...).
+    std::string rendererName() const;
+
+    // The GL_RENDERER string of an OpenGL renderer ("" for a renderer of another kind).
+    static std::string openGlRenderer(SDL_Renderer* renderer);
+    // Whether an OpenGL renderer string (GL_RENDERER) names a rasteriser that
+    // runs on the CPU: Mesa's llvmpipe, softpipe or swrast, or SwiftShader.
+    static bool isSoftwareRasteriser(const std::string& glRenderer);
 
   private:
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer, const std::shared_ptr<SdlFontCache>& fonts);
