@@ -206,12 +206,54 @@ for (const [width, height] of [[390, 844], [412, 915], [768, 1024], [450, 800]])
       assert.equal(canvas.ch, height);
       assert.equal(canvas.w, Math.floor(width * canvas.ratio));
       assert.equal(canvas.h, Math.floor(height * canvas.ratio));
-      await page.screenshot({path: join(shots, `game-${width}x${height}.png`)});
+      const shot = await page.screenshot({path: join(shots, `game-${width}x${height}.png`)});
       assert.equal(await scene(page), "GameScene");
+      // The picture keeps its shape: beyond the design area the frame shows the
+      // backdrop (light, warm), not a stretched game screen.
+      const band = bandPoints(width, height);
+      if (band.length) {
+        const colours = await pixels(page, shot, band);
+        const backdrop = colours.filter(([r, g, b]) => r >= 225 && g >= 195 && b >= 180 && r >= b);
+        assert.ok(backdrop.length >= band.length - 1, `the bands show the backdrop: ${JSON.stringify(colours)}`);
+      }
     } finally {
       await context.close();
     }
   });
+}
+
+// Points in the bands a frame of this shape shows beyond the design area
+// (640 x 1136, of which no-border may crop 2 units off each side and 20 off the
+// top and bottom), or none when the design area fills it.
+function bandPoints(width, height) {
+  const scale = Math.min(Math.max(width / 640, height / 1136), width / 636, height / 1096);
+  const bandX = (width - 640 * scale) / 2;
+  const bandY = (height - 1136 * scale) / 2;
+  const points = [];
+  for (const f of [0.1, 0.3, 0.5, 0.7, 0.9]) {
+    if (bandY >= 8) points.push([Math.round(width * f), Math.round(bandY / 2)]);
+    else if (bandX >= 8) points.push([Math.round(bandX / 2), Math.round(height * f)]);
+  }
+  return points;
+}
+
+// The colours [r, g, b] at CSS-pixel points of a page screenshot (PNG buffer).
+async function pixels(page, png, points) {
+  return page.evaluate(
+    async ({data, points}) => {
+      const img = new Image();
+      img.src = `data:image/png;base64,${data}`;
+      await img.decode();
+      const canvas = document.createElement("canvas");
+      canvas.width = img.width;
+      canvas.height = img.height;
+      const ctx = canvas.getContext("2d");
+      ctx.drawImage(img, 0, 0);
+      const ratio = img.width / window.innerWidth;
+      return points.map(([x, y]) => Array.from(ctx.getImageData(Math.floor(x * ratio), Math.floor(y * ratio), 1, 1).data.slice(0, 3)));
+    },
+    {data: png.toString("base64"), points},
+  );
 }
 
 // The main process of the chromium started on `profile`.
