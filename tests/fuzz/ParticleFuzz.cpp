@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "AssetFuzzSupport.h"
 #include "FuzzCheck.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
@@ -17,29 +18,10 @@
 #include "engine/scene/TextureInfo.h"
 #include "engine/storage/Plist.h"
 
-namespace {
-
-// Every texture is a 32x32 picture.
-class StarTextures : public engine::TextureInfo {
-  public:
-    std::optional<engine::Size> imageSize(const std::string& file) override {
-        if (file.empty()) return std::nullopt;
-        return engine::Size(32, 32);
-    }
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool installed = [] {
-        engine::TextureInfo::setInstance(std::make_unique<StarTextures>());
-        return true;
-    }();
-    (void)installed;
+    fuzz::useSquareTextures(32);
     std::string errors;
-    engine::Log::setSink([&errors](engine::LogLevel level, const std::string& line) {
-        if (level == engine::LogLevel::Error) errors += line + "\n";
-    });
+    const fuzz::ErrorCapture capture(&errors);
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::string parseError;
     const engine::Value root = engine::Plist::parse(text, "fuzz.plist", &parseError);
@@ -72,6 +54,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     engine::AutoreleasePool::getInstance().clear();
-    engine::Log::setSink({});
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "AssetFuzzSupport.h"
 #include "FuzzCheck.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
@@ -20,26 +21,12 @@ namespace {
 
 constexpr float kTextureSide = 512;
 
-// Every texture is a 512x512 picture.
-class SquareTextures : public engine::TextureInfo {
-  public:
-    std::optional<engine::Size> imageSize(const std::string&) override {
-        return engine::Size(kTextureSide, kTextureSide);
-    }
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool installed = [] {
-        engine::TextureInfo::setInstance(std::make_unique<SquareTextures>());
-        return true;
-    }();
-    (void)installed;
+    fuzz::useSquareTextures(kTextureSide);
     std::string errors;
-    engine::Log::setSink([&errors](engine::LogLevel level, const std::string& line) {
-        if (level == engine::LogLevel::Error) errors += line + "\n";
-    });
+    const fuzz::ErrorCapture capture(&errors);
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::string parseError;
     const engine::Value root = engine::Plist::parse(text, "fuzz.plist", &parseError);
@@ -74,6 +61,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     cache->removeSpriteFrames();
     engine::AutoreleasePool::getInstance().clear();
-    engine::Log::setSink({});
     return 0;
 }
