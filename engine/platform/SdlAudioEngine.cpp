@@ -132,7 +132,19 @@ bool SdlAudioEngine::isBackgroundMusicPlaying() const {
 }
 
 void SdlAudioEngine::preloadEffect(const std::string& file) {
+    if (preloadLater_) {
+        waiting_.push_back(file);
+        return;
+    }
     chunk(file);
+}
+
+bool SdlAudioEngine::preloadNext() {
+    if (waiting_.empty()) return false;
+    const std::string file = waiting_.front();
+    waiting_.erase(waiting_.begin());
+    chunk(file);
+    return true;
 }
 
 unsigned SdlAudioEngine::playEffect(const std::string& file, bool loop) {

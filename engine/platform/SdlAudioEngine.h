@@ -37,6 +37,13 @@ class SdlAudioEngine : public AudioEngine {
     // Whether the effect with this id is still sounding.
     bool isEffectPlaying(unsigned effectId) const;
 
+    // With `later`, effects asked to be preloaded wait in a queue and are
+    // decoded one at a time by `preloadNext`, so a start is not held up by
+    // decoding every sound; playing an effect that still waits decodes it then.
+    void preloadLater(bool later) { preloadLater_ = later; }
+    // Decodes the next waiting effect; false when none waits.
+    bool preloadNext();
+
     static constexpr int kChannels = 32;
 
   private:
@@ -52,6 +59,8 @@ class SdlAudioEngine : public AudioEngine {
     // The id of the effect last started on each channel.
     std::vector<unsigned> channelIds_ = std::vector<unsigned>(kChannels, 0);
     unsigned nextId_ = 1;
+    bool preloadLater_ = false;
+    std::vector<std::string> waiting_;
 };
 
 }  // namespace engine

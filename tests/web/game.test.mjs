@@ -106,12 +106,7 @@ test("a frog fed by touch is gone from the store after a reload and a killed bro
     assert.equal(Number(await store(page, "Frog")), before - 1);
 
     // Killed as a phone kills a browser: no goodbye, no unload.
-    await page.evaluate(() => window.wanko.saved());
-    const pid = browserPid(dir);
-    assert.ok(pid, "the browser's process id");
-    process.kill(pid, "SIGKILL");
-    await context.close().catch(() => {});
-    context = await launch(dir);
+    context = await killAndRestart(context, dir);
     page = await open(context);
     assert.equal(await scene(page), "GameScene");
     assert.equal(Number(await store(page, "Frog")), before - 1);
@@ -119,6 +114,30 @@ test("a frog fed by touch is gone from the store after a reload and a killed bro
     await context.close().catch(() => {});
   }
 });
+
+test("a value outlives a browser killed the moment its flush returned", async () => {
+  const dir = profile();
+  let context = await launch(dir);
+  try {
+    for (const frogs of [37, 38, 39]) {
+      const page = await open(context);
+      assert.equal(await script(page, `set Frog ${frogs}`), "");
+      context = await killAndRestart(context, dir);
+      assert.equal(Number(await store(await open(context), "Frog")), frogs);
+    }
+  } finally {
+    await context.close().catch(() => {});
+  }
+});
+
+// Kills the browser on `dir` at once (SIGKILL, no unload) and starts it again.
+async function killAndRestart(context, dir) {
+  const pid = browserPid(dir);
+  assert.ok(pid, "the browser's process id");
+  process.kill(pid, "SIGKILL");
+  await context.close().catch(() => {});
+  return launch(dir);
+}
 
 test("a page hidden while the clock moves on comes back hungrier", async () => {
   const context = await launch(profile());

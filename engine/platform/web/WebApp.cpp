@@ -102,9 +102,10 @@ EMSCRIPTEN_KEEPALIVE char* wanko_web_node_point(const char* path) {
 }
 
 // 1 when every change to the save folder has reached the browser's storage
-// (or the storage is unusable and nothing will).
-EMSCRIPTEN_KEEPALIVE int wanko_web_storage_idle() {
-    return engine::WebStorage::getInstance().idle() ? 1 : 0;
+// (or the storage is unusable and nothing will); else the write-back of the
+// changes is under way.
+EMSCRIPTEN_KEEPALIVE int wanko_web_storage_settle() {
+    return engine::WebStorage::getInstance().settle() ? 1 : 0;
 }
 
 }  // extern "C"
@@ -150,8 +151,11 @@ void WebApp::launch() {
     }
     wanko_page_event("renderer", window_->rendererName().c_str());
     std::string why;
-    std::unique_ptr<AudioEngine> speaker = SdlAudioEngine::create(&why);
+    std::unique_ptr<SdlAudioEngine> speaker = SdlAudioEngine::create(&why);
     if (!speaker) Log::warning("audio: no sound device (%s); playing silently", why.c_str());
+    // The sounds are decoded one a frame once the game shows, not before its first frame.
+    if (speaker) speaker->preloadLater(true);
+    speaker_ = speaker.get();
     auto recorder = std::make_unique<RecordingAudioEngine>(std::move(speaker));
     recording_ = recorder.get();
     AudioEngine::setInstance(std::move(recorder));
@@ -161,9 +165,10 @@ void WebApp::launch() {
         fail(failure.empty() ? "wanko: the game could not start" : failure);
         return;
     }
-    window_->frame(0);
-    WebStorage::getInstance().syncIfChanged();
+    window_->step(0);
     running_ = true;
+    held_ = !WebStorage::getInstance().settle();
+    if (!held_) window_->draw();
     wanko_page_listen();
     lastFrame_ = emscripten_get_now();
     emscripten_set_main_loop_arg(&WebApp::frameThunk, this, 0, 0);
@@ -175,21 +180,44 @@ void WebApp::frameThunk(void* app) {
 
 void WebApp::frame() {
     if (!running_) return;
+    WebStorage& storage = WebStorage::getInstance();
+    if (held_) {
+        // The stepped frame stays off the screen until its save is stored.
+        if (!storage.idle()) return;
+        held_ = false;
+        const double start = emscripten_get_now();
+        window_->draw();
+        frameShown(heldStepMs_ + emscripten_get_now() - start);
+        return;
+    }
     const double start = emscripten_get_now();
     const float dt = static_cast<float>(std::min(kLongestFrame, (start - lastFrame_) / 1000.0));
     lastFrame_ = start;
+    if (firstFrameShown_ && speaker_) speaker_->preloadNext();
     hooks_.perFrame();
     if (window_->advancesWallClock()) WallClock::getInstance().advance(dt);
-    window_->frame(dt);
-    WebStorage::getInstance().syncIfChanged();
+    window_->step(dt);
     if (const std::string failure = hooks_.failure(); !failure.empty()) {
         running_ = false;
         emscripten_cancel_main_loop();
         fail(failure);
         return;
     }
+    // What the player sees of a frame that saved something shows once the
+    // browser's storage holds it: a killed browser never takes back a move
+    // that was on the screen.
+    if (!storage.settle()) {
+        held_ = true;
+        heldStepMs_ = emscripten_get_now() - start;
+        return;
+    }
+    window_->draw();
+    frameShown(emscripten_get_now() - start);
+}
+
+void WebApp::frameShown(double mainThreadMs) {
     if (frameTimes_.size() == kFrameTimesKept) frameTimes_.erase(frameTimes_.begin());
-    frameTimes_.push_back(emscripten_get_now() - start);
+    frameTimes_.push_back(mainThreadMs);
     if (!firstFrameShown_) {
         firstFrameShown_ = true;
         wanko_page_event("firstFrame", "");

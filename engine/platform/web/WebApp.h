@@ -10,6 +10,7 @@ namespace engine {
 
 class GameHooks;
 class RecordingAudioEngine;
+class SdlAudioEngine;
 class SdlFontCache;
 class WebWindow;
 
@@ -50,6 +51,8 @@ class WebApp {
     WebApp(GameHooks& hooks, Options options);
     void launch();
     void frame();
+    // A frame is on the canvas; it took `mainThreadMs` to step and draw.
+    void frameShown(double mainThreadMs);
     void fail(const std::string& line);
     static void frameThunk(void* app);
 
@@ -58,9 +61,14 @@ class WebApp {
     std::shared_ptr<SdlFontCache> fonts_;
     std::unique_ptr<WebWindow> window_;
     RecordingAudioEngine* recording_ = nullptr;
+    // The speaker inside the recorder (null when there is no sound device).
+    SdlAudioEngine* speaker_ = nullptr;
     bool running_ = false;
     bool hidden_ = false;
     bool firstFrameShown_ = false;
+    // A stepped frame waits for its save before it is drawn.
+    bool held_ = false;
+    double heldStepMs_ = 0;
     double lastFrame_ = 0;
     std::vector<double> frameTimes_;
 };
