@@ -139,6 +139,31 @@ async function killAndRestart(context, dir) {
   return launch(dir);
 }
 
+test("the first touch starts the music the game is playing", async () => {
+  const context = await launch(profile());
+  try {
+    // As a phone's browser does: sound stays suspended until the player touches the page.
+    await context.addInitScript(() => {
+      const Real = window.AudioContext || window.webkitAudioContext;
+      window.AudioContext = class extends Real {
+        constructor(...args) {
+          super(...args);
+          this.suspend();
+        }
+      };
+    });
+    const page = await open(context);
+    const audioState = () => page.evaluate(() => Module.SDL2.audioContext.state);
+    assert.match(await script(page, "audio"), /^playBackgroundMusic tutorial\.mp3 loop=1$/m);
+    assert.equal(await audioState(), "suspended");
+    await touch(page, "#0/6/#0", 1);
+    assert.equal(await audioState(), "running");
+    assert.match(await script(page, "audio"), /^playBackgroundMusic level1\.mp3 loop=1$/m);
+  } finally {
+    await context.close();
+  }
+});
+
 test("a page hidden while the clock moves on comes back hungrier", async () => {
   const context = await launch(profile());
   try {
