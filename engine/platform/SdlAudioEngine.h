@@ -44,6 +44,14 @@ class SdlAudioEngine : public AudioEngine {
     // Decodes the next waiting effect; false when none waits.
     bool preloadNext();
 
+    // A sound file that is not there yet but is on its way (a page fetches
+    // its music after the first frame). Until it `arrived`, it is neither
+    // looked for nor reported missing; music asked to play meanwhile counts
+    // as playing and starts when its file arrives, unless stopped or
+    // replaced first.
+    void expect(const std::string& file) { expected_.insert(file); }
+    void arrived(const std::string& file);
+
     static constexpr int kChannels = 32;
 
   private:
@@ -61,6 +69,10 @@ class SdlAudioEngine : public AudioEngine {
     unsigned nextId_ = 1;
     bool preloadLater_ = false;
     std::vector<std::string> waiting_;
+    std::set<std::string> expected_;
+    // The music asked to play while its file was on its way, and its loop flag.
+    std::string musicOnItsWay_;
+    bool musicOnItsWayLoops_ = false;
 };
 
 }  // namespace engine

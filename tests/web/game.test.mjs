@@ -153,6 +153,8 @@ test("the first touch starts the music the game is playing", async () => {
       };
     });
     const page = await open(context);
+    // The music is not in the first download; it comes once the game shows.
+    await page.waitForFunction(() => FS.analyzePath("/assets/tutorial.mp3").exists, null, {timeout: 10000});
     const audioState = () => page.evaluate(() => Module.SDL2.audioContext.state);
     assert.match(await script(page, "audio"), /^playBackgroundMusic tutorial\.mp3 loop=1$/m);
     assert.equal(await audioState(), "suspended");

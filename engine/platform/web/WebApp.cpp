@@ -62,6 +62,33 @@ EM_JS(void, wanko_page_event, (const char* kind, const char* text), {
 });
 // clang-format on
 
+// The names of the assets the page fetches after the first frame, one a line.
+// clang-format off
+EM_JS(char*, wanko_later_names, (), {
+    const text = (Module.wankoLater || []).join("\n");
+    const size = lengthBytesUTF8(text) + 1;
+    const buffer = _malloc(size);
+    stringToUTF8(text, buffer, size);
+    return buffer;
+});
+
+// Fetches them from the site's later/ folder into `dir`; each one, there or
+// failed, is reported to wanko_web_asset_arrived.
+EM_JS(void, wanko_later_fetch, (const char* dir), {
+    const folder = UTF8ToString(dir);
+    for (const name of Module.wankoLater || []) {
+        fetch("later/" + encodeURIComponent(name))
+            .then((response) => {
+                if (!response.ok) throw new Error("HTTP " + response.status);
+                return response.arrayBuffer();
+            })
+            .then((bytes) => FS.writeFile(folder + "/" + name, new Uint8Array(bytes)))
+            .catch((e) => console.warn("later/" + name + ": download failed: " + e))
+            .finally(() => Module.ccall("wanko_web_asset_arrived", null, ["string"], [name]));
+    }
+});
+// clang-format on
+
 char* copyOut(const std::string& text) {
     char* out = static_cast<char*>(std::malloc(text.size() + 1));
     if (out) std::memcpy(out, text.c_str(), text.size() + 1);
@@ -71,6 +98,10 @@ char* copyOut(const std::string& text) {
 }  // namespace
 
 extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void wanko_web_asset_arrived(const char* name) {
+    if (gApp) gApp->assetArrived(name ? name : "");
+}
 
 EMSCRIPTEN_KEEPALIVE void wanko_web_visibility(int hidden) {
     if (gApp) gApp->setHidden(hidden != 0);
@@ -156,6 +187,16 @@ void WebApp::launch() {
     // The sounds are decoded one a frame once the game shows, not before its first frame.
     if (speaker) speaker->preloadLater(true);
     speaker_ = speaker.get();
+    // The music comes after the first frame.
+    char* names = wanko_later_names();
+    std::istringstream lines(names);
+    std::free(names);
+    for (std::string name; std::getline(lines, name);) {
+        if (!name.empty()) laterAssets_.push_back(name);
+    }
+    if (speaker_) {
+        for (const std::string& name : laterAssets_) speaker_->expect(name);
+    }
     auto recorder = std::make_unique<RecordingAudioEngine>(std::move(speaker));
     recording_ = recorder.get();
     AudioEngine::setInstance(std::move(recorder));
@@ -221,7 +262,12 @@ void WebApp::frameShown(double mainThreadMs) {
     if (!firstFrameShown_) {
         firstFrameShown_ = true;
         wanko_page_event("firstFrame", "");
+        if (!laterAssets_.empty()) wanko_later_fetch(options_.assetsDir.c_str());
     }
+}
+
+void WebApp::assetArrived(const std::string& name) {
+    if (speaker_) speaker_->arrived(name);
 }
 
 void WebApp::setHidden(bool hidden) {

@@ -44,6 +44,9 @@ class WebApp {
     std::string nodePoint(const std::string& path) const;
     // The page became hidden (true) or visible again (false).
     void setHidden(bool hidden);
+    // An asset fetched after the first frame is in the assets folder, or its
+    // download failed.
+    void assetArrived(const std::string& name);
     // Main-thread milliseconds of the recent frames (step and draw), oldest first.
     const std::vector<double>& frameTimes() const { return frameTimes_; }
 
@@ -63,6 +66,8 @@ class WebApp {
     RecordingAudioEngine* recording_ = nullptr;
     // The speaker inside the recorder (null when there is no sound device).
     SdlAudioEngine* speaker_ = nullptr;
+    // Assets left out of the first download, fetched after the first frame.
+    std::vector<std::string> laterAssets_;
     bool running_ = false;
     bool hidden_ = false;
     bool firstFrameShown_ = false;
