@@ -130,6 +130,31 @@ test("a value outlives a browser killed the moment its flush returned", async ()
   }
 });
 
+test("a stalled browser storage holds a frame for a second, not the game for good", async () => {
+  const context = await launch(profile());
+  try {
+    const page = await open(context);
+    // From now on no write-back ever ends.
+    await page.evaluate(() => {
+      Module.wankoSave.writeBack = function () {
+        this.running++;
+        return new Promise(() => {});
+      };
+    });
+    await touch(page, "#0/6/#0", 0);
+    const shown = () => page.evaluate(() => window.wanko.frameTimes().length);
+    await page.waitForTimeout(300);
+    const held = await shown();
+    await page.waitForTimeout(300);
+    assert.equal(await shown(), held, "the frame that saved waits for its save");
+    await page.waitForTimeout(1500);
+    assert.ok((await shown()) > held + 30, "after a second the game goes on");
+    assert.ok(page.logs.some((l) => l.includes("the browser's storage took over 1000 ms to save")), page.logs.join("\n"));
+  } finally {
+    await context.close();
+  }
+});
+
 // Kills the browser on `dir` at once (SIGKILL, no unload) and starts it again.
 async function killAndRestart(context, dir) {
   const pid = browserPid(dir);

@@ -36,6 +36,8 @@ engine::WebApp* gApp = nullptr;
 
 constexpr double kLongestFrame = 0.25;
 constexpr std::size_t kFrameTimesKept = 600;
+// How long a frame waits for its save before it is shown anyway.
+constexpr double kLongestHoldMs = 1000;
 
 // The page's lifecycle events; WebApp ignores repeats.
 // clang-format off
@@ -209,6 +211,7 @@ void WebApp::launch() {
     window_->step(0);
     running_ = true;
     held_ = !WebStorage::getInstance().settle();
+    heldSince_ = emscripten_get_now();
     if (!held_) window_->draw();
     wanko_page_listen();
     lastFrame_ = emscripten_get_now();
@@ -223,8 +226,18 @@ void WebApp::frame() {
     if (!running_) return;
     WebStorage& storage = WebStorage::getInstance();
     if (held_) {
-        // The stepped frame stays off the screen until its save is stored.
-        if (!storage.idle()) return;
+        // The stepped frame stays off the screen until its save is stored,
+        // unless the browser's storage stalls: a frozen game is worse.
+        if (!storage.idle()) {
+            if (emscripten_get_now() - heldSince_ < kLongestHoldMs) return;
+            // Frames are shown as they come until the storage is idle again.
+            if (!stalled_) {
+                Log::warning(
+                    "web: the browser's storage took over %.0f ms to save; the game goes on meanwhile",
+                    kLongestHoldMs);
+            }
+            stalled_ = true;
+        }
         held_ = false;
         const double start = emscripten_get_now();
         window_->draw();
@@ -247,9 +260,12 @@ void WebApp::frame() {
     // What the player sees of a frame that saved something shows once the
     // browser's storage holds it: a killed browser never takes back a move
     // that was on the screen.
-    if (!storage.settle()) {
+    const bool stored = storage.settle();
+    if (stored) stalled_ = false;
+    if (!stored && !stalled_) {
         held_ = true;
-        heldStepMs_ = emscripten_get_now() - start;
+        heldSince_ = emscripten_get_now();
+        heldStepMs_ = heldSince_ - start;
         return;
     }
     window_->draw();

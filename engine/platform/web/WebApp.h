@@ -73,7 +73,11 @@ class WebApp {
     bool firstFrameShown_ = false;
     // A stepped frame waits for its save before it is drawn.
     bool held_ = false;
+    double heldSince_ = 0;
     double heldStepMs_ = 0;
+    // The storage failed to save within the longest hold; frames are not held
+    // until it is idle again.
+    bool stalled_ = false;
     double lastFrame_ = 0;
     std::vector<double> frameTimes_;
 };
