@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tools/assetgen/FontSubset.h"
 #include "tools/assetgen/Paint.h"
 #include "tools/assetgen/PlistWriter.h"
 
@@ -40,17 +41,27 @@ std::string findRoundedFont(std::string* error) {
     return file;
 }
 
-bool installFont(const std::string& outDir, std::string* error) {
+bool installFont(const std::string& outDir, const std::set<char32_t>& characters, std::string* error) {
     const std::string source = findRoundedFont(error);
     if (source.empty()) return false;
     std::ifstream in(source, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
+    if (!in || bytes.str().empty()) {
+        if (error) *error = "cannot read the font " + source;
+        return false;
+    }
+    std::string cut;
+    if (!subsetFont(bytes.str(), characters, &cut, error)) {
+        if (error) *error = source + ": " + *error;
+        return false;
+    }
     const std::string target = outDir + "/nukamiso.ttf";
-    std::ofstream out(target, std::ios::binary);
-    out << bytes.str();
-    if (!in || !out || bytes.str().empty()) {
-        if (error) *error = "cannot copy " + source + " to " + target;
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    out << cut;
+    out.close();
+    if (!out) {
+        if (error) *error = "cannot write " + target;
         return false;
     }
     PlistWriter map;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 namespace assetgen {
@@ -8,8 +9,9 @@ namespace assetgen {
 // with a one-line error naming the Debian package that provides it.
 std::string findRoundedFont(std::string* error);
 
-// Copies the face into `outDir` as "nukamiso.ttf" and writes the font map
-// "fonts.plist" (font name -> file name) that the app hands to its labels.
-bool installFont(const std::string& outDir, std::string* error);
+// Writes the face, cut to `characters`, into `outDir` as "nukamiso.ttf" and
+// the font map "fonts.plist" (font name -> file name) that the app hands to
+// its labels.
+bool installFont(const std::string& outDir, const std::set<char32_t>& characters, std::string* error);
 
 }  // namespace assetgen

@@ -179,8 +179,8 @@ bool generateAssets(const GenerateOptions& options, std::string* error) {
         if (error) *error = options.outDir + ": cannot create the asset folder: " + ec.message();
         return false;
     }
-    // The font first: without it every word would silently fall back to another face.
-    if (!installFont(options.outDir, error)) return false;
+    // The face first: without it every word drawn would silently fall back to another one.
+    if (findRoundedFont(error).empty()) return false;
 
     std::string soundError;
     bool soundOk = true;

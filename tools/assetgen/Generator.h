@@ -12,9 +12,11 @@ struct GenerateOptions {
     bool withSounds = true;
 };
 
-// Writes every asset of the manifest into options.outDir: images, sprite
-// sheets, data and particle plists, settings, font and font map, sounds.
-// On failure returns false with one line saying what is missing.
+// Writes every asset of the manifest into options.outDir but the font:
+// images, sprite sheets, data and particle plists, settings, sounds. The
+// font and its map come after, from installFont(), cut to the characters of
+// what is written here and of the game's sources. On failure returns false
+// with one line saying what is missing.
 bool generateAssets(const GenerateOptions& options, std::string* error);
 
 // Draws one image of the manifest and writes it as PNG into outDir.

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "tools/assetgen/Manifest.h"
+#include "tools/assetgen/StringLiterals.h"
 
 namespace assetgen {
 
@@ -49,46 +50,9 @@ bool matchesPattern(const std::string& pattern, size_t p, const std::string& nam
 
 std::vector<AssetReference> findAssetReferences(const std::string& src) {
     std::vector<AssetReference> refs;
-    int line = 1;
-    size_t i = 0;
-    const size_t n = src.size();
-    auto advance = [&](size_t to) {
-        for (; i < to && i < n; ++i) {
-            if (src[i] == '\n') ++line;
-        }
-    };
-    while (i < n) {
-        const char c = src[i];
-        if (c == '/' && i + 1 < n && src[i + 1] == '/') {
-            const size_t end = src.find('\n', i);
-            advance(end == std::string::npos ? n : end);
-        } else if (c == '/' && i + 1 < n && src[i + 1] == '*') {
-            const size_t end = src.find("*/", i + 2);
-            advance(end == std::string::npos ? n : end + 2);
-        } else if (c == 'R' && i + 1 < n && src[i + 1] == '"' &&
-                   (i == 0 || !(std::isalnum(static_cast<unsigned char>(src[i - 1])) || src[i - 1] == '_'))) {
-            const size_t open = src.find('(', i + 2);
-            if (open == std::string::npos) break;
-            const std::string close = ")" + src.substr(i + 2, open - i - 2) + "\"";
-            const size_t end = src.find(close, open);
-            advance(end == std::string::npos ? n : end + close.size());
-        } else if (c == '"' || c == '\'') {
-            const int startLine = line;
-            std::string text;
-            size_t j = i + 1;
-            while (j < n && src[j] != c && src[j] != '\n') {
-                if (src[j] == '\\' && j + 1 < n) {
-                    text += src[j];
-                    ++j;
-                }
-                text += src[j];
-                ++j;
-            }
-            if (c == '"' && looksLikeAssetName(text)) refs.push_back({startLine, text});
-            advance(j + 1);
-        } else {
-            advance(i + 1);
-        }
+    for (const StringLiteral& literal : findStringLiterals(src)) {
+        if (!literal.raw && looksLikeAssetName(literal.spelling))
+            refs.push_back({literal.line, literal.spelling});
     }
     return refs;
 }

@@ -1,15 +1,19 @@
 // The asset generator: draws every image, packs the sprite sheets, writes the
-// data plists, copies the font and renders the sounds into one folder; also
-// checks that the game's sources name only assets of the manifest.
+// data plists and renders the sounds into one folder, then cuts the font to
+// the characters the game shows; also checks that the game's sources name
+// only assets of the manifest.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "tools/assetgen/ContactSheet.h"
+#include "tools/assetgen/FontCharacters.h"
+#include "tools/assetgen/FontInstaller.h"
 #include "tools/assetgen/Generator.h"
 #include "tools/assetgen/MockScreens.h"
 #include "tools/assetgen/SourceCheck.h"
@@ -19,6 +23,7 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: assetgen --out DIR [--threads N] [--no-sounds] [--stamp FILE]\n"
+                 "       assetgen --font DIR --texts-from SOURCE-DIR... [--stamp FILE]\n"
                  "       assetgen --check-sources DIR [--root DIR] [--stamp FILE]\n"
                  "       assetgen --contact-sheet OUT.png --assets DIR [--cell PIXELS]  (also "
                  "OUT/../screens/*.png)\n"
@@ -35,8 +40,8 @@ bool touch(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string out, check, root = ".", stamp, contact, assets, screenSheet;
-    std::vector<std::string> screenshots;
+    std::string out, check, root = ".", stamp, contact, assets, screenSheet, font;
+    std::vector<std::string> screenshots, textSources;
     int threads = 2, cell = 160;
     bool sounds = true;
     for (int i = 1; i < argc; ++i) {
@@ -46,8 +51,13 @@ int main(int argc, char** argv) {
             *target = argv[++i];
             return true;
         };
-        std::string number;
+        std::string number, dir;
         if (arg == "--out" && value(&out)) continue;
+        if (arg == "--font" && value(&font)) continue;
+        if (arg == "--texts-from" && value(&dir)) {
+            textSources.push_back(dir);
+            continue;
+        }
         if (arg == "--check-sources" && value(&check)) continue;
         if (arg == "--root" && value(&root)) continue;
         if (arg == "--stamp" && value(&stamp)) continue;
@@ -84,6 +94,16 @@ int main(int argc, char** argv) {
         const auto problems = assetgen::checkSources(check, root);
         for (const std::string& line : problems) std::fprintf(stderr, "%s\n", line.c_str());
         if (!problems.empty()) return 1;
+        return touch(stamp) ? 0 : 1;
+    }
+    if (!font.empty()) {
+        if (textSources.empty()) return usage();
+        std::set<char32_t> characters;
+        if (!assetgen::shownCharacters(textSources, font, &characters, &error) ||
+            !assetgen::installFont(font, characters, &error)) {
+            std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+            return 1;
+        }
         return touch(stamp) ? 0 : 1;
     }
     if (!contact.empty()) {

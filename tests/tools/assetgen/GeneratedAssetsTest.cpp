@@ -11,7 +11,9 @@
 #include <set>
 #include <sstream>
 
+#include "tools/assetgen/FontCharacters.h"
 #include "tools/assetgen/FontInstaller.h"
+#include "tools/assetgen/FontSubset.h"
 #include "tools/assetgen/Generator.h"
 #include "tools/assetgen/Manifest.h"
 #include "tools/assetgen/SourceCheck.h"
@@ -263,18 +265,60 @@ TEST_F(GeneratedAssets, StarEmitterIsABurstWithItsTexture) {
     EXPECT_TRUE(pngSize(fs::path(assetDir()) / plist.root["textureFileName"].text().get(), &w, &h));
 }
 
-TEST_F(GeneratedAssets, FontMapNamesTheCopiedRoundedFace) {
+TEST_F(GeneratedAssets, FontMapNamesTheRoundedFaceCutSmall) {
     Plist map;
     ASSERT_TRUE(loadPlist("fonts.plist", &map));
     const std::string file = map.root["nukamiso"].text().get();
     ASSERT_EQ(file, "nukamiso.ttf");
-    const std::string copied = readFile(fs::path(assetDir()) / file);
+    const std::string cut = readFile(fs::path(assetDir()) / file);
     std::string error;
     const std::string source = findRoundedFont(&error);
     ASSERT_FALSE(source.empty()) << error;
-    EXPECT_EQ(copied, readFile(source));
-    ASSERT_GE(copied.size(), 4u);
-    EXPECT_EQ(copied.compare(0, 4, std::string("\0\1\0\0", 4)), 0) << "not a TrueType file";
+    ASSERT_GE(cut.size(), 4u);
+    EXPECT_EQ(cut.compare(0, 4, std::string("\0\1\0\0", 4)), 0) << "not a TrueType file";
+    EXPECT_LT(cut.size() * 10, fs::file_size(source)) << "the font is not cut to the game's characters";
+}
+
+// Every character a label can be given, from the texts in the game's and the
+// hosts' sources and from the data the game reads, is in the cut font; a
+// character the face itself lacks fails here too, as the game would draw a box.
+TEST_F(GeneratedAssets, FontHoldsEveryCharacterOfTheGamesTexts) {
+    const std::set<char32_t> font = fontCharacters(readFile(fs::path(assetDir()) / "nukamiso.ttf"));
+    ASSERT_FALSE(font.empty()) << "nukamiso.ttf has no character map";
+    std::map<char32_t, std::string> firstUse;
+    auto take = [&](const std::set<char32_t>& characters, const std::string& where) {
+        for (char32_t c : characters) firstUse.emplace(c, where);
+    };
+    for (const char* dir : {"game", "host"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(WANKO_SOURCE_DIR) / dir)) {
+            const std::string ext = entry.path().extension().string();
+            if (ext != ".cpp" && ext != ".h") continue;
+            std::set<char32_t> characters;
+            addLiteralCharacters(readFile(entry.path()), &characters);
+            take(characters, entry.path().lexically_relative(WANKO_SOURCE_DIR).string());
+        }
+    }
+    int plists = 0;
+    for (const auto& entry : fs::directory_iterator(assetDir())) {
+        if (entry.path().extension() != ".plist") continue;
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file(entry.path().c_str())) << entry.path();
+        std::set<char32_t> characters;
+        for (pugi::xpath_node text : doc.select_nodes("//text()"))
+            addTextCharacters(text.node().value(), &characters);
+        take(characters, entry.path().filename().string());
+        ++plists;
+    }
+    ASSERT_GT(plists, 0) << "no plist in " << assetDir();
+    ASSERT_TRUE(firstUse.count(U'枚')) << "the sources' label texts were not read";
+    for (const auto& [c, where] : firstUse) {
+        EXPECT_TRUE(font.count(c)) << "U+" << std::hex << std::uppercase << static_cast<unsigned>(c) << " of "
+                                   << where << " is not in nukamiso.ttf";
+    }
+    for (char32_t c : {U'0', U'9', U'/', U'x', U'-', U' ', U'ー', U'！', U'？'}) {
+        EXPECT_TRUE(font.count(c)) << "U+" << std::hex << static_cast<unsigned>(c)
+                                   << " of the number formats";
+    }
 }
 
 TEST_F(GeneratedAssets, SettingsHoldTheShareLinkParts) {

@@ -1,0 +1,83 @@
+#include "tools/assetgen/FontSubset.h"
+
+#include <hb-subset.h>
+#include <hb.h>
+
+#include <memory>
+
+namespace assetgen {
+
+namespace {
+
+struct BlobDeleter {
+    void operator()(hb_blob_t* blob) const { hb_blob_destroy(blob); }
+};
+struct FaceDeleter {
+    void operator()(hb_face_t* face) const { hb_face_destroy(face); }
+};
+struct InputDeleter {
+    void operator()(hb_subset_input_t* input) const { hb_subset_input_destroy(input); }
+};
+struct SetDeleter {
+    void operator()(hb_set_t* set) const { hb_set_destroy(set); }
+};
+using Face = std::unique_ptr<hb_face_t, FaceDeleter>;
+
+// A face over `font`; harfbuzz reads the bytes in place, so they must outlive it.
+Face faceOf(const std::string& font) {
+    std::unique_ptr<hb_blob_t, BlobDeleter> blob(hb_blob_create_or_fail(
+        font.data(), static_cast<unsigned>(font.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
+    if (!blob) return nullptr;
+    return Face(hb_face_create(blob.get(), 0));
+}
+
+}  // namespace
+
+bool subsetFont(const std::string& font, const std::set<char32_t>& characters, std::string* subset,
+                std::string* error) {
+    Face face = faceOf(font);
+    if (!face || hb_face_get_glyph_count(face.get()) == 0) {
+        if (error) *error = "not a font: no glyphs in " + std::to_string(font.size()) + " bytes";
+        return false;
+    }
+    std::unique_ptr<hb_subset_input_t, InputDeleter> input(hb_subset_input_create_or_fail());
+    if (!input) {
+        if (error) *error = "out of memory preparing the font cut";
+        return false;
+    }
+    hb_set_t* unicodes = hb_subset_input_unicode_set(input.get());
+    for (char32_t c : characters) hb_set_add(unicodes, c);
+    // All features and scripts: the shaper may apply any of them to a label.
+    for (hb_subset_sets_t which : {HB_SUBSET_SETS_LAYOUT_FEATURE_TAG, HB_SUBSET_SETS_LAYOUT_SCRIPT_TAG}) {
+        hb_set_t* tags = hb_subset_input_set(input.get(), which);
+        hb_set_clear(tags);
+        hb_set_invert(tags);
+    }
+    hb_subset_input_set_flags(input.get(), HB_SUBSET_FLAGS_NOTDEF_OUTLINE);
+    Face cut(hb_subset_or_fail(face.get(), input.get()));
+    if (!cut) {
+        if (error) *error = "harfbuzz could not cut the font";
+        return false;
+    }
+    std::unique_ptr<hb_blob_t, BlobDeleter> bytes(hb_face_reference_blob(cut.get()));
+    unsigned length = 0;
+    const char* data = hb_blob_get_data(bytes.get(), &length);
+    if (!data || length == 0) {
+        if (error) *error = "the cut font came out empty";
+        return false;
+    }
+    subset->assign(data, length);
+    return true;
+}
+
+std::set<char32_t> fontCharacters(const std::string& font) {
+    std::set<char32_t> characters;
+    Face face = faceOf(font);
+    if (!face) return characters;
+    std::unique_ptr<hb_set_t, SetDeleter> unicodes(hb_set_create());
+    hb_face_collect_unicodes(face.get(), unicodes.get());
+    for (hb_codepoint_t c = HB_SET_VALUE_INVALID; hb_set_next(unicodes.get(), &c);) characters.insert(c);
+    return characters;
+}
+
+}  // namespace assetgen
