@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -38,10 +37,28 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
 std::optional<std::string> FileUtils::getContents(const std::string& path) const {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
+    // Read in large blocks straight into the result, the first one as large as
+    // the file is now (a stream copy goes a character at a time); a file that
+    // cannot seek, or grows meanwhile, is read on to its end.
+    std::streamsize want = 64 * 1024;
+    if (in.seekg(0, std::ios::end)) {
+        const std::streamoff size = in.tellg();
+        if (size >= 0) want = static_cast<std::streamsize>(size) + 1;
+        in.seekg(0);
+    }
+    in.clear();
+    std::string bytes;
+    std::size_t used = 0;
+    for (;;) {
+        bytes.resize(used + static_cast<std::size_t>(want));
+        in.read(bytes.data() + used, want);
+        used += static_cast<std::size_t>(in.gcount());
+        if (!in) break;
+        want = 64 * 1024;
+    }
     if (in.bad()) return std::nullopt;
-    return out.str();
+    bytes.resize(used);
+    return bytes;
 }
 
 }  // namespace engine

@@ -105,10 +105,18 @@ Mix_Chunk* SdlAudioEngine::chunk(const std::string& file) {
 }
 
 void SdlAudioEngine::preloadBackgroundMusic(const std::string& file) {
+    if (expected_.count(file)) return;
     music(file);
 }
 
 void SdlAudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
+    musicOnItsWay_.clear();
+    if (expected_.count(file)) {
+        Mix_HaltMusic();
+        musicOnItsWay_ = file;
+        musicOnItsWayLoops_ = loop;
+        return;
+    }
     Mix_Music* m = music(file);
     if (!m) {
         Mix_HaltMusic();
@@ -119,6 +127,7 @@ void SdlAudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
 }
 
 void SdlAudioEngine::stopBackgroundMusic(bool releaseData) {
+    musicOnItsWay_.clear();
     Mix_HaltMusic();
     if (!releaseData) return;
     for (auto& [file, m] : music_) {
@@ -128,14 +137,35 @@ void SdlAudioEngine::stopBackgroundMusic(bool releaseData) {
 }
 
 bool SdlAudioEngine::isBackgroundMusicPlaying() const {
-    return Mix_PlayingMusic() != 0;
+    return !musicOnItsWay_.empty() || Mix_PlayingMusic() != 0;
+}
+
+void SdlAudioEngine::arrived(const std::string& file) {
+    if (!expected_.erase(file)) return;
+    if (file == musicOnItsWay_) playBackgroundMusic(file, musicOnItsWayLoops_);
 }
 
 void SdlAudioEngine::preloadEffect(const std::string& file) {
+    if (preloadLater_ || expected_.count(file)) {
+        waiting_.push_back(file);
+        return;
+    }
     chunk(file);
 }
 
+bool SdlAudioEngine::preloadNext() {
+    // A file still on its way is decoded once it is there.
+    const auto next = std::find_if(waiting_.begin(), waiting_.end(),
+                                   [this](const std::string& file) { return !expected_.count(file); });
+    if (next == waiting_.end()) return false;
+    const std::string file = *next;
+    waiting_.erase(next);
+    chunk(file);
+    return true;
+}
+
 unsigned SdlAudioEngine::playEffect(const std::string& file, bool loop) {
+    if (expected_.count(file)) return 0;
     Mix_Chunk* c = chunk(file);
     if (!c) return 0;
     const int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);

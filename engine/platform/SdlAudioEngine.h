@@ -37,6 +37,21 @@ class SdlAudioEngine : public AudioEngine {
     // Whether the effect with this id is still sounding.
     bool isEffectPlaying(unsigned effectId) const;
 
+    // With `later`, effects asked to be preloaded wait in a queue and are
+    // decoded one at a time by `preloadNext`, so a start is not held up by
+    // decoding every sound; playing an effect that still waits decodes it then.
+    void preloadLater(bool later) { preloadLater_ = later; }
+    // Decodes the next waiting effect; false when none waits.
+    bool preloadNext();
+
+    // A sound file that is not there yet but is on its way (a page fetches
+    // its music after the first frame). Until it `arrived`, it is neither
+    // looked for nor reported missing; music asked to play meanwhile counts
+    // as playing and starts when its file arrives, unless stopped or
+    // replaced first.
+    void expect(const std::string& file) { expected_.insert(file); }
+    void arrived(const std::string& file);
+
     static constexpr int kChannels = 32;
 
   private:
@@ -52,6 +67,12 @@ class SdlAudioEngine : public AudioEngine {
     // The id of the effect last started on each channel.
     std::vector<unsigned> channelIds_ = std::vector<unsigned>(kChannels, 0);
     unsigned nextId_ = 1;
+    bool preloadLater_ = false;
+    std::vector<std::string> waiting_;
+    std::set<std::string> expected_;
+    // The music asked to play while its file was on its way, and its loop flag.
+    std::string musicOnItsWay_;
+    bool musicOnItsWayLoops_ = false;
 };
 
 }  // namespace engine

@@ -75,7 +75,7 @@ const walk = (dir) => {
 walk(site);
 const ms = (x) => `${x.toFixed(0)} ms`;
 console.log(`first frame, cold (fresh profile): median ${ms(median(cold))} of ${cold.map(ms).join(", ")}`);
-console.log(`first frame, warm (reload):        median ${ms(median(warm))} of ${warm.length} runs, max ${ms(Math.max(...warm))}`);
+console.log(`first frame, warm (reload):        median ${ms(median(warm))} of ${warm.map(ms).join(", ")}`);
 console.log(`frame (step and draw), game screen: median ${median(frames).toFixed(2)} ms over ${frames.length} frames, ` +
   `90th percentile ${[...frames].sort((a, b) => a - b)[Math.floor(frames.length * 0.9)].toFixed(2)} ms`);
 console.log(`first visit download: ${(gz / 1e6).toFixed(2)} MB gzip-compressed (${(raw / 1e6).toFixed(2)} MB as files)`);

@@ -106,17 +106,88 @@ test("a frog fed by touch is gone from the store after a reload and a killed bro
     assert.equal(Number(await store(page, "Frog")), before - 1);
 
     // Killed as a phone kills a browser: no goodbye, no unload.
-    await page.evaluate(() => window.wanko.saved());
-    const pid = browserPid(dir);
-    assert.ok(pid, "the browser's process id");
-    process.kill(pid, "SIGKILL");
-    await context.close().catch(() => {});
-    context = await launch(dir);
+    context = await killAndRestart(context, dir);
     page = await open(context);
     assert.equal(await scene(page), "GameScene");
     assert.equal(Number(await store(page, "Frog")), before - 1);
   } finally {
     await context.close().catch(() => {});
+  }
+});
+
+test("a value outlives a browser killed the moment its flush returned", async () => {
+  const dir = profile();
+  let context = await launch(dir);
+  try {
+    for (const frogs of [37, 38, 39]) {
+      const page = await open(context);
+      assert.equal(await script(page, `set Frog ${frogs}`), "");
+      context = await killAndRestart(context, dir);
+      assert.equal(Number(await store(await open(context), "Frog")), frogs);
+    }
+  } finally {
+    await context.close().catch(() => {});
+  }
+});
+
+test("a stalled browser storage holds a frame for a second, not the game for good", async () => {
+  const context = await launch(profile());
+  try {
+    const page = await open(context);
+    // From now on no write-back ever ends.
+    await page.evaluate(() => {
+      Module.wankoSave.writeBack = function () {
+        this.running++;
+        return new Promise(() => {});
+      };
+    });
+    await touch(page, "#0/6/#0", 0);
+    const shown = () => page.evaluate(() => window.wanko.frameTimes().length);
+    await page.waitForTimeout(300);
+    const held = await shown();
+    await page.waitForTimeout(300);
+    assert.equal(await shown(), held, "the frame that saved waits for its save");
+    await page.waitForTimeout(1500);
+    assert.ok((await shown()) > held + 30, "after a second the game goes on");
+    assert.ok(page.logs.some((l) => l.includes("the browser's storage took over 1000 ms to save")), page.logs.join("\n"));
+  } finally {
+    await context.close();
+  }
+});
+
+// Kills the browser on `dir` at once (SIGKILL, no unload) and starts it again.
+async function killAndRestart(context, dir) {
+  const pid = browserPid(dir);
+  assert.ok(pid, "the browser's process id");
+  process.kill(pid, "SIGKILL");
+  await context.close().catch(() => {});
+  return launch(dir);
+}
+
+test("the first touch starts the music the game is playing", async () => {
+  const context = await launch(profile());
+  try {
+    // As a phone's browser does: sound stays suspended until the player touches the page.
+    await context.addInitScript(() => {
+      const Real = window.AudioContext || window.webkitAudioContext;
+      window.AudioContext = class extends Real {
+        constructor(...args) {
+          super(...args);
+          this.suspend();
+        }
+      };
+    });
+    const page = await open(context);
+    // The music is not in the first download; it comes once the game shows.
+    await page.waitForFunction(() => FS.analyzePath("/assets/tutorial.mp3").exists, null, {timeout: 10000});
+    const audioState = () => page.evaluate(() => Module.SDL2.audioContext.state);
+    assert.match(await script(page, "audio"), /^playBackgroundMusic tutorial\.mp3 loop=1$/m);
+    assert.equal(await audioState(), "suspended");
+    await touch(page, "#0/6/#0", 1);
+    assert.equal(await audioState(), "running");
+    assert.match(await script(page, "audio"), /^playBackgroundMusic level1\.mp3 loop=1$/m);
+  } finally {
+    await context.close();
   }
 });
 

@@ -36,6 +36,8 @@ engine::WebApp* gApp = nullptr;
 
 constexpr double kLongestFrame = 0.25;
 constexpr std::size_t kFrameTimesKept = 600;
+// How long a frame waits for its save before it is shown anyway.
+constexpr double kLongestHoldMs = 1000;
 
 // The page's lifecycle events; WebApp ignores repeats.
 // clang-format off
@@ -62,6 +64,33 @@ EM_JS(void, wanko_page_event, (const char* kind, const char* text), {
 });
 // clang-format on
 
+// The names of the assets the page fetches after the first frame, one a line.
+// clang-format off
+EM_JS(char*, wanko_later_names, (), {
+    const text = (Module.wankoLater || []).join("\n");
+    const size = lengthBytesUTF8(text) + 1;
+    const buffer = _malloc(size);
+    stringToUTF8(text, buffer, size);
+    return buffer;
+});
+
+// Fetches them from the site's later/ folder into `dir`; each one, there or
+// failed, is reported to wanko_web_asset_arrived.
+EM_JS(void, wanko_later_fetch, (const char* dir), {
+    const folder = UTF8ToString(dir);
+    for (const name of Module.wankoLater || []) {
+        fetch("later/" + encodeURIComponent(name))
+            .then((response) => {
+                if (!response.ok) throw new Error("HTTP " + response.status);
+                return response.arrayBuffer();
+            })
+            .then((bytes) => FS.writeFile(folder + "/" + name, new Uint8Array(bytes)))
+            .catch((e) => console.warn("later/" + name + ": download failed: " + e))
+            .finally(() => Module.ccall("wanko_web_asset_arrived", null, ["string"], [name]));
+    }
+});
+// clang-format on
+
 char* copyOut(const std::string& text) {
     char* out = static_cast<char*>(std::malloc(text.size() + 1));
     if (out) std::memcpy(out, text.c_str(), text.size() + 1);
@@ -71,6 +100,10 @@ char* copyOut(const std::string& text) {
 }  // namespace
 
 extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void wanko_web_asset_arrived(const char* name) {
+    if (gApp) gApp->assetArrived(name ? name : "");
+}
 
 EMSCRIPTEN_KEEPALIVE void wanko_web_visibility(int hidden) {
     if (gApp) gApp->setHidden(hidden != 0);
@@ -102,9 +135,10 @@ EMSCRIPTEN_KEEPALIVE char* wanko_web_node_point(const char* path) {
 }
 
 // 1 when every change to the save folder has reached the browser's storage
-// (or the storage is unusable and nothing will).
-EMSCRIPTEN_KEEPALIVE int wanko_web_storage_idle() {
-    return engine::WebStorage::getInstance().idle() ? 1 : 0;
+// (or the storage is unusable and nothing will); else the write-back of the
+// changes is under way.
+EMSCRIPTEN_KEEPALIVE int wanko_web_storage_settle() {
+    return engine::WebStorage::getInstance().settle() ? 1 : 0;
 }
 
 }  // extern "C"
@@ -150,8 +184,21 @@ void WebApp::launch() {
     }
     wanko_page_event("renderer", window_->rendererName().c_str());
     std::string why;
-    std::unique_ptr<AudioEngine> speaker = SdlAudioEngine::create(&why);
+    std::unique_ptr<SdlAudioEngine> speaker = SdlAudioEngine::create(&why);
     if (!speaker) Log::warning("audio: no sound device (%s); playing silently", why.c_str());
+    // The sounds are decoded one a frame once the game shows, not before its first frame.
+    if (speaker) speaker->preloadLater(true);
+    speaker_ = speaker.get();
+    // The music comes after the first frame.
+    char* names = wanko_later_names();
+    std::istringstream lines(names);
+    std::free(names);
+    for (std::string name; std::getline(lines, name);) {
+        if (!name.empty()) laterAssets_.push_back(name);
+    }
+    if (speaker_) {
+        for (const std::string& name : laterAssets_) speaker_->expect(name);
+    }
     auto recorder = std::make_unique<RecordingAudioEngine>(std::move(speaker));
     recording_ = recorder.get();
     AudioEngine::setInstance(std::move(recorder));
@@ -161,9 +208,11 @@ void WebApp::launch() {
         fail(failure.empty() ? "wanko: the game could not start" : failure);
         return;
     }
-    window_->frame(0);
-    WebStorage::getInstance().syncIfChanged();
+    window_->step(0);
     running_ = true;
+    held_ = !WebStorage::getInstance().settle();
+    heldSince_ = emscripten_get_now();
+    if (!held_) window_->draw();
     wanko_page_listen();
     lastFrame_ = emscripten_get_now();
     emscripten_set_main_loop_arg(&WebApp::frameThunk, this, 0, 0);
@@ -175,25 +224,66 @@ void WebApp::frameThunk(void* app) {
 
 void WebApp::frame() {
     if (!running_) return;
+    WebStorage& storage = WebStorage::getInstance();
+    if (held_) {
+        // The stepped frame stays off the screen until its save is stored,
+        // unless the browser's storage stalls: a frozen game is worse.
+        if (!storage.idle()) {
+            if (emscripten_get_now() - heldSince_ < kLongestHoldMs) return;
+            // Frames are shown as they come until the storage is idle again.
+            if (!stalled_) {
+                Log::warning(
+                    "web: the browser's storage took over %.0f ms to save; the game goes on meanwhile",
+                    kLongestHoldMs);
+            }
+            stalled_ = true;
+        }
+        held_ = false;
+        const double start = emscripten_get_now();
+        window_->draw();
+        frameShown(heldStepMs_ + emscripten_get_now() - start);
+        return;
+    }
     const double start = emscripten_get_now();
     const float dt = static_cast<float>(std::min(kLongestFrame, (start - lastFrame_) / 1000.0));
     lastFrame_ = start;
+    if (firstFrameShown_ && speaker_) speaker_->preloadNext();
     hooks_.perFrame();
     if (window_->advancesWallClock()) WallClock::getInstance().advance(dt);
-    window_->frame(dt);
-    WebStorage::getInstance().syncIfChanged();
+    window_->step(dt);
     if (const std::string failure = hooks_.failure(); !failure.empty()) {
         running_ = false;
         emscripten_cancel_main_loop();
         fail(failure);
         return;
     }
+    // What the player sees of a frame that saved something shows once the
+    // browser's storage holds it: a killed browser never takes back a move
+    // that was on the screen.
+    const bool stored = storage.settle();
+    if (stored) stalled_ = false;
+    if (!stored && !stalled_) {
+        held_ = true;
+        heldSince_ = emscripten_get_now();
+        heldStepMs_ = heldSince_ - start;
+        return;
+    }
+    window_->draw();
+    frameShown(emscripten_get_now() - start);
+}
+
+void WebApp::frameShown(double mainThreadMs) {
     if (frameTimes_.size() == kFrameTimesKept) frameTimes_.erase(frameTimes_.begin());
-    frameTimes_.push_back(emscripten_get_now() - start);
+    frameTimes_.push_back(mainThreadMs);
     if (!firstFrameShown_) {
         firstFrameShown_ = true;
         wanko_page_event("firstFrame", "");
+        if (!laterAssets_.empty()) wanko_later_fetch(options_.assetsDir.c_str());
     }
+}
+
+void WebApp::assetArrived(const std::string& name) {
+    if (speaker_) speaker_->arrived(name);
 }
 
 void WebApp::setHidden(bool hidden) {

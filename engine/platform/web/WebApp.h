@@ -10,6 +10,7 @@ namespace engine {
 
 class GameHooks;
 class RecordingAudioEngine;
+class SdlAudioEngine;
 class SdlFontCache;
 class WebWindow;
 
@@ -43,6 +44,9 @@ class WebApp {
     std::string nodePoint(const std::string& path) const;
     // The page became hidden (true) or visible again (false).
     void setHidden(bool hidden);
+    // An asset fetched after the first frame is in the assets folder, or its
+    // download failed.
+    void assetArrived(const std::string& name);
     // Main-thread milliseconds of the recent frames (step and draw), oldest first.
     const std::vector<double>& frameTimes() const { return frameTimes_; }
 
@@ -50,6 +54,8 @@ class WebApp {
     WebApp(GameHooks& hooks, Options options);
     void launch();
     void frame();
+    // A frame is on the canvas; it took `mainThreadMs` to step and draw.
+    void frameShown(double mainThreadMs);
     void fail(const std::string& line);
     static void frameThunk(void* app);
 
@@ -58,9 +64,20 @@ class WebApp {
     std::shared_ptr<SdlFontCache> fonts_;
     std::unique_ptr<WebWindow> window_;
     RecordingAudioEngine* recording_ = nullptr;
+    // The speaker inside the recorder (null when there is no sound device).
+    SdlAudioEngine* speaker_ = nullptr;
+    // Assets left out of the first download, fetched after the first frame.
+    std::vector<std::string> laterAssets_;
     bool running_ = false;
     bool hidden_ = false;
     bool firstFrameShown_ = false;
+    // A stepped frame waits for its save before it is drawn.
+    bool held_ = false;
+    double heldSince_ = 0;
+    double heldStepMs_ = 0;
+    // The storage failed to save within the longest hold; frames are not held
+    // until it is idle again.
+    bool stalled_ = false;
     double lastFrame_ = 0;
     std::vector<double> frameTimes_;
 };

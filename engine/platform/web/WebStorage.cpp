@@ -22,6 +22,22 @@ EM_JS(void, wanko_storage_mount, (const char* dir), {
         _free(buffer);
     };
     Module.wankoSaveChanged = false;
+    // One write-back at a time, each after the one before: a write-back that
+    // starts later copies everything written before it started.
+    Module.wankoSave = {
+        last: Promise.resolve(""),
+        running: 0,
+        writeBack() {
+            this.running++;
+            const next = this.last.then(
+                () => new Promise((resolve) => FS.syncfs(false, (err) => {
+                    this.running--;
+                    resolve(err ? String(err.message || err) : "");
+                })));
+            this.last = next;
+            return next;
+        },
+    };
     try {
         if (typeof indexedDB === "undefined" || !indexedDB) throw new Error("IndexedDB is not available");
         try {
@@ -38,23 +54,42 @@ EM_JS(void, wanko_storage_mount, (const char* dir), {
         return;
     }
     const inside = (p) => typeof p === "string" && (p === path || p.startsWith(path + "/"));
-    const mark = (name, pick) => {
+    // A write-back copies a file whose modification time differs from the
+    // stored copy's; a file changed twice in one millisecond, with a
+    // write-back between, would keep the first change only. Times under the
+    // folder therefore only move forward.
+    let lastTime = 0;
+    const touch = (p) => {
+        try {
+            const node = FS.lookupPath(p).node;
+            lastTime = Math.max(lastTime + 1, Date.now(), node.timestamp);
+            node.timestamp = lastTime;
+        } catch (e) {
+        }
+    };
+    const mark = (name, pick, after) => {
         const original = FS[name];
         FS[name] = function() {
-            if (inside(pick.apply(null, arguments))) Module.wankoSaveChanged = true;
-            return original.apply(this, arguments);
+            const p = pick.apply(null, arguments);
+            const result = original.apply(this, arguments);
+            if (inside(p)) {
+                Module.wankoSaveChanged = true;
+                if (after) after(p, arguments);
+            }
+            return result;
         };
     };
-    mark("write", (stream) => stream && stream.path);
+    mark("write", (stream) => stream && stream.path, touch);
     mark("rename", (from) => from);
     mark("unlink", (p) => p);
     mark("rmdir", (p) => p);
-    mark("truncate", (p) => p);
+    mark("truncate", (p) => p, touch);
     mark(
         "ftruncate", (fd) => {
             const s = FS.getStream(fd);
             return s && s.path;
-        });
+        },
+        touch);
     FS.syncfs(true, (err) => report(!err, err && (err.message || err)));
 });
 // clang-format on
@@ -68,21 +103,20 @@ EM_JS(int, wanko_storage_take_changed, (), {
 // clang-format on
 
 // clang-format off
-EM_JS(int, wanko_storage_changed, (), {
-    return Module.wankoSaveChanged ? 1 : 0;
+EM_JS(int, wanko_storage_busy, (), {
+    return Module.wankoSaveChanged || (Module.wankoSave && Module.wankoSave.running > 0) ? 1 : 0;
 });
 
 EM_JS(void, wanko_storage_sync, (), {
-    FS.syncfs(
-        false, (err) => {
-            const text = err ? String(err.message || err) : "";
-            const size = lengthBytesUTF8(text) + 1;
-            const buffer = _malloc(size);
-            stringToUTF8(text, buffer, size);
-            _wanko_web_storage_synced(err ? 0 : 1, buffer);
-            _free(buffer);
-        });
+    Module.wankoSave.writeBack().then((text) => {
+        const size = lengthBytesUTF8(text) + 1;
+        const buffer = _malloc(size);
+        stringToUTF8(text, buffer, size);
+        _wanko_web_storage_synced(text ? 0 : 1, buffer);
+        _free(buffer);
+    });
 });
+
 // clang-format on
 
 }  // namespace
@@ -136,8 +170,13 @@ void WebStorage::syncNow() {
     startSync();
 }
 
+bool WebStorage::settle() {
+    syncIfChanged();
+    return idle();
+}
+
 bool WebStorage::idle() const {
-    return !usable_ || (!syncing_ && !again_ && !wanko_storage_changed());
+    return !usable_ || (!again_ && !wanko_storage_busy());
 }
 
 void WebStorage::startSync() {

@@ -8,8 +8,11 @@ namespace engine {
 // The save directory in the browser's persistent storage: an IndexedDB-backed
 // folder (IDBFS) that is read in once before the game starts and written back
 // after every change. A change is whatever writes, renames or removes a file
-// under the folder; it reaches IndexedDB at the end of the frame that made it
-// (one write-back at a time; changes made meanwhile go in the next one).
+// under the folder; it is written back at the end of the frame that made it.
+// Write-backs run one after another, each copying everything written before
+// it began. The page shows nothing of a frame (WebApp holds its picture, the
+// script hook its output) until the write-back it owes has ended, so what a
+// player has seen outlives a reload or a killed browser.
 //
 // Without usable storage (no IndexedDB, a refused or failed write-back, a
 // full quota) the folder stays in memory: the game plays on and `unusable`
@@ -31,9 +34,11 @@ class WebStorage {
     void syncNow();
 
     bool usable() const { return usable_; }
-    bool syncing() const { return syncing_; }
     // No write-back running or owed: every change made so far is stored.
     bool idle() const;
+    // Starts a write-back when something changed, then says whether
+    // everything is stored (`idle`).
+    bool settle();
     const std::string& directory() const { return directory_; }
 
     // Called from the page's script when a read-in or write-back ends.

@@ -84,14 +84,22 @@ void WebWindow::pollEvents() {
 }
 
 bool WebWindow::frame(float dt) {
+    step(dt);
+    draw();
+    return true;
+}
+
+void WebWindow::step(float dt) {
     pollEvents();
+    Director::getInstance()->step(dt);
+}
+
+void WebWindow::draw() {
     Director* director = Director::getInstance();
-    director->step(dt);
     sdl_->beginFrame(director->getFrameRect());
     director->drawScene(*sdl_);
     sdl_->endFrame();
     SDL_RenderPresent(renderer_);
-    return true;
 }
 
 bool WebWindow::advancesWallClock() const {

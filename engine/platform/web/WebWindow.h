@@ -29,7 +29,12 @@ class WebWindow : public Frontend {
     WebWindow(const WebWindow&) = delete;
     WebWindow& operator=(const WebWindow&) = delete;
 
+    // One frame: `step`, then `draw`.
     bool frame(float dt) override;
+    // Reads the pending input and moves the game on by `dt` seconds.
+    void step(float dt);
+    // Draws the game as it stands onto the canvas.
+    void draw();
     bool advancesWallClock() const override;
     // Writes the design area at 640x1136 as PNG to `path` in the page's file system.
     bool screenshot(const std::string& path, std::string* error) override;

@@ -81,6 +81,12 @@
     },
   };
 
+  // Resolves once every change to the save folder is in the browser's storage;
+  // each round starts the write-back of what changed and waits for the last one.
+  const settled = async () => {
+    while (!Module.ccall("wanko_web_storage_settle", "number", [], [])) await Module.wankoSave.last;
+  };
+
   // The scripted-run language on the live game: resolves to its output.
   window.wanko = {
     ready,
@@ -89,14 +95,14 @@
       const ptr = Module.ccall("wanko_web_script", "number", ["string"], [String(text)]);
       const out = Module.UTF8ToString(ptr);
       Module._free(ptr);
+      // The output is the game's word that the script ran: what it saved is stored first.
+      await settled();
       return out;
     },
     // Resolves once every change to the save has reached the browser's storage.
     async saved() {
       await ready;
-      while (!Module.ccall("wanko_web_storage_idle", "number", [], [])) {
-        await new Promise((r) => setTimeout(r, 10));
-      }
+      await settled();
     },
     // The centre of the node at a script PATH on the page, in CSS pixels.
     nodePoint(path) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -109,6 +110,51 @@ TEST_F(SdlAudioEngineTest, AMissingFileIsOneErrorLineNamingIt) {
     EXPECT_EQ(lines, 2u) << log.text();
     EXPECT_TRUE(log.contains("\"gone.mp3\"")) << log.text();
     EXPECT_TRUE(log.contains("\"nomusic.mp3\"")) << log.text();
+}
+
+TEST_F(SdlAudioEngineTest, PreloadsLeftForLaterAreDecodedOneAtATime) {
+    audio->preloadLater(true);
+    LogCapture log;
+    audio->preloadEffect("gone.mp3");
+    audio->preloadEffect("blip.wav");
+    EXPECT_EQ(log.text(), "") << "nothing is looked for yet";
+    EXPECT_TRUE(audio->preloadNext());
+    EXPECT_TRUE(log.contains("\"gone.mp3\"")) << log.text();
+    EXPECT_TRUE(audio->preloadNext());
+    EXPECT_FALSE(audio->preloadNext());
+    EXPECT_NE(audio->playEffect("blip.wav"), 0u);
+}
+
+TEST_F(SdlAudioEngineTest, MusicOnItsWayStartsWhenItsFileArrives) {
+    struct Case {
+        const char* what;
+        std::function<void(SdlAudioEngine&)> meanwhile;
+        bool playsOnArrival;
+    };
+    const Case cases[] = {
+        {"asked to play, then it arrives", [](SdlAudioEngine&) {}, true},
+        {"stopped before it arrives", [](SdlAudioEngine& a) { a.stopBackgroundMusic(false); }, false},
+        {"replaced by music that is there",
+         [](SdlAudioEngine& a) { a.playBackgroundMusic("long.wav", true); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        audio->stopBackgroundMusic(true);
+        fs::remove(dir / "late.wav");
+        LogCapture log;
+        audio->expect("late.wav");
+        audio->preloadBackgroundMusic("late.wav");
+        audio->preloadEffect("late.wav");
+        EXPECT_EQ(audio->playEffect("late.wav"), 0u);
+        audio->playBackgroundMusic("late.wav", true);
+        EXPECT_TRUE(audio->isBackgroundMusicPlaying()) << "music on its way counts as playing";
+        c.meanwhile(*audio);
+        writeTone(dir / "late.wav", 5.0);
+        audio->arrived("late.wav");
+        EXPECT_EQ(audio->isBackgroundMusicPlaying(), c.playsOnArrival);
+        EXPECT_EQ(log.text(), "") << "a file on its way is never reported missing";
+        EXPECT_NE(audio->playEffect("late.wav"), 0u) << "once there it plays as any file";
+    }
 }
 
 }  // namespace
