@@ -155,6 +155,43 @@ test("a stalled browser storage holds a frame for a second, not the game for goo
   }
 });
 
+test("without usable storage the game says so once in Japanese and plays on", async () => {
+  const cases = [
+    // A private window without IndexedDB.
+    {what: "no IndexedDB", before: () => Object.defineProperty(window, "indexedDB", {value: undefined}), after: () => {}},
+    // A full quota: every write-back fails.
+    {
+      what: "write-backs fail",
+      before: () => {},
+      after: () => {
+        const original = FS.syncfs;
+        FS.syncfs = (populate, done) =>
+          populate ? original(populate, done) : setTimeout(() => done(new Error("QuotaExceededError")), 0);
+      },
+    },
+  ];
+  for (const c of cases) {
+    const context = await launch(profile());
+    try {
+      await context.addInitScript(c.before);
+      const page = await open(context);
+      await page.evaluate(c.after);
+      await touch(page, "#0/6/#0", 1.5);
+      await feedFrog(page);
+      assert.equal(await scene(page), "GameScene", c.what);
+      const notices = page.logs.filter((l) => l.includes("web: save storage unusable"));
+      assert.equal(await page.locator("#notice").textContent(), "このブラウザではデータを保存できません。このまま遊べますが、ページを閉じると進み具合は残りません。", c.what);
+      assert.ok(await page.locator("#notice").isVisible(), c.what);
+      assert.equal(notices.length, 1, `${c.what}: ${page.logs.join("\n")}`);
+      const frames = (await page.evaluate(() => window.wanko.frameTimes())).length;
+      await page.waitForTimeout(300);
+      assert.ok((await page.evaluate(() => window.wanko.frameTimes())).length > frames, `${c.what}: the game goes on`);
+    } finally {
+      await context.close();
+    }
+  }
+});
+
 // Kills the browser on `dir` at once (SIGKILL, no unload) and starts it again.
 async function killAndRestart(context, dir) {
   const pid = browserPid(dir);
