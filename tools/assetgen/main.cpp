@@ -23,7 +23,7 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: assetgen --out DIR [--threads N] [--no-sounds] [--stamp FILE]\n"
-                 "       assetgen --font DIR --texts-from SOURCE-DIR... [--stamp FILE]\n"
+                 "       assetgen --font DIR --texts-from SRC [--texts-from SRC]... [--stamp FILE]\n"
                  "       assetgen --check-sources DIR [--root DIR] [--stamp FILE]\n"
                  "       assetgen --contact-sheet OUT.png --assets DIR [--cell PIXELS]  (also "
                  "OUT/../screens/*.png)\n"
