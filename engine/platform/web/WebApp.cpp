@@ -161,12 +161,20 @@ void WebApp::start(GameHooks& hooks, const Options& options) {
     srand48(static_cast<long>(std::random_device{}()));
     WallClock::getInstance().useSystemClock();
     FileUtils::getInstance().setSearchPaths({options.assetsDir});
+    // The save is read in from IndexedDB while the canvas and the sound are
+    // set up; the game launches once both are done.
     WebStorage::getInstance().open(
-        options.saveDir, [] { gApp->launch(); },
+        options.saveDir,
+        [] {
+            gApp->saveReadIn_ = true;
+            gApp->launchWhenReady();
+        },
         [](const std::string&) {
             if (!gApp->options_.storageUnusableNotice.empty())
                 wanko_page_event("notice", gApp->options_.storageUnusableNotice.c_str());
         });
+    if (!gApp->openFrontend()) return;
+    gApp->launchWhenReady();
 }
 
 void WebApp::fail(const std::string& line) {
@@ -174,7 +182,7 @@ void WebApp::fail(const std::string& line) {
     wanko_page_event("failed", line.c_str());
 }
 
-void WebApp::launch() {
+bool WebApp::openFrontend() {
     fonts_ = std::make_shared<SdlFontCache>();
     TextMeasurer::setInstance(std::make_unique<SdlTextMeasurer>(fonts_));
     TextureInfo::setInstance(std::make_unique<SdlTextureInfo>());
@@ -183,7 +191,7 @@ void WebApp::launch() {
     window_ = WebWindow::create(fonts_, &error);
     if (!window_) {
         fail(error);
-        return;
+        return false;
     }
     wanko_page_event("renderer", window_->rendererName().c_str());
     std::string why;
@@ -205,7 +213,12 @@ void WebApp::launch() {
     auto recorder = std::make_unique<RecordingAudioEngine>(std::move(speaker));
     recording_ = recorder.get();
     AudioEngine::setInstance(std::move(recorder));
+    return true;
+}
 
+void WebApp::launchWhenReady() {
+    if (!window_ || !saveReadIn_ || launched_) return;
+    launched_ = true;
     if (!hooks_.launch(options_.saveDir, options_.assetsDir) || !hooks_.failure().empty()) {
         const std::string failure = hooks_.failure();
         fail(failure.empty() ? "wanko: the game could not start" : failure);

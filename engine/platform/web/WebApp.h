@@ -52,7 +52,10 @@ class WebApp {
 
   private:
     WebApp(GameHooks& hooks, Options options);
-    void launch();
+    // Opens the canvas and the sound; false (reported) when there is no canvas.
+    bool openFrontend();
+    // Launches the game once the frontend is open and the save read in.
+    void launchWhenReady();
     void frame();
     // A frame is on the canvas; it took `mainThreadMs` to step and draw.
     void frameShown(double mainThreadMs);
@@ -70,6 +73,8 @@ class WebApp {
     SdlAudioEngine* speaker_ = nullptr;
     // Assets left out of the first download, fetched after the first frame.
     std::vector<std::string> laterAssets_;
+    bool saveReadIn_ = false;
+    bool launched_ = false;
     bool running_ = false;
     bool hidden_ = false;
     long hiddenTimer_ = 0;
