@@ -192,6 +192,43 @@ test("without usable storage the game says so once in Japanese and plays on", as
   }
 });
 
+test("a post is shared through the Web Share API, else copied, and the game hears it went out", async () => {
+  const cases = [
+    {
+      what: "Web Share",
+      stub: () => {
+        window.shared = [];
+        Object.defineProperty(Navigator.prototype, "share", {value: async (data) => window.shared.push(data.text)});
+      },
+    },
+    {
+      what: "no Web Share: the clipboard",
+      stub: () => {
+        window.shared = [];
+        Object.defineProperty(Navigator.prototype, "share", {value: undefined});
+        Object.defineProperty(Navigator.prototype, "clipboard", {value: {writeText: async (t) => window.shared.push(t)}});
+      },
+    },
+  ];
+  for (const c of cases) {
+    const context = await launch(profile());
+    try {
+      await context.addInitScript(c.stub);
+      const page = await open(context);
+      await script(page, "set Story false\nset SatietyExp 50\nrestart\nwait 0.5");
+      // The Twitter button: a post takes the satiety it spends.
+      await touch(page, "255/3/3/6", 1.5);
+      const shared = await page.evaluate(() => window.shared);
+      assert.equal(shared.length, 1, c.what);
+      assert.match(shared[0], /send\.php\?appid=\S+&k=tw /, c.what);
+      assert.equal(await store(page, "SnsTwitterFlug"), "false", c.what);
+      assert.equal(await store(page, "SatietyExp"), "0", c.what);
+    } finally {
+      await context.close();
+    }
+  }
+});
+
 // Kills the browser on `dir` at once (SIGKILL, no unload) and starts it again.
 async function killAndRestart(context, dir) {
   const pid = browserPid(dir);
@@ -248,6 +285,44 @@ test("a page hidden while the clock moves on comes back hungrier", async () => {
     await hide(false);
     await page.waitForTimeout(300);
     assert.ok(Number(await store(page, "SatietyExp")) < fed, "satiety fell while the page was hidden");
+  } finally {
+    await context.close();
+  }
+});
+
+test("a hidden page shows a reminder that falls due, with no frames drawn", async () => {
+  const context = await launch(profile());
+  try {
+    await context.addInitScript(() => {
+      window.notified = [];
+      class FakeNotification {
+        constructor(title, options) {
+          window.notified.push(options.body);
+        }
+        static requestPermission() {
+          return Promise.resolve("granted");
+        }
+      }
+      FakeNotification.permission = "granted";
+      window.Notification = FakeNotification;
+      ServiceWorkerRegistration.prototype.showNotification = async function (title, options) {
+        window.notified.push(options.body);
+      };
+    });
+    const page = await open(context);
+    await touch(page, "#0/6/#0", 1.5);
+    // Hidden as a browser hides a page: no animation frames from now on.
+    await page.evaluate(() => {
+      window.requestAnimationFrame = () => 0;
+      Object.defineProperty(document, "visibilityState", {value: "hidden", configurable: true});
+      document.dispatchEvent(new Event("visibilitychange"));
+    });
+    assert.match(await script(page, "host"), /showLocalNotification "わんこが待ってるよ！！" 604800/);
+    await script(page, "clock +604800");
+    const frames = (await page.evaluate(() => window.wanko.frameTimes())).length;
+    await page.waitForFunction(() => window.notified.length > 0, null, {timeout: 5000, polling: 100});
+    assert.ok((await page.evaluate(() => window.notified)).includes("わんこが待ってるよ！！"));
+    assert.equal((await page.evaluate(() => window.wanko.frameTimes())).length, frames, "no frames ran");
   } finally {
     await context.close();
   }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,6 +37,8 @@ engine::WebApp* gApp = nullptr;
 
 constexpr double kLongestFrame = 0.25;
 constexpr std::size_t kFrameTimesKept = 600;
+// How often a hidden page lets the host deliver what fell due.
+constexpr double kHiddenTickMs = 1000;
 // How long a frame waits for its save before it is shown anyway.
 constexpr double kLongestHoldMs = 1000;
 
@@ -294,12 +297,24 @@ void WebApp::setHidden(bool hidden) {
         hooks_.background();
         // The browser may end a hidden page without another word.
         WebStorage::getInstance().syncNow();
+        // A hidden page gets no animation frames; the host still shows the
+        // reminders that fall due meanwhile.
+        hiddenTimer_ = emscripten_set_interval(&WebApp::hiddenTick, kHiddenTickMs, this);
     } else {
+        emscripten_clear_interval(hiddenTimer_);
+        hiddenTimer_ = 0;
         hooks_.foreground();
         WebStorage::getInstance().syncIfChanged();
         // The time spent hidden is not one long frame.
         lastFrame_ = emscripten_get_now();
     }
+}
+
+void WebApp::hiddenTick(void* app) {
+    WebApp* self = static_cast<WebApp*>(app);
+    if (!self->running_ || !self->hidden_) return;
+    self->hooks_.perFrame();
+    WebStorage::getInstance().syncIfChanged();
 }
 
 std::string WebApp::nodePoint(const std::string& text) const {

@@ -58,6 +58,8 @@ class WebApp {
     void frameShown(double mainThreadMs);
     void fail(const std::string& line);
     static void frameThunk(void* app);
+    // While the page is hidden, once a second: the host's pending deliveries.
+    static void hiddenTick(void* app);
 
     GameHooks& hooks_;
     Options options_;
@@ -70,6 +72,7 @@ class WebApp {
     std::vector<std::string> laterAssets_;
     bool running_ = false;
     bool hidden_ = false;
+    long hiddenTimer_ = 0;
     bool firstFrameShown_ = false;
     // A stepped frame waits for its save before it is drawn.
     bool held_ = false;
