@@ -53,6 +53,11 @@ bool subsetFont(const std::string& font, const std::set<char32_t>& characters, s
         hb_set_clear(tags);
         hb_set_invert(tags);
     }
+    // The face's licence travels with it: its description and address join the
+    // names kept by default (copyright, family, style, ..., PostScript name).
+    hb_set_t* names = hb_subset_input_set(input.get(), HB_SUBSET_SETS_NAME_ID);
+    hb_set_add(names, HB_OT_NAME_ID_LICENSE);
+    hb_set_add(names, HB_OT_NAME_ID_LICENSE_URL);
     hb_subset_input_set_flags(input.get(), HB_SUBSET_FLAGS_NOTDEF_OUTLINE);
     Face cut(hb_subset_or_fail(face.get(), input.get()));
     if (!cut) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <hb-ot.h>
 #include <hb.h>
 
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -99,6 +101,33 @@ TEST_F(FontSubset, ShapesTheKeptTextAsTheWholeFaceDoes) {
         EXPECT_EQ(across[i].id != down[i].id, faceAcross[i].id != faceDown[i].id) << "character " << i;
     }
     EXPECT_NE(faceAcross[0].id, faceDown[0].id) << "the face has no vertical long-vowel mark to keep";
+}
+
+// The English name records of the face, by name id.
+std::map<unsigned, std::string> names(const std::string& font) {
+    hb_blob_t* blob = hb_blob_create(font.data(), static_cast<unsigned>(font.size()), HB_MEMORY_MODE_READONLY,
+                                     nullptr, nullptr);
+    hb_face_t* face = hb_face_create(blob, 0);
+    std::map<unsigned, std::string> out;
+    unsigned count = 0;
+    const hb_ot_name_entry_t* entries = hb_ot_name_list_names(face, &count);
+    for (unsigned i = 0; i < count; ++i) {
+        char text[512];
+        unsigned size = sizeof text;
+        hb_ot_name_get_utf8(face, entries[i].name_id, hb_language_from_string("en", -1), &size, text);
+        out[entries[i].name_id] = std::string(text, size);
+    }
+    hb_face_destroy(face);
+    hb_blob_destroy(blob);
+    return out;
+}
+
+TEST_F(FontSubset, KeepsTheNamesAndTheLicence) {
+    const auto whole = names(face), kept = names(cut);
+    for (unsigned id : {0u, 1u, 2u, 4u, 6u, 13u, 14u}) {
+        ASSERT_TRUE(whole.count(id)) << "the face has no name " << id;
+        EXPECT_EQ(kept.count(id) ? kept.at(id) : "", whole.at(id)) << "name " << id;
+    }
 }
 
 TEST_F(FontSubset, SameInputGivesTheSameBytes) {
