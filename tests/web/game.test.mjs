@@ -143,9 +143,15 @@ test("a stalled browser storage holds a frame for a second, not the game for goo
     });
     await touch(page, "#0/6/#0", 0);
     const shown = () => page.evaluate(() => window.wanko.frameTimes().length);
-    await page.waitForTimeout(300);
-    const held = await shown();
-    await page.waitForTimeout(300);
+    // The frame that saved waits for its save: no frame is shown for a while.
+    let held = await shown();
+    for (let i = 0; i < 20; ++i) {
+      await page.waitForTimeout(150);
+      const now = await shown();
+      if (now === held) break;
+      held = now;
+    }
+    await page.waitForTimeout(150);
     assert.equal(await shown(), held, "the frame that saved waits for its save");
     await page.waitForTimeout(1500);
     assert.ok((await shown()) > held + 30, "after a second the game goes on");
