@@ -41,6 +41,9 @@ for (let run = 0; run < 3; ++run) {
     // Let the service worker take the files, then start again from them.
     await page.evaluate(() => navigator.serviceWorker && navigator.serviceWorker.ready);
     for (let i = 0; i < 3; ++i) {
+      // A player coming back: the page before has settled (its music fetched,
+      // its sounds decoded) by the time it is loaded again.
+      await page.waitForTimeout(1000);
       await page.reload();
       warm.push(await firstFrame(page));
     }
