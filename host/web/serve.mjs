@@ -11,6 +11,7 @@ const types = {
   ".wasm": "application/wasm",
   ".data": "application/octet-stream",
   ".png": "image/png",
+  ".mp3": "audio/mpeg",
   ".json": "application/json",
   ".webmanifest": "application/manifest+json",
 };

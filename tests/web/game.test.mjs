@@ -235,6 +235,28 @@ test("a post is shared through the Web Share API, else copied, and the game hear
   }
 });
 
+test("after the first visit the game starts with the server gone, its music too", async () => {
+  const own = await serve(site, 0);
+  const address = `http://127.0.0.1:${own.address().port}/`;
+  const context = await launch(profile());
+  try {
+    const page = context.pages()[0] || (await context.newPage());
+    await page.goto(address);
+    await page.evaluate(() => window.wanko.ready);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller, null, {polling: 100});
+    own.closeAllConnections();
+    await new Promise((done) => own.close(done));
+    await page.reload();
+    await page.evaluate(() => window.wanko.ready);
+    assert.match(await scene(page), /^(Title|Game)Scene$/);
+    await page.waitForFunction(() => FS.analyzePath("/assets/tutorial.mp3").exists, null, {timeout: 10000, polling: 100});
+  } finally {
+    await context.close();
+    own.close();
+  }
+});
+
 // Kills the browser on `dir` at once (SIGKILL, no unload) and starts it again.
 async function killAndRestart(context, dir) {
   const pid = browserPid(dir);
