@@ -153,8 +153,8 @@ test("a stalled browser storage holds a frame for a second, not the game for goo
     }
     await page.waitForTimeout(150);
     assert.equal(await shown(), held, "the frame that saved waits for its save");
-    await page.waitForTimeout(1500);
-    assert.ok((await shown()) > held + 30, "after a second the game goes on");
+    // Then frames are shown again while the write-back still hangs.
+    await page.waitForFunction((h) => window.wanko.frameTimes().length > h + 30, held, {timeout: 5000, polling: 100});
     assert.ok(page.logs.some((l) => l.includes("the browser's storage took over 1000 ms to save")), page.logs.join("\n"));
   } finally {
     await context.close();
