@@ -130,6 +130,31 @@ test("a value outlives a browser killed the moment its flush returned", async ()
   }
 });
 
+test("a file changed twice in one millisecond keeps its second change", async () => {
+  const context = await launch(profile());
+  try {
+    let page = await open(context);
+    await page.evaluate(async () => {
+      const now = Date.now;
+      const frozen = now();
+      Date.now = () => frozen;
+      try {
+        FS.writeFile("/save/twice.txt", "first");
+        await Module.wankoSave.writeBack();
+        FS.writeFile("/save/twice.txt", "second");
+        await Module.wankoSave.writeBack();
+      } finally {
+        Date.now = now;
+      }
+    });
+    await page.reload();
+    await page.evaluate(() => window.wanko.ready);
+    assert.equal(await page.evaluate(() => FS.readFile("/save/twice.txt", {encoding: "utf8"})), "second");
+  } finally {
+    await context.close();
+  }
+});
+
 test("a stalled browser storage holds a frame for a second, not the game for good", async () => {
   const context = await launch(profile());
   try {

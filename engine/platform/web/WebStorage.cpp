@@ -56,40 +56,38 @@ EM_JS(void, wanko_storage_mount, (const char* dir), {
     const inside = (p) => typeof p === "string" && (p === path || p.startsWith(path + "/"));
     // A write-back copies a file whose modification time differs from the
     // stored copy's; a file changed twice in one millisecond, with a
-    // write-back between, would keep the first change only. Times under the
-    // folder therefore only move forward.
+    // write-back between, would keep the first change only. So each change
+    // under the folder gets a time later than every one before it (at most a
+    // millisecond a change ahead of the clock while changes come faster).
     let lastTime = 0;
-    const touch = (p) => {
-        try {
-            const node = FS.lookupPath(p).node;
-            lastTime = Math.max(lastTime + 1, Date.now(), node.timestamp);
-            node.timestamp = lastTime;
-        } catch (e) {
-        }
-    };
-    const mark = (name, pick, after) => {
+    const mark = (name, pick, movesTime) => {
         const original = FS[name];
         FS[name] = function() {
             const p = pick.apply(null, arguments);
+            if (!inside(p)) return original.apply(this, arguments);
             const result = original.apply(this, arguments);
-            if (inside(p)) {
-                Module.wankoSaveChanged = true;
-                if (after) after(p, arguments);
+            Module.wankoSaveChanged = true;
+            if (movesTime) {
+                try {
+                    lastTime = Math.max(Date.now(), lastTime + 1);
+                    FS.lookupPath(p).node.timestamp = lastTime;
+                } catch (e) {
+                }
             }
             return result;
         };
     };
-    mark("write", (stream) => stream && stream.path, touch);
-    mark("rename", (from) => from);
-    mark("unlink", (p) => p);
-    mark("rmdir", (p) => p);
-    mark("truncate", (p) => p, touch);
+    mark("write", (stream) => stream && stream.path, true);
+    mark("rename", (from) => from, false);
+    mark("unlink", (p) => p, false);
+    mark("rmdir", (p) => p, false);
+    mark("truncate", (p) => p, true);
     mark(
         "ftruncate", (fd) => {
             const s = FS.getStream(fd);
             return s && s.path;
         },
-        touch);
+        true);
     FS.syncfs(true, (err) => report(!err, err && (err.message || err)));
 });
 // clang-format on
