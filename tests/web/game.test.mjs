@@ -3,7 +3,7 @@
 // Run by tests/web/run against a built site folder (WANKO_WEB_SITE).
 import {test, before, after} from "node:test";
 import assert from "node:assert/strict";
-import {mkdtempSync, mkdirSync, rmSync, writeFileSync, readdirSync, readFileSync} from "node:fs";
+import {cpSync, mkdtempSync, mkdirSync, rmSync, writeFileSync, readdirSync, readFileSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {join} from "node:path";
 import {launch} from "./browser.mjs";
@@ -72,6 +72,7 @@ test("a first start shows the title, a skip by touch goes into the game, Escape 
   try {
     const page = await open(context);
     assert.equal(await scene(page), "TitleScene");
+    assert.equal(await page.title(), "わんこ", "the page keeps its own title");
     await touch(page, "#0/6/#0", 1.5);
     assert.equal(await scene(page), "GameScene");
     assert.equal(await store(page, "Story"), "false");
@@ -276,6 +277,42 @@ test("after the first visit the game starts with the server gone, its music too"
     await page.evaluate(() => window.wanko.ready);
     assert.match(await scene(page), /^(Title|Game)Scene$/);
     await page.waitForFunction(() => FS.analyzePath("/assets/tutorial.mp3").exists, null, {timeout: 10000, polling: 100});
+  } finally {
+    await context.close();
+    own.close();
+  }
+});
+
+test("a new version is fetched in the background and runs from the next start", async () => {
+  const copy = mkdtempSync(join(tmpdir(), "wanko-site-"));
+  profiles.push(copy);
+  cpSync(site, copy, {recursive: true});
+  const own = await serve(copy, 0);
+  const context = await launch(profile());
+  try {
+    const page = context.pages()[0] || (await context.newPage());
+    await page.goto(`http://127.0.0.1:${own.address().port}/`);
+    await page.evaluate(() => window.wanko.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller, null, {polling: 100});
+    const marked = () => page.evaluate(() => !!document.querySelector('meta[name="next-version"]'));
+    // The next version: a page with a mark of its own, and so another file list hash.
+    const edit = (file, from, to) => writeFileSync(join(copy, file), readFileSync(join(copy, file), "utf8").replace(from, to));
+    edit("index.html", "<head>", '<head><meta name="next-version" content="1">');
+    edit("sw.js", /const VERSION = "([^"]*)"/, 'const VERSION = "$1-next"');
+    // This start still runs the version it has; the new one installs meanwhile
+    // and, once active, has dropped the old version's files.
+    await page.reload();
+    assert.equal(await marked(), false);
+    await page.evaluate(() => window.wanko.ready);
+    const onlyNext = () => page.evaluate(async () => {
+      const keys = await caches.keys();
+      return keys.length === 1 && keys[0].endsWith("-next");
+    });
+    for (let i = 0; i < 100 && !(await onlyNext()); ++i) await page.waitForTimeout(100);
+    assert.ok(await onlyNext(), "the new version is installed and the old one dropped");
+    await page.reload();
+    await page.evaluate(() => window.wanko.ready);
+    assert.equal(await marked(), true);
   } finally {
     await context.close();
     own.close();

@@ -30,7 +30,8 @@ std::unique_ptr<WebWindow> WebWindow::create(std::shared_ptr<SdlFontCache> fonts
         cssWidth = 390;
         cssHeight = 844;
     }
-    SDL_Window* window = SDL_CreateWindow("wanko", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+    // No title: SDL would write it over the page's own.
+    SDL_Window* window = SDL_CreateWindow(nullptr, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                           static_cast<int>(cssWidth), static_cast<int>(cssHeight),
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
