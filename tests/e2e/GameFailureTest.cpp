@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "game/app/GameApplicationHooks.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 
@@ -19,13 +19,6 @@ struct Outcome {
     int status = -1;
     std::string err;
 };
-
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string lastLine(const std::string& text) {
     std::string trimmed = text;
@@ -72,7 +65,7 @@ class GameFailureTest : public ::testing::Test {
                                     "' --script script.txt --assets assets --save-dir '" +
                                     saveDir + "' >out.txt 2>err.txt";
         const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir / "err.txt")};
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, TempDirectory::read(dir / "err.txt")};
     }
 
     fs::path dir;

@@ -11,19 +11,13 @@
 #include <set>
 #include <sstream>
 
+#include "tests/support/TempDirectory.h"
 #include "tools/assetgen/FontCharacters.h"
 #include "tools/assetgen/FontSubset.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct ScriptedRun {
     const char* name;
@@ -101,7 +95,7 @@ std::vector<std::string> labelTexts(const std::string& output) {
 
 TEST(LabelFont, EveryTextOnTheScreensHasItsGlyphs) {
     const std::set<char32_t> font =
-        assetgen::fontCharacters(slurp(fs::path(WANKO_ASSET_DIR) / "nukamiso.ttf"));
+        assetgen::fontCharacters(TempDirectory::read(fs::path(WANKO_ASSET_DIR) / "nukamiso.ttf"));
     ASSERT_FALSE(font.empty()) << WANKO_ASSET_DIR << "/nukamiso.ttf has no character map";
     const fs::path dir = fs::temp_directory_path() / ("wanko-label-font-" + std::to_string(::getpid()));
     fs::remove_all(dir);
@@ -114,8 +108,8 @@ TEST(LabelFont, EveryTextOnTheScreensHasItsGlyphs) {
         const std::string command = "TZ=Asia/Tokyo '" WANKO_EXECUTABLE "' --save-dir '" + save.string() +
                                     "' --clock '2026-12-23 10:00:00' --seed 1 --script '" + script.string() +
                                     "' >'" + out.string() + "' 2>&1";
-        ASSERT_EQ(std::system(command.c_str()), 0) << run.name << ":\n" << slurp(out);
-        for (const std::string& text : labelTexts(slurp(out))) texts.emplace(text, run.name);
+        ASSERT_EQ(std::system(command.c_str()), 0) << run.name << ":\n" << TempDirectory::read(out);
+        for (const std::string& text : labelTexts(TempDirectory::read(out))) texts.emplace(text, run.name);
     }
     fs::remove_all(dir);
     std::set<char32_t> seen;

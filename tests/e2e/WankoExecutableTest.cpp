@@ -11,6 +11,8 @@
 #include <regex>
 #include <sstream>
 
+#include "tests/support/TempDirectory.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -20,13 +22,6 @@ struct Outcome {
     std::string out;
     std::string err;
 };
-
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Runs the real executable through the shell with a script written to a file.
 class WankoExecutableTest : public ::testing::Test {
@@ -50,8 +45,8 @@ class WankoExecutableTest : public ::testing::Test {
         const int raw = std::system(command.c_str());
         Outcome run;
         run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        run.out = slurp(dir / "out.txt");
-        run.err = slurp(dir / "err.txt");
+        run.out = TempDirectory::read(dir / "out.txt");
+        run.err = TempDirectory::read(dir / "err.txt");
         return run;
     }
     Outcome script(const std::string& text, const std::string& extra = "", const std::string& env = "") {

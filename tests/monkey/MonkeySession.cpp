@@ -17,17 +17,11 @@
 #include "MonkeyScript.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/model/StoreKeys.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The sanitizers' first line of a report, if there is one.
 std::string sanitizerLine(const std::string& err) {
@@ -113,7 +107,7 @@ MonkeySession::Result MonkeySession::run(const std::string& script, const std::s
     }
     if (child < 0) return {"cannot start " + executable_, "fork"};
     const int status = waitFor(child, timeoutSeconds_);
-    const std::string err = slurp(errFile);
+    const std::string err = TempDirectory::read(errFile);
 
     if (const std::string report = sanitizerLine(err); !report.empty()) return {report, report};
     if (status == -1) return {"no end after " + std::to_string(timeoutSeconds_) + " s", "time-out"};
@@ -128,7 +122,7 @@ MonkeySession::Result MonkeySession::run(const std::string& script, const std::s
     }
 
     // The store the events left: every key the game wrote itself in range.
-    const std::string out = slurp(outFile);
+    const std::string out = TempDirectory::read(outFile);
     const std::string marker = std::string(MonkeyScript::kStoreMarker) + "\n";
     const std::size_t dump = out.rfind(marker);
     if (dump == std::string::npos) return {"the closing store dump is missing", "no dump"};

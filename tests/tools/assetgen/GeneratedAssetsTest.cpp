@@ -9,8 +9,8 @@
 #include <map>
 #include <pugixml.hpp>
 #include <set>
-#include <sstream>
 
+#include "tests/support/TempDirectory.h"
 #include "tools/assetgen/FontCharacters.h"
 #include "tools/assetgen/FontInstaller.h"
 #include "tools/assetgen/FontSubset.h"
@@ -37,16 +37,9 @@ std::string assetDir() {
     return dir && *dir ? dir : WANKO_ASSET_DIR;
 }
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 // Width and height from the PNG's IHDR chunk, or false when it is no PNG.
 bool pngSize(const fs::path& path, int* width, int* height) {
-    const std::string b = readFile(path);
+    const std::string b = TempDirectory::read(path);
     if (b.size() < 24 || b.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || b.compare(12, 4, "IHDR") != 0)
         return false;
     auto be32 = [&](size_t at) {
@@ -270,7 +263,7 @@ TEST_F(GeneratedAssets, FontMapNamesTheRoundedFaceCutSmall) {
     ASSERT_TRUE(loadPlist("fonts.plist", &map));
     const std::string file = map.root["nukamiso"].text().get();
     ASSERT_EQ(file, "nukamiso.ttf");
-    const std::string cut = readFile(fs::path(assetDir()) / file);
+    const std::string cut = TempDirectory::read(fs::path(assetDir()) / file);
     std::string error;
     const std::string source = findRoundedFont(&error);
     ASSERT_FALSE(source.empty()) << error;
@@ -283,7 +276,8 @@ TEST_F(GeneratedAssets, FontMapNamesTheRoundedFaceCutSmall) {
 // hosts' sources and from the data the game reads, is in the cut font; a
 // character the face itself lacks fails here too, as the game would draw a box.
 TEST_F(GeneratedAssets, FontHoldsEveryCharacterOfTheGamesTexts) {
-    const std::set<char32_t> font = fontCharacters(readFile(fs::path(assetDir()) / "nukamiso.ttf"));
+    const std::set<char32_t> font =
+        fontCharacters(TempDirectory::read(fs::path(assetDir()) / "nukamiso.ttf"));
     ASSERT_FALSE(font.empty()) << "nukamiso.ttf has no character map";
     std::map<char32_t, std::string> firstUse;
     auto take = [&](const std::set<char32_t>& characters, const std::string& where) {
@@ -294,7 +288,7 @@ TEST_F(GeneratedAssets, FontHoldsEveryCharacterOfTheGamesTexts) {
             const std::string ext = entry.path().extension().string();
             if (ext != ".cpp" && ext != ".h") continue;
             std::set<char32_t> characters;
-            addLiteralCharacters(readFile(entry.path()), &characters);
+            addLiteralCharacters(TempDirectory::read(entry.path()), &characters);
             take(characters, entry.path().lexically_relative(WANKO_SOURCE_DIR).string());
         }
     }
@@ -366,7 +360,7 @@ TEST(Generation, SameSourcesGiveTheSameBytes) {
     int files = 0;
     for (const auto& entry : fs::directory_iterator(first.outDir)) {
         const fs::path other = fs::path(second.outDir) / entry.path().filename();
-        EXPECT_EQ(readFile(entry.path()), readFile(other))
+        EXPECT_EQ(TempDirectory::read(entry.path()), TempDirectory::read(other))
             << entry.path().filename() << " differs between runs";
         ++files;
     }
