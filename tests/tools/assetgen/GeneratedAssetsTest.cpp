@@ -357,15 +357,21 @@ TEST(Generation, SameSourcesGiveTheSameBytes) {
     second.threads = 3;
     ASSERT_TRUE(generateAssets(first, &error)) << error;
     ASSERT_TRUE(generateAssets(second, &error)) << error;
-    int files = 0;
-    for (const auto& entry : fs::directory_iterator(first.outDir)) {
-        const fs::path other = fs::path(second.outDir) / entry.path().filename();
-        EXPECT_EQ(TempDirectory::read(entry.path()), TempDirectory::read(other))
-            << entry.path().filename() << " differs between runs";
-        ++files;
+    // Every file, in the folders too, is the same in both.
+    const auto files = [](const std::string& dir) {
+        std::set<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+            if (entry.is_regular_file()) names.insert(entry.path().lexically_relative(dir).string());
+        }
+        return names;
+    };
+    const std::set<std::string> names = files(first.outDir);
+    EXPECT_EQ(names, files(second.outDir));
+    for (const std::string& name : names) {
+        EXPECT_EQ(TempDirectory::read(first.outDir + "/" + name),
+                  TempDirectory::read(second.outDir + "/" + name))
+            << name << " differs between runs";
     }
-    EXPECT_EQ(files, static_cast<int>(
-                         std::distance(fs::directory_iterator(second.outDir), fs::directory_iterator())));
     fs::remove_all(base);
 }
 
