@@ -311,13 +311,7 @@ std::vector<Case> cases() {
 
 class StoreDamageTest : public ::testing::TestWithParam<Case> {
   protected:
-    void SetUp() override {
-        // Broken files are named after the local time; a stopped clock makes the names known.
-        std::time_t start = 0;
-        ASSERT_TRUE(WallClock::parseLocal("2024-05-06 07:08:09", &start, nullptr));
-        WallClock::getInstance().set(start);
-    }
-    void TearDown() override { WallClock::getInstance().useSystemClock(); }
+    StoppedStoreClock stoppedClock;
 
     FaultVfs vfs;
     TempDirectory dir;

@@ -17,6 +17,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "tests/engine/storage/StoreFile.h"
+#include "tests/support/NoFileGrowth.h"
 #include "tests/support/TempDirectory.h"
 
 using engine::KeyValueStore;
@@ -69,36 +70,9 @@ class LockHolder {
     Connection connection_;
 };
 
-// While alive no write of this process may reach past the start of a file,
-// which fails the way a full disk does.
-class NoFileGrowth {
-  public:
-    NoFileGrowth() {
-        previousHandler_ = signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        struct rlimit none = previous_;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~NoFileGrowth() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        signal(SIGXFSZ, previousHandler_);
-    }
-
-  private:
-    struct rlimit previous_ {};
-    sighandler_t previousHandler_ = nullptr;
-};
-
 class StoreTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        // Broken files are named after the local time; a stopped clock makes the names known.
-        std::time_t start = 0;
-        ASSERT_TRUE(WallClock::parseLocal("2024-05-06 07:08:09", &start, nullptr));
-        WallClock::getInstance().set(start);
-    }
-    void TearDown() override { WallClock::getInstance().useSystemClock(); }
+    StoppedStoreClock stoppedClock;
 
     std::unique_ptr<KeyValueStore> open(std::string* error = nullptr) {
         std::string ignored;

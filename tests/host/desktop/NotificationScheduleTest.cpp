@@ -10,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "host/desktop/NotificationSchedule.h"
+#include "tests/support/NoFileGrowth.h"
 #include "tests/support/TempDirectory.h"
 
 using Notification = NotificationSchedule::Notification;
@@ -97,29 +98,6 @@ TEST_F(NotificationScheduleTest, BlankLinesAndCommentsAreSkipped) {
               (std::vector<Notification>{{5, 1767237000, "five"}}));
     EXPECT_EQ(log.text(), "");
 }
-
-// While alive no write of this process may reach past the start of a file,
-// which fails the way a full disk does.
-class NoFileGrowth {
-  public:
-    NoFileGrowth() {
-        previousHandler_ = signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        struct rlimit none = previous_;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~NoFileGrowth() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        signal(SIGXFSZ, previousHandler_);
-    }
-    NoFileGrowth(const NoFileGrowth&) = delete;
-    NoFileGrowth& operator=(const NoFileGrowth&) = delete;
-
-  private:
-    struct rlimit previous_ {};
-    sighandler_t previousHandler_ = nullptr;
-};
 
 TEST_F(NotificationScheduleTest, AFailingWriteIsLoggedOnceAnOutageAndTheRecoveryOnce) {
     NotificationSchedule schedule(directory_.path());
