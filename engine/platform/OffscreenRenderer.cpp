@@ -35,9 +35,7 @@ bool OffscreenRenderer::create(std::string* error) {
 bool OffscreenRenderer::render(std::string* error) {
     if (!sdl_ && !create(error)) return false;
     Director* director = Director::getInstance();
-    sdl_->beginFrame(wholeFrame_ ? director->getFrameRect() : Rect(0, 0, kWidth, kHeight));
-    director->drawScene(*sdl_);
-    sdl_->endFrame();
+    sdl_->drawFrame(*director, wholeFrame_ ? director->getFrameRect() : Rect(0, 0, kWidth, kHeight));
     SDL_RenderFlush(renderer_);
     return true;
 }

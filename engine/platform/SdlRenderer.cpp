@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/director/Director.h"
+
 namespace engine {
 
 namespace {
@@ -267,6 +269,13 @@ void SdlRenderer::drawChanges() {
     targets_.assign(1, Target{nullptr, frameViewport_, {}});
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SdlRenderer::drawFrame(Director& director, const Rect& visible) {
+    beginFrame(visible);
+    director.drawScene(*this);
+    endFrame();
+    return frameChanged_;
 }
 
 FrameRecord::Area SdlRenderer::recordClip() const {

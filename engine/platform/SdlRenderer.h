@@ -14,6 +14,7 @@ struct SDL_Rect;
 
 namespace engine {
 
+class Director;
 class SdlFontCache;
 
 // Draws the scene graph with an SDL_Renderer (a window's or a software one on a
@@ -50,6 +51,10 @@ class SdlRenderer : public Renderer {
     void beginFrame(const Rect& visible);
     // Lets the caches age; the caller presents or reads the pixels.
     void endFrame();
+    // One frame of `director`'s stage (backdrop and running scene), with
+    // `visible` filling the output: beginFrame, the drawing, endFrame.
+    // Returns frameChanged().
+    bool drawFrame(Director& director, const Rect& visible);
 
     // Retained unless the environment says WANKO_DRAW_PATH=immediate.
     static DrawPath defaultDrawPath();

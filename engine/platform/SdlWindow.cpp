@@ -166,11 +166,8 @@ bool SdlWindow::frame(float dt) {
     if (closed_) return false;
     Director* director = Director::getInstance();
     director->step(dt);
-    sdl_->beginFrame(director->getFrameRect());
-    director->drawScene(*sdl_);
-    sdl_->endFrame();
     // An unchanged frame leaves the screen as it is: nothing was drawn to present.
-    if (sdl_->frameChanged()) SDL_RenderPresent(renderer_);
+    if (sdl_->drawFrame(*director, director->getFrameRect())) SDL_RenderPresent(renderer_);
     pace();
     return !closed_;
 }

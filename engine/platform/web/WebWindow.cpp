@@ -97,10 +97,8 @@ void WebWindow::step(float dt) {
 
 void WebWindow::draw() {
     Director* director = Director::getInstance();
-    sdl_->beginFrame(director->getFrameRect());
-    director->drawScene(*sdl_);
-    sdl_->endFrame();
-    SDL_RenderPresent(renderer_);
+    // An unchanged frame leaves the canvas as it is: nothing was drawn to present.
+    if (sdl_->drawFrame(*director, director->getFrameRect())) SDL_RenderPresent(renderer_);
 }
 
 bool WebWindow::advancesWallClock() const {
