@@ -25,7 +25,11 @@ their experience they evolve, and over eight levels the foods they ate
 decide which of twenty forms they become. The game is in Japanese.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The game library is the package's own, found through the executable's RPATH.
+# In its folder under lib/<arch> it needs no ldconfig, and CPack adds no
+# ldconfig calls to the maintainer scripts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CPACK_PACKAGING_INSTALL_PREFIX}/${WANKO_INSTALL_LIBDIR})
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+set(CPACK_WANKO_OBJCOPY ${CMAKE_OBJCOPY})
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageStrip.cmake)
 
 include(CPack)

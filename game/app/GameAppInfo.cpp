@@ -22,7 +22,8 @@ engine::AppInfo GameAppInfo::get() {
         "  --version         print the version\n"
         "\n"
         "Exit status: 0 when done, 2 for a bad command line or script error, 1 when the game fails.\n"
-        "The script commands and what they print: docs/scripting.md in the source tree.\n";
+        "The script commands and what they print: the manual page wanko(6), and scripting.md\n"
+        "beside the installed documentation (docs/scripting.md in the source tree).\n";
     info.assetsVariable = "WANKO_ASSETS";
     info.logVariable = "WANKO_LOG";
     // The build puts the assets beside the executable; an install puts them here.

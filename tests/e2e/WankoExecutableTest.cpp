@@ -172,7 +172,8 @@ TEST_F(WankoExecutableTest, HelpAndVersion) {
     const Outcome help = wanko("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.starts_with("usage: wanko [--headless]")) << help.out;
-    EXPECT_NE(help.out.find("docs/scripting.md"), std::string::npos) << help.out;
+    // A package user has no source tree: the help names the manual page.
+    EXPECT_NE(help.out.find("wanko(6)"), std::string::npos) << help.out;
     const Outcome version = wanko("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.starts_with("wanko ")) << version.out;

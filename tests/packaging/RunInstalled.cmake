@@ -22,6 +22,7 @@ if(MODE STREQUAL "install")
   run(${CMAKE_COMMAND} --install "${BUILD}" --prefix "${WORK}/prefix")
   file(RENAME "${WORK}/prefix" "${WORK}/moved")
   set(root "${WORK}/moved")
+  set(prefix "${WORK}/prefix")
 elseif(MODE STREQUAL "deb")
   run(${CMAKE_COMMAND} -E chdir "${BUILD}" cpack -G DEB -B "${WORK}/package")
   file(GLOB debs "${WORK}/package/*.deb")
@@ -37,12 +38,14 @@ elseif(MODE STREQUAL "deb")
   endforeach()
   run(dpkg-deb -x "${debs}" "${WORK}/root")
   set(root "${WORK}/root/usr")
+  set(prefix /usr)
 else()
   message(FATAL_ERROR "MODE must be install or deb, not \"${MODE}\"")
 endif()
 
-foreach(file bin/wanko share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
-             share/man/man6/wanko.6 share/icons/hicolor/48x48/apps/${APP_ID}.png
+foreach(file games/wanko share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
+             share/man/man6/wanko.6.gz share/doc/wanko/copyright share/doc/wanko/changelog.gz
+             share/doc/wanko/scripting.md share/icons/hicolor/48x48/apps/${APP_ID}.png
              share/icons/hicolor/128x128/apps/${APP_ID}.png share/icons/hicolor/256x256/apps/${APP_ID}.png
              share/icons/hicolor/512x512/apps/${APP_ID}.png share/wanko/assets/nukamiso.ttf)
   if(NOT EXISTS "${root}/${file}")
@@ -54,13 +57,24 @@ if(NOT libraries)
   message(FATAL_ERROR "the installed tree has no libwanko_game.so (under ${root})")
 endif()
 
+# The man page names the folders of this install (the prefix it was installed
+# into) and lists the script commands.
+run(gzip -dc "${root}/share/man/man6/wanko.6.gz")
+foreach(line ".I ${prefix}/share/wanko/assets" ".I ${prefix}/share/doc/wanko/scripting.md"
+             ".SH SCRIPT COMMANDS" ".BI screenshot \" FILE\"")
+  string(FIND "\n${run_output}\n" "\n${line}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the installed man page has no line \"${line}\":\n${run_output}")
+  endif()
+endforeach()
+
 # A fresh home and save: the game must find its library and assets from its
 # own folder and keep the save in $XDG_DATA_HOME/wanko.
 file(MAKE_DIRECTORY "${WORK}/home")
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env --unset=WANKO_ASSETS --unset=LD_LIBRARY_PATH --unset=DISPLAY
     "HOME=${WORK}/home" "XDG_DATA_HOME=${WORK}/home/data" TZ=Asia/Tokyo
-    "${root}/bin/wanko" --headless --script "${SCRIPT}" --clock "2026-12-23 10:00:00" --seed 1
+    "${root}/games/wanko" --headless --script "${SCRIPT}" --clock "2026-12-23 10:00:00" --seed 1
   WORKING_DIRECTORY "${WORK}"
   RESULT_VARIABLE rc
   OUTPUT_VARIABLE out

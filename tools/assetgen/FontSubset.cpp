@@ -3,6 +3,7 @@
 #include <hb-subset.h>
 #include <hb.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace assetgen {
@@ -29,6 +30,58 @@ Face faceOf(const std::string& font) {
         font.data(), static_cast<unsigned>(font.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
     if (!blob) return nullptr;
     return Face(hb_face_create(blob.get(), 0));
+}
+
+uint32_t readU32(const std::string& font, size_t at) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(font[at + i]);
+    return value;
+}
+
+void writeU32(std::string* font, size_t at, uint32_t value) {
+    for (size_t i = 0; i < 4; ++i) (*font)[at + i] = static_cast<char>(value >> (24 - 8 * i) & 0xff);
+}
+
+// The sfnt checksum: the sum of the big-endian 32-bit words, the last one
+// padded with zeros.
+uint32_t checksum(const std::string& font, size_t at, size_t length) {
+    uint32_t sum = 0;
+    for (size_t i = 0; i < length; i += 4) {
+        uint32_t word = 0;
+        for (size_t j = 0; j < 4; ++j)
+            word = word << 8 | (i + j < length ? static_cast<unsigned char>(font[at + i + j]) : 0u);
+        sum += word;
+    }
+    return sum;
+}
+
+// Sets the OS/2 table's fsType to 0 (installable embedding) and brings the
+// table's checksum and the font's checksum adjustment in the head table up to
+// date. False when the tables are not where their directory says.
+bool makeInstallable(std::string* font) {
+    constexpr size_t kDirectory = 12, kRecord = 16, kFsType = 8, kChecksumAdjustment = 8;
+    if (font->size() < kDirectory) return false;
+    const size_t tables =
+        static_cast<unsigned char>((*font)[4]) << 8 | static_cast<unsigned char>((*font)[5]);
+    if (font->size() < kDirectory + tables * kRecord) return false;
+    size_t os2 = 0, head = 0;
+    for (size_t i = 0; i < tables; ++i) {
+        const size_t record = kDirectory + i * kRecord;
+        const std::string tag = font->substr(record, 4);
+        const size_t offset = readU32(*font, record + 8), length = readU32(*font, record + 12);
+        if (offset > font->size() || length > font->size() - offset) return false;
+        if (tag == "OS/2" && length >= kFsType + 2) os2 = record;
+        if (tag == "head" && length >= kChecksumAdjustment + 4) head = record;
+    }
+    if (os2 == 0 || head == 0) return false;
+    const size_t os2Offset = readU32(*font, os2 + 8), os2Length = readU32(*font, os2 + 12);
+    (*font)[os2Offset + kFsType] = 0;
+    (*font)[os2Offset + kFsType + 1] = 0;
+    writeU32(font, os2 + 4, checksum(*font, os2Offset, os2Length));
+    const size_t headOffset = readU32(*font, head + 8);
+    writeU32(font, headOffset + kChecksumAdjustment, 0);
+    writeU32(font, headOffset + kChecksumAdjustment, 0xB1B0AFBAu - checksum(*font, 0, font->size()));
+    return true;
 }
 
 }  // namespace
@@ -72,6 +125,12 @@ bool subsetFont(const std::string& font, const std::set<char32_t>& characters, s
         return false;
     }
     subset->assign(data, length);
+    // The face's licence lets the cut be installed and embedded anywhere; the
+    // face itself keeps a preview-and-print flag that would say otherwise.
+    if (!makeInstallable(subset)) {
+        if (error) *error = "the cut font has no OS/2 or head table to mark it installable";
+        return false;
+    }
     return true;
 }
 

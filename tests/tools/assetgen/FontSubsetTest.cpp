@@ -2,6 +2,7 @@
 #include <hb-ot.h>
 #include <hb.h>
 
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -135,6 +136,51 @@ TEST_F(FontSubset, SameInputGivesTheSameBytes) {
     ASSERT_TRUE(
         subsetFont(face, {U'\U0001F436', U'」', U'「', U'ー', U'ん', U'わ', U'1', U'A'}, &again, &error));
     EXPECT_EQ(again, cut);
+}
+
+// The font's tables by tag: where each starts, how long it is and the
+// checksum its directory entry gives.
+struct Table {
+    size_t offset, length;
+    uint32_t checksum;
+};
+uint32_t u32(const std::string& font, size_t at) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(font.at(at + i));
+    return value;
+}
+std::map<std::string, Table> tables(const std::string& font) {
+    std::map<std::string, Table> out;
+    const size_t count = static_cast<unsigned char>(font.at(4)) << 8 | static_cast<unsigned char>(font.at(5));
+    for (size_t i = 0; i < count; ++i) {
+        const size_t record = 12 + 16 * i;
+        out[font.substr(record, 4)] = {u32(font, record + 8), u32(font, record + 12), u32(font, record + 4)};
+    }
+    return out;
+}
+uint32_t sum(const std::string& font, size_t at, size_t length) {
+    std::string padded = font.substr(at, length);
+    padded.resize((length + 3) / 4 * 4, '\0');
+    uint32_t total = 0;
+    for (size_t i = 0; i < padded.size(); i += 4) total += u32(padded, i);
+    return total;
+}
+unsigned fsType(const std::string& font) {
+    const Table os2 = tables(font).at("OS/2");
+    return static_cast<unsigned char>(font.at(os2.offset + 8)) << 8 |
+           static_cast<unsigned char>(font.at(os2.offset + 9));
+}
+
+TEST_F(FontSubset, IsInstallableWithChecksumsThatHold) {
+    EXPECT_NE(fsType(face), 0u) << "the face is installable already; nothing to mark";
+    EXPECT_EQ(fsType(cut), 0u) << "the cut keeps the face's embedding restriction";
+    const auto cutTables = tables(cut);
+    for (const char* tag : {"OS/2", "cmap", "glyf"}) {
+        const Table& t = cutTables.at(tag);
+        EXPECT_EQ(sum(cut, t.offset, t.length), t.checksum) << tag;
+    }
+    // The head table's checksum adjustment makes the whole file sum to the magic number.
+    EXPECT_EQ(sum(cut, 0, cut.size()), 0xB1B0AFBAu);
 }
 
 TEST(FontSubsetErrors, RefusesBytesThatAreNoFont) {
