@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
 #include "engine/director/Director.h"
-#include "engine/platform/SdlRenderer.h"
+#include "engine/platform/sdl/SdlRenderer.h"
 
 namespace engine {
 
