@@ -5,6 +5,13 @@ wanko_game_sources(
   ${CMAKE_CURRENT_LIST_DIR}/GameApplication.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameApplicationHooks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameNotification.cpp)
-# The installed assets, relative to the installed executable (the tree may move).
+# The installed assets, relative to the installed executable (the tree may
+# move; cmake/InstallDirs.cmake); in the browser, where the page preloads them
+# (host/web).
+if(EMSCRIPTEN)
+  set(_wanko_assets_from_bin /assets)
+else()
+  set(_wanko_assets_from_bin ${WANKO_ASSETDIR_FROM_BINDIR})
+endif()
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/GameAppInfo.cpp PROPERTIES COMPILE_DEFINITIONS
-  "WANKO_VERSION=\"${PROJECT_VERSION}\";WANKO_INSTALL_ASSET_DIR=\"${WANKO_ASSETDIR_FROM_BINDIR}\"")
+  "WANKO_VERSION=\"${PROJECT_VERSION}\";WANKO_INSTALL_ASSET_DIR=\"${_wanko_assets_from_bin}\"")
