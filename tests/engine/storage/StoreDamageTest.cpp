@@ -189,7 +189,7 @@ std::vector<Case> cases() {
          },
          Holds::Backup,
          1,
-         restoredSays("no such column"),
+         restoredSays("has a table kv of another shape than the store's"),
          {{"broken", "*"}}},
         {"the file and its backup both damaged",
          [](const Paths& p, FaultVfs&) {
