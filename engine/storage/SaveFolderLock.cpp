@@ -56,8 +56,7 @@ std::shared_ptr<SaveFolderLock> SaveFolderLock::acquire(const std::string& direc
     if (fd < 0 && forbidsWriting(errno)) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
         const int why = errno;
-        if (forbidsWriting(why))
-            return refuse(Result::ReadOnly, std::strerror(why));
+        if (forbidsWriting(why)) return refuse(Result::ReadOnly, std::strerror(why));
         return refuse(Result::Failed, directory + ": cannot open the save folder's lock file " + path + ": " +
                                           std::strerror(why));
     }
@@ -65,11 +64,11 @@ std::shared_ptr<SaveFolderLock> SaveFolderLock::acquire(const std::string& direc
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         const int why = errno;
         ::close(fd);
-        return refuse(Result::Failed,
-                      directory + ": the save folder's lock file " + path + " is not a file" +
-                          (why ? std::string(": ") + std::strerror(why) : std::string()));
+        return refuse(Result::Failed, directory + ": the save folder's lock file " + path + " is not a file" +
+                                          (why ? std::string(": ") + std::strerror(why) : std::string()));
     }
-    const FileId id{static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino)};
+    const FileId id{static_cast<unsigned long long>(info.st_dev),
+                    static_cast<unsigned long long>(info.st_ino)};
     if (auto it = held().find(id); it != held().end()) {
         if (auto lock = it->second.lock()) {
             ::close(fd);
@@ -82,10 +81,11 @@ std::shared_ptr<SaveFolderLock> SaveFolderLock::acquire(const std::string& direc
         const int why = errno;
         ::close(fd);
         if (why == EWOULDBLOCK)
-            return refuse(Result::InUse, directory +
-                                             ": the save folder is in use by another running copy of the game "
-                                             "(it holds " +
-                                             path + "); close that one first");
+            return refuse(Result::InUse,
+                          directory +
+                              ": the save folder is in use by another running copy of the game "
+                              "(it holds " +
+                              path + "); close that one first");
         return refuse(Result::Failed, directory + ": cannot lock the save folder's lock file " + path + ": " +
                                           std::strerror(why));
     }
