@@ -150,7 +150,7 @@ int checkStore(sqlite3* db, bool* hasTable, std::string* cause) {
         if (type == "index" && name == kFirstTableIndex && noSql) return;
         if (type == "table" && name == "kv") otherTable = true;
         if (type != "table") onlyTables = false;
-        if (stranger.empty()) stranger = type + " \"" + name + "\"";
+        if (stranger.empty()) stranger = "the " + type + " \"" + name + "\"";
     });
     if (rc != SQLITE_DONE) {
         *cause = errorText(db, rc);
@@ -162,7 +162,7 @@ int checkStore(sqlite3* db, bool* hasTable, std::string* cause) {
     }
     if (!stranger.empty()) {
         *cause = !ours && onlyTables ? "holds another program's tables, not the store's"
-                                     : "holds a " + stranger + " that is not the store's";
+                                     : "holds " + stranger + ", which is not the store's";
         return SQLITE_CORRUPT;
     }
     *hasTable = ours;

@@ -123,7 +123,8 @@ TEST(StorePowerLossTest, APowerCutAfterAKilledSessionNeverTakesWhatASyncHeld) {
         EXPECT_GE(currencyIn(dir.file(kStoreBackup)), backupHeld) << log.text();
         ASSERT_LT(cut, 1000) << "the start never ends";
     }
-    std::cout << cut - 1 << " power cuts, " << cutsWithTheBackupAt500 << " with the backup at 500 on the disk\n";
+    std::cout << cut - 1 << " power cuts, " << cutsWithTheBackupAt500
+              << " with the backup at 500 on the disk\n";
     EXPECT_GT(cutsWithTheBackupAt500, 0);
 }
 
@@ -159,7 +160,8 @@ TEST(StorePowerLossTest, AFlushStaysUnsyncedForTwoSecondsAtMost) {
         }
     }
     std::cout << "the longest a flush stayed unsynced: " << longest << " s\n";
-    EXPECT_LE(longest, std::chrono::duration<double>(engine::SqliteKeyValueStore::kLongestUnsynced).count() + 0.3);
+    EXPECT_LE(longest,
+              std::chrono::duration<double>(engine::SqliteKeyValueStore::kLongestUnsynced).count() + 0.3);
 }
 
 namespace {
