@@ -396,7 +396,8 @@ bool SqliteKeyValueStore::setAsideStrangers(const struct tm& now, std::vector<st
     if (why.empty()) return true;
     if (!StoreFiles::moveCompanionAside(path_, "-wal", now, &movedTo, error)) return false;
     // The index of the log that went.
-    ::unlink((path_ + "-shm").c_str());
+    std::error_code ignored;
+    std::filesystem::remove(path_ + "-shm", ignored);
     lines->push_back(wal + ": " + why + "; moved it aside to " + movedTo + " without replaying it");
     return true;
 }
