@@ -250,7 +250,10 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string
     const auto playFromMemory = [&](const std::string& what, const std::string& whyNotWritable,
                                     bool needsFile) -> std::unique_ptr<SqliteKeyValueStore> {
         std::string cause;
-        if (s.connect(true, &cause) != Outcome::Ok) {
+        // In a folder that may only be read, a file without a log is read as it stands.
+        const bool withoutLog = StoreFiles::inspect(path + "-wal") == StoreFiles::Entry::Missing;
+        if (s.connect(true, &cause) != Outcome::Ok &&
+            (needsFile || !withoutLog || s.connect(true, &cause, true) != Outcome::Ok)) {
             if (needsFile) return fail(path + ": cannot open the store: " + whyNotWritable);
             s.entries_.clear();
         }
@@ -418,11 +421,29 @@ SqliteKeyValueStore::Outcome SqliteKeyValueStore::failure(int rc, const std::str
     return onlyForbidsWriting(rc, systemErrno) ? Outcome::ReadOnly : Outcome::Unusable;
 }
 
-SqliteKeyValueStore::Outcome SqliteKeyValueStore::connect(bool readOnly, std::string* cause) {
+SqliteKeyValueStore::Outcome SqliteKeyValueStore::connect(bool readOnly, std::string* cause,
+                                                          bool unchanging) {
     disconnect();
     entries_.clear();
-    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
+    int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    std::string name = path_;
+    if (unchanging) {
+        // SQLite's URI form: "immutable" reads the file without locks or an index.
+        name = "file:";
+        for (const char c : path_) {
+            if (c == '%' || c == '?' || c == '#') {
+                static const char kHex[] = "0123456789ABCDEF";
+                name += '%';
+                name += kHex[static_cast<unsigned char>(c) >> 4];
+                name += kHex[static_cast<unsigned char>(c) & 15];
+            } else {
+                name += c;
+            }
+        }
+        name += "?immutable=1";
+        flags |= SQLITE_OPEN_URI;
+    }
+    int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) return failure(rc, errorText(db_, rc), cause);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);

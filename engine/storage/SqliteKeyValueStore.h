@@ -96,8 +96,10 @@ class SqliteKeyValueStore final : public KeyValueStore {
     SqliteKeyValueStore(std::string path, std::string backupPath, KeyFilter known);
 
     // Opens the file, checks it and loads it, writing nothing; on failure
-    // `cause` says why and the connection is closed again.
-    Outcome connect(bool readOnly, std::string* cause);
+    // `cause` says why and the connection is closed again. `unchanging`: for
+    // a file in a folder that may only be read and has no log, where SQLite
+    // cannot make the index a log-mode database is read through.
+    Outcome connect(bool readOnly, std::string* cause, bool unchanging = false);
     // Makes an opened file ready for flushes: the log mode, the table and
     // the statements.
     Outcome prepareWriting(std::string* cause);

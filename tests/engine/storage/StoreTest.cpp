@@ -507,24 +507,23 @@ TEST_F(StoreTest, AFolderThatMayOnlyBeReadIsPlayedFromMemory) {
             SCOPED_TRACE(killed ? "the last session was killed, its log is there" : "the last session ended");
             emptyDirectory();
             const std::string save = dir.file("save");
-            {
+            // The save is made in a process of its own: this one keeps no SQLite state of the file
+            // for the child below to inherit. A session that ends, or one killed after its flush.
+            const pid_t maker = ::fork();
+            ASSERT_GE(maker, 0);
+            if (maker == 0) {
                 auto store = KeyValueStore::open(save, kStoreFile, nullptr);
-                ASSERT_TRUE(store);
-                store->setIntegerForKey("Currency", killed ? 1 : 777);
+                if (!store) ::_exit(3);
+                store->setIntegerForKey("Currency", 777);
+                if (!store->flush()) ::_exit(4);
+                if (killed) store.release();
+                store.reset();
+                ::_exit(0);
             }
-            if (killed) {
-                const pid_t child = ::fork();
-                if (child == 0) {
-                    auto store = KeyValueStore::open(save, kStoreFile, nullptr);
-                    if (!store) ::_exit(3);
-                    store->setIntegerForKey("Currency", 777);
-                    store->flush();
-                    store.release();
-                    ::_exit(0);
-                }
-                ::waitpid(child, nullptr, 0);
-                ASSERT_TRUE(fs::exists(save + "/" + kStoreFile + "-wal"));
-            }
+            int made = -1;
+            ASSERT_EQ(::waitpid(maker, &made, 0), maker);
+            ASSERT_TRUE(WIFEXITED(made) && WEXITSTATUS(made) == 0);
+            ASSERT_EQ(fs::exists(save + "/" + kStoreFile + "-wal"), killed);
             std::vector<std::string> before;
             for (const auto& entry : fs::directory_iterator(save)) before.push_back(entry.path().filename());
 
@@ -545,10 +544,11 @@ TEST_F(StoreTest, AFolderThatMayOnlyBeReadIsPlayedFromMemory) {
                     if (!store) {
                         line = "no store: " + error;
                     } else {
+                        line = std::to_string(store->getIntegerForKey("Currency", 0)) + " ";
                         store->setIntegerForKey("Currency", 1);
-                        line = std::to_string(store->getIntegerForKey("Currency", 0)) + " " +
-                               (store->flush() ? "flushed" : "unflushed") + " " +
-                               std::to_string(lineCount(log.text())) + " " + log.text();
+                        line += std::to_string(store->getIntegerForKey("Currency", 0)) + " " +
+                                (store->flush() ? "flushed" : "unflushed") + " " +
+                                std::to_string(lineCount(log.text())) + " " + log.text();
                         store.reset();
                     }
                 }
@@ -564,9 +564,11 @@ TEST_F(StoreTest, AFolderThatMayOnlyBeReadIsPlayedFromMemory) {
             ASSERT_EQ(::waitpid(child, &status, 0), child);
             ::chmod(save.c_str(), 0755);
 
-            // The change lives in memory; one line says the folder cannot be written.
+            // The saved value is read, the change lives in memory; one line says the folder cannot be
+            // written.
             EXPECT_EQ(
-                seen.rfind("1 unflushed 1 error: " + save + ": cannot be written: the save folder: ", 0), 0u)
+                seen.rfind("777 1 unflushed 1 error: " + save + ": cannot be written: the save folder: ", 0),
+                0u)
                 << seen;
             EXPECT_NE(seen.find("; playing on with the saved values in memory, and nothing is saved"),
                       std::string::npos)
