@@ -129,8 +129,9 @@ TEST(StorePowerLossTest, APowerCutAfterAKilledSessionNeverTakesWhatASyncHeld) {
 }
 
 // The longest time between a flush and the moment power loss could no
-// longer take it, measured: a flush every 100 ms, and after each one the
-// durable state read back.
+// longer take it, measured: a flush every 100 ms, each followed by the
+// frame's `syncIfDue`, and after each one the durable state read back. The
+// bound is the store's, plus the time to the next frame (here the next flush).
 TEST(StorePowerLossTest, AFlushStaysUnsyncedForTwoSecondsAtMost) {
     using Clock = std::chrono::steady_clock;
     TempDirectory dir, durable, afterCut;
@@ -140,12 +141,14 @@ TEST(StorePowerLossTest, AFlushStaysUnsyncedForTwoSecondsAtMost) {
     auto store = KeyValueStore::open(dir.path(), kStoreFile, &error);
     ASSERT_TRUE(store) << error;
     std::vector<Clock::time_point> acknowledged(1, Clock::now());
-    double longest = 0;
+    double longest = 0, longestStep = 0;
     for (int value = 1; value <= 50; ++value) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         store->setIntegerForKey("Currency", value);
         ASSERT_TRUE(store->flush());
         acknowledged.push_back(Clock::now());
+        longestStep = std::max(
+            longestStep, std::chrono::duration<double>(acknowledged.back() - acknowledged.end()[-2]).count());
         store->syncIfDue();
         // What a power cut now would leave.
         fs::remove_all(afterCut.path());
@@ -159,9 +162,10 @@ TEST(StorePowerLossTest, AFlushStaysUnsyncedForTwoSecondsAtMost) {
             longest = std::max(longest, age);
         }
     }
-    std::cout << "the longest a flush stayed unsynced: " << longest << " s\n";
-    EXPECT_LE(longest,
-              std::chrono::duration<double>(engine::SqliteKeyValueStore::kLongestUnsynced).count() + 0.3);
+    std::cout << "the longest a flush stayed unsynced: " << longest << " s (flushes " << longestStep
+              << " s apart at most)\n";
+    EXPECT_LE(longest, std::chrono::duration<double>(engine::SqliteKeyValueStore::kLongestUnsynced).count() +
+                           longestStep + 0.05);
 }
 
 namespace {
