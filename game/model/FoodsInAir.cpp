@@ -42,7 +42,8 @@ std::string FoodsInAir::removed(const std::string& text, Food food) {
     std::vector<Food> foods = parse(text).value_or(std::vector<Food>{});
     auto it = std::find(foods.begin(), foods.end(), food);
     // A food eaten by another slot than the one it was thrown to is still that food.
-    if (it == foods.end()) it = std::find_if(foods.begin(), foods.end(), [&](const Food& f) { return f.code == food.code; });
+    if (it == foods.end())
+        it = std::find_if(foods.begin(), foods.end(), [&](const Food& f) { return f.code == food.code; });
     if (it != foods.end()) foods.erase(it);
     return format(foods);
 }

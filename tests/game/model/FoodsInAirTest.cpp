@@ -1,10 +1,9 @@
 // The stored record of the foods in the air: its text, and the damaged
 // values the store repairs.
 
-#include "game/model/FoodsInAir.h"
-
 #include <gtest/gtest.h>
 
+#include "game/model/FoodsInAir.h"
 #include "game/model/StoreKeys.h"
 
 TEST(FoodsInAirTest, ParsesOnlySlotsAndFoodCodesOfTheGame) {

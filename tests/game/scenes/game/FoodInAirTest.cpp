@@ -23,8 +23,8 @@ TEST_F(GameSceneTest, FoodInTheAirWhenTheGameStopsGoesBackToTheTray) {
     const Case cases[] = {
         {"thrown, stopped in the air", "press 255/3/16/#0/#1/1\nwait 0.5\n", 40, 0},
         {"thrown and eaten", "press 255/3/16/#0/#1/1\nwait 3\n", 39, 2},
-        {"one eaten, one in the air",
-         "press 255/3/16/#0/#1/1\nwait 3\npress 255/3/16/#0/#1/1\nwait 0.3\n", 39, 2},
+        {"one eaten, one in the air", "press 255/3/16/#0/#1/1\nwait 3\npress 255/3/16/#0/#1/1\nwait 0.3\n",
+         39, 2},
         {"two in the air", "press 255/3/16/#0/#1/1\npress 255/3/16/#0/#1/1\nwait 0.3\n", 40, 0},
     };
     for (const Case& c : cases) {
@@ -50,10 +50,15 @@ TEST_F(GameSceneTest, FoodInTheAirWhenTheGameStopsGoesBackToTheTray) {
 TEST_F(GameSceneTest, FoodGivenBackLowersOnlyItsOwnSlotsBarAndNotBelowTheSatiety) {
     // Slot 1 waited for a frog (sati 20) and a fish (10), slot 0 for a meat
     // (10) that its satiety had nearly caught up with.
-    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
-             {"Satiety2Exp", "30"}, {"ProvisionalSatiety2", "70"}, {"SatietyExp", "45"},
-             {"ProvisionalSatiety", "50"}, {"Frog", "5"}, {"Fish", "0"}, {"Meet", "0"},
-             {"FoodInAir", "1:7 1:11 0:6"}}) {
+    for (const auto& [key, value] :
+         std::vector<std::pair<std::string, std::string>>{{"Satiety2Exp", "30"},
+                                                          {"ProvisionalSatiety2", "70"},
+                                                          {"SatietyExp", "45"},
+                                                          {"ProvisionalSatiety", "50"},
+                                                          {"Frog", "5"},
+                                                          {"Fish", "0"},
+                                                          {"Meet", "0"},
+                                                          {"FoodInAir", "1:7 1:11 0:6"}}) {
         ASSERT_TRUE(game.set(key, value)) << key;
     }
     ASSERT_TRUE(game.restart());
