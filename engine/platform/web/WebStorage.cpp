@@ -57,7 +57,9 @@ EM_JS(void, wanko_storage_mount, (const char* dir), {
         for (let i = 0; i < chars.length; ++i) bytes[i] = chars.charCodeAt(i);
         return bytes;
     };
-    // Every folder and file under the save folder, by path relative to it.
+    // SQLite's shared-memory index ("-shm") is left out of the journal: SQLite
+    // rebuilds it from the log at every open, and the replay removes the stale
+    // one. Every folder and file under the save folder, by path relative to it.
     const walk = (visit) => {
         const down = (rel) => {
             for (const name of FS.readdir(rel ? path + "/" + rel : path)) {
@@ -115,7 +117,7 @@ EM_JS(void, wanko_storage_mount, (const char* dir), {
             try {
                 walk((rel, folder) => {
                     if (folder) folders.push(rel);
-                    else if (rel !== stampName) files[rel] = toBase64(FS.readFile(path + "/" + rel));
+                    else if (rel !== stampName && !rel.endsWith("-shm")) files[rel] = toBase64(FS.readFile(path + "/" + rel));
                 });
                 files[stampName] = btoa(String(stamp));
                 this.journalStamp = stamp;
