@@ -11,17 +11,17 @@ namespace {
 // Mounts IDBFS at `dir`, marks the folder changed on every write, rename or
 // removal under it, and reads it in.
 // clang-format off
-EM_JS(void, wanko_storage_mount, (const char* dir), {
+EM_JS(void, engine_storage_mount, (const char* dir), {
     const path = UTF8ToString(dir);
     const report = (ok, why) => {
         const text = why ? String(why) : "";
         const size = lengthBytesUTF8(text) + 1;
         const buffer = _malloc(size);
         stringToUTF8(text, buffer, size);
-        _wanko_web_storage_loaded(ok ? 1 : 0, buffer);
+        _engine_web_storage_loaded(ok ? 1 : 0, buffer);
         _free(buffer);
     };
-    Module.wankoSaveChanged = false;
+    Module.saveFolderChanged = false;
     // The journal: the whole folder in localStorage, written synchronously
     // when the page is hidden or left, since a write-back started then may
     // never end. Every write-back stamps the folder with a number higher than
@@ -30,7 +30,7 @@ EM_JS(void, wanko_storage_mount, (const char* dir), {
     // one has ended, IndexedDB holds the journal's state or a newer one and
     // the journal is dropped. At the next start the journal is replayed when
     // its number is higher than the one IndexedDB holds.
-    const journalKey = "wanko-save-journal:" + path;
+    const journalKey = "save-journal:" + path;
     const stampName = ".write-back";
     const stampFile = path + "/" + stampName;
     const readJournal = () => {
@@ -78,7 +78,7 @@ EM_JS(void, wanko_storage_mount, (const char* dir), {
     };
     // One write-back at a time, each after the one before: a write-back that
     // starts later copies everything written before it started.
-    Module.wankoSave = {
+    Module.saveFolder = {
         last: Promise.resolve(""),
         running: 0,
         // The number of the last write-back started, and the one that makes
@@ -91,12 +91,12 @@ EM_JS(void, wanko_storage_mount, (const char* dir), {
                 () => new Promise((resolve) => {
                     const stamp = ++this.stamp;
                     // The stamp rides with this write-back; it is no change of its own.
-                    const changed = Module.wankoSaveChanged;
+                    const changed = Module.saveFolderChanged;
                     try {
                         FS.writeFile(stampFile, String(stamp));
                     } catch (e) {
                     }
-                    Module.wankoSaveChanged = changed;
+                    Module.saveFolderChanged = changed;
                     FS.syncfs(false, (err) => {
                         this.running--;
                         if (!err && this.journalStamp && stamp >= this.journalStamp) {
@@ -195,7 +195,7 @@ EM_JS(void, wanko_storage_mount, (const char* dir), {
                 const p = pick.apply(null, arguments);
                 if (!inside(p)) return original.apply(this, arguments);
                 const result = original.apply(this, arguments);
-                Module.wankoSaveChanged = true;
+                Module.saveFolderChanged = true;
                 if (movesTime) {
                     try {
                         lastTime = Math.max(Date.now(), lastTime + 1);
@@ -220,7 +220,7 @@ EM_JS(void, wanko_storage_mount, (const char* dir), {
         FS.syncfs(true, (err) => {
             if (!err) {
                 try {
-                    Module.wankoSave.replay();
+                    Module.saveFolder.replay();
                 } catch (e) {
                     console.warn("web: the save journal could not be replayed: " + e);
                 }
@@ -228,35 +228,35 @@ EM_JS(void, wanko_storage_mount, (const char* dir), {
             report(!err, err && (err.message || err));
         });
     };
-    Promise.resolve(Module.wankoSaveGate).then(open);
+    Promise.resolve(Module.saveFolderGate).then(open);
 });
 // clang-format on
 
 // clang-format off
-EM_JS(int, wanko_storage_take_changed, (), {
-    const changed = !!Module.wankoSaveChanged;
-    Module.wankoSaveChanged = false;
+EM_JS(int, engine_storage_take_changed, (), {
+    const changed = !!Module.saveFolderChanged;
+    Module.saveFolderChanged = false;
     return changed ? 1 : 0;
 });
 // clang-format on
 
 // clang-format off
-EM_JS(int, wanko_storage_busy, (), {
-    return Module.wankoSaveChanged || (Module.wankoSave && Module.wankoSave.running > 0) ? 1 : 0;
+EM_JS(int, engine_storage_busy, (), {
+    return Module.saveFolderChanged || (Module.saveFolder && Module.saveFolder.running > 0) ? 1 : 0;
 });
 
-EM_JS(void, wanko_storage_sync, (), {
-    Module.wankoSave.writeBack().then((text) => {
+EM_JS(void, engine_storage_sync, (), {
+    Module.saveFolder.writeBack().then((text) => {
         const size = lengthBytesUTF8(text) + 1;
         const buffer = _malloc(size);
         stringToUTF8(text, buffer, size);
-        _wanko_web_storage_synced(text ? 0 : 1, buffer);
+        _engine_web_storage_synced(text ? 0 : 1, buffer);
         _free(buffer);
     });
 });
 
-EM_JS(void, wanko_storage_journal, (), {
-    Module.wankoSave.journal();
+EM_JS(void, engine_storage_journal, (), {
+    Module.saveFolder.journal();
 });
 // clang-format on
 
@@ -264,11 +264,11 @@ EM_JS(void, wanko_storage_journal, (), {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void wanko_web_storage_loaded(int ok, const char* reason) {
+EMSCRIPTEN_KEEPALIVE void engine_web_storage_loaded(int ok, const char* reason) {
     engine::WebStorage::getInstance().loaded(ok != 0, reason ? reason : "");
 }
 
-EMSCRIPTEN_KEEPALIVE void wanko_web_storage_synced(int ok, const char* reason) {
+EMSCRIPTEN_KEEPALIVE void engine_web_storage_synced(int ok, const char* reason) {
     engine::WebStorage::getInstance().synced(ok != 0, reason ? reason : "");
 }
 
@@ -285,7 +285,7 @@ void WebStorage::open(const std::string& directory, Ready ready, Unusable unusab
     directory_ = directory;
     ready_ = std::move(ready);
     unusable_ = std::move(unusable);
-    wanko_storage_mount(directory_.c_str());
+    engine_storage_mount(directory_.c_str());
 }
 
 void WebStorage::loaded(bool ok, const std::string& reason) {
@@ -301,20 +301,20 @@ void WebStorage::fail(const std::string& reason) {
 }
 
 bool WebStorage::syncIfChanged() {
-    if (!usable_ || closed_ || !wanko_storage_take_changed()) return false;
+    if (!usable_ || closed_ || !engine_storage_take_changed()) return false;
     startSync();
     return true;
 }
 
 void WebStorage::syncNow() {
     if (!usable_ || closed_) return;
-    wanko_storage_take_changed();
+    engine_storage_take_changed();
     startSync();
 }
 
 void WebStorage::journalIfUnsaved() {
     if (!usable_ || closed_ || idle()) return;
-    wanko_storage_journal();
+    engine_storage_journal();
 }
 
 bool WebStorage::settle() {
@@ -323,7 +323,7 @@ bool WebStorage::settle() {
 }
 
 bool WebStorage::idle() const {
-    return !usable_ || (!again_ && !wanko_storage_busy());
+    return !usable_ || (!again_ && !engine_storage_busy());
 }
 
 void WebStorage::startSync() {
@@ -332,7 +332,7 @@ void WebStorage::startSync() {
         return;
     }
     syncing_ = true;
-    wanko_storage_sync();
+    engine_storage_sync();
 }
 
 void WebStorage::synced(bool ok, const std::string& reason) {

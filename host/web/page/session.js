@@ -69,18 +69,18 @@
   // Resolves once every change to the save folder is in the browser's storage.
   const settled = async () => {
     if (!Module.calledRun) return;
-    while (!Module.ccall("wanko_web_storage_settle", "number", [], [])) await Module.wankoSave.last;
+    while (!Module.ccall("engine_web_storage_settle", "number", [], [])) await Module.saveFolder.last;
   };
 
   // ---- One tab plays ----------------------------------------------------------
   // The tab that holds the save's lock plays; the save folder is read in only
-  // once it holds it (Module.wankoSaveGate). Another tab asks for the game
+  // once it holds it (Module.saveFolderGate). Another tab asks for the game
   // over a broadcast channel; the one playing stops, writes everything back,
   // says so and lets go of the lock, which the asking tab then gets.
   let state = "waiting"; // "playing", "elsewhere", "asking", "stopping", "stopped"
   let letGo = null;
   let openGate;
-  Module.wankoSaveGate = new Promise((resolve) => (openGate = resolve));
+  Module.saveFolderGate = new Promise((resolve) => (openGate = resolve));
   const locks = navigator.locks;
   const channel = typeof BroadcastChannel === "function" ? new BroadcastChannel("wanko-session") : null;
 
@@ -111,9 +111,9 @@
 
   const handOver = async () => {
     state = "stopping";
-    call("wanko_web_hand_over");
+    call("engine_web_hand_over");
     // Once nothing is left on its way to the storage, the other tab may read it.
-    if (!Module.calledRun) Module.wankoSaveGate = new Promise(() => {});
+    if (!Module.calledRun) Module.saveFolderGate = new Promise(() => {});
     try {
       await settled();
     } finally {
@@ -175,7 +175,7 @@
       question.style.display = "none";
       return;
     }
-    if (state === "playing") call("wanko_web_back");
+    if (state === "playing") call("engine_web_back");
   });
 
   const leave = () => {
