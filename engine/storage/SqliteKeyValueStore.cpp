@@ -728,7 +728,9 @@ void SqliteKeyValueStore::syncIfDue() {
 bool SqliteKeyValueStore::sync() {
     if (!flush()) return false;
     if (readOnly_) return true;
-    return checkpoint(SQLITE_CHECKPOINT_FULL);
+    // The log is emptied too: the database file alone is the whole store, and
+    // a copy of the folder taken now (the browser's journal) stays small.
+    return checkpoint(SQLITE_CHECKPOINT_TRUNCATE);
 }
 
 std::vector<std::string> SqliteKeyValueStore::keys() const {
