@@ -60,9 +60,10 @@ std::shared_ptr<SaveFolderLock> SaveFolderLock::acquire(const std::string& direc
         return refuse(Result::Failed, directory + ": cannot open the save folder's lock file " + path + ": " +
                                           std::strerror(why));
     }
-    struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const int why = errno;
+    struct stat info {};
+    const int statFailed = ::fstat(fd, &info) != 0 ? errno : 0;
+    if (statFailed != 0 || !S_ISREG(info.st_mode)) {
+        const int why = statFailed;
         ::close(fd);
         return refuse(Result::Failed, directory + ": the save folder's lock file " + path + " is not a file" +
                                           (why ? std::string(": ") + std::strerror(why) : std::string()));
