@@ -11,10 +11,16 @@ namespace engine {
 // repeatable and days can pass in a moment. Nothing else calls time().
 //
 // Local time follows the TZ environment variable, as the C library does.
-// Main thread only.
+// The clock keeps to the years 1900 to 9999 of UTC: whatever moves it
+// (`set`, `advance`, a shifted system clock) stops at those ends instead of
+// overflowing. Main thread only.
 class WallClock {
   public:
     static WallClock& getInstance();
+
+    // The ends of the clock's span: 1900-01-01 00:00:00 and 9999-12-31 23:59:59 UTC.
+    static constexpr std::time_t kEarliest = -2208988800;
+    static constexpr std::time_t kLatest = 253402300799;
 
     // Seconds since the epoch, whole and with the fraction.
     std::time_t now() const;
@@ -25,11 +31,21 @@ class WallClock {
     // -1 when the time cannot be represented.
     struct tm localTime(std::time_t t) const;
     std::time_t makeTime(struct tm* fields) const;
+    // Seconds east of UTC of the local time at `t` (32400 in Tokyo, -25200 on
+    // a summer day in Los Angeles), daylight saving included.
+    int utcOffset(std::time_t t) const;
+    // The broken-down fields read as a UTC time, in seconds since the epoch:
+    // no time zone, no daylight saving, no normalising of `fields` (a month
+    // outside 0 to 11 or a day past the month's end counts on). Only the six
+    // date and time fields are read.
+    static long long civilSeconds(const struct tm& fields);
 
-    // Stops the clock at `t`; from now on it moves only with `advance`.
+    // Stops the clock at `t` (kept inside the span); from now on it moves only
+    // with `advance`.
     void set(std::time_t t);
-    // Moves the clock by `seconds` (negative: back). On the system clock this
-    // adds an offset to the system time.
+    // Moves the clock by `seconds` (negative: back), stopping at the span's
+    // ends; a number that is not finite moves nothing. On the system clock
+    // this adds an offset to the system time.
     void advance(double seconds);
     // Back to the system clock with no offset.
     void useSystemClock();

@@ -40,6 +40,9 @@ constexpr int kFacebookCooldown = 10800;
 // A broken-down local time; 0 in every field is a record never written. Years
 // count from 1900 and end with 9999.
 constexpr int kLastYear = 9999 - 1900;
+constexpr int kLastDay = 99991231;
+// No zone is a day or more away from UTC.
+constexpr int kLongestUtcOffset = 86399;
 
 std::vector<StoreKey> buildKeys() {
     using F = StoreKey::Frame;
@@ -90,6 +93,14 @@ std::vector<StoreKey> buildKeys() {
         intKey("hour", 0, 0, 23), intKey("min", 0, 0, 59), intKey("sec", 0, 0, 60),
         intKey("syear", 0, 0, kLastYear), intKey("smonth", 0, 0, 11), intKey("sday", 0, 0, 31),
         intKey("shour", 0, 0, 23), intKey("smin", 0, 0, 59), intKey("ssec", 0, 0, 60),
+        // Beside each record the UTC offset of its local time, in seconds east of
+        // UTC, so that a changed time zone or a daylight-saving change still
+        // measures the real time away; a save without it reads its record as a
+        // local time.
+        intKey("gmtoff", 0, -kLongestUtcOffset, kLongestUtcOffset),
+        intKey("sgmtoff", 0, -kLongestUtcOffset, kLongestUtcOffset),
+        // The local day the login bonus was last granted, as YYYYMMDD; 0 never.
+        intKey("bonusDay", 0, 0, kLastDay),
     };
     // clang-format on
     // The collection book; entry 1 is always unlocked and has no key.
