@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/base/Log.h"
+
 namespace engine {
 
 namespace {
@@ -111,7 +113,7 @@ void WallClock::useSystemClock() {
 
 bool WallClock::parseLocal(const std::string& text, std::time_t* out, std::string* error) {
     auto fail = [&](const std::string& why) {
-        if (error) *error = "\"" + text + "\": " + why;
+        if (error) *error = "\"" + Log::value(text) + "\": " + why;
         return false;
     };
     // Exactly "YYYY-MM-DD HH:MM:SS": digits everywhere but the separators.

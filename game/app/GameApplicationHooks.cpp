@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/bridge/StaticMethodBridge.h"
 #include "engine/scene/FontMap.h"
@@ -79,9 +80,10 @@ bool GameApplicationHooks::loadFontMap() {
     fonts.clear();
     for (const auto& [name, file] : root.asValueMap()) {
         if (file.getType() != engine::Value::Type::String || file.asString().empty())
-            return fail(path + ": font \"" + name + "\" does not name a file");
+            return fail(path + ": font \"" + engine::Log::value(name) + "\" does not name a file");
         if (files.fullPathForFilename(file.asString()).empty())
-            return fail(path + ": font \"" + name + "\": " + file.asString() + " not found in the assets");
+            return fail(path + ": font \"" + engine::Log::value(name) +
+                        "\": " + engine::Log::value(file.asString()) + " not found in the assets");
         fonts.set(name, file.asString());
     }
     return true;

@@ -207,7 +207,7 @@ std::string StoreKeys::readString(engine::KeyValueStore& store, const StoreKey& 
     std::string value = store.getStringForKey(key.name, key.stringDefault);
     if (key.accepts(value)) return value;
     engine::Log::warning("store key \"%s\" held \"%s\" (valid: %s); \"%s\" written back", key.name,
-                         value.c_str(), rangeText(key).c_str(), key.stringDefault);
+                         engine::Log::value(value).c_str(), rangeText(key).c_str(), key.stringDefault);
     store.setStringForKey(key.name, key.stringDefault);
     store.flush();
     return key.stringDefault;
@@ -265,7 +265,7 @@ bool StoreKeys::lines(const engine::KeyValueStore& store, const std::string& nam
     }
     const StoreKey* key = find(name);
     if (!key) {
-        if (error) *error = "unknown store key \"" + name + "\"";
+        if (error) *error = "unknown store key \"" + engine::Log::value(name) + "\"";
         return false;
     }
     out->push_back(line(*key, store));
@@ -276,14 +276,14 @@ bool StoreKeys::setFromText(engine::KeyValueStore& store, const std::string& nam
                             std::string* error) {
     const StoreKey* key = find(name);
     if (!key) {
-        if (error) *error = "unknown store key \"" + name + "\"";
+        if (error) *error = "unknown store key \"" + engine::Log::value(name) + "\"";
         return false;
     }
     switch (key->type) {
         case StoreKey::Type::Int: {
             int value = 0;
             if (!parseInt(text, &value)) {
-                if (error) *error = name + " takes an integer, not \"" + text + "\"";
+                if (error) *error = name + " takes an integer, not \"" + engine::Log::value(text) + "\"";
                 return false;
             }
             store.setIntegerForKey(name, value);
@@ -291,7 +291,7 @@ bool StoreKeys::setFromText(engine::KeyValueStore& store, const std::string& nam
         }
         case StoreKey::Type::Bool:
             if (text != "true" && text != "false") {
-                if (error) *error = name + " takes true or false, not \"" + text + "\"";
+                if (error) *error = name + " takes true or false, not \"" + engine::Log::value(text) + "\"";
                 return false;
             }
             store.setBoolForKey(name, text == "true");
