@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/AssetManifest.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -39,17 +40,26 @@ bool GameApplicationHooks::fail(const std::string& line) {
     return false;
 }
 
+std::string GameApplicationHooks::failure() const {
+    if (!failure_.empty()) return failure_;
+    const std::string& broken = engine::FileUtils::getInstance().brokenAsset();
+    return broken.empty() ? std::string() : kFailurePrefix + broken;
+}
+
 bool GameApplicationHooks::launch(const std::string& saveDir, const std::string& assetsDir) {
     return prepare(saveDir, assetsDir) && start();
 }
 
 bool GameApplicationHooks::prepare(const std::string& saveDir, const std::string& assetsDir) {
     failure_.clear();
+    engine::FileUtils::getInstance().clearBrokenAsset();
     saveDir_ = saveDir;
     assetsDir_ = assetsDir;
     GameApplication::connectHostCallbacks();
 
     engine::FileUtils::getInstance().setSearchPaths({assetsDir});
+    // Every file the asset manifest lists is checked before anything decodes one.
+    if (!checkAssets()) return false;
     if (!loadFontMap()) return false;
     // The bars divide by these tables; the store's first use loads them.
     std::string error;
@@ -64,6 +74,19 @@ bool GameApplicationHooks::prepare(const std::string& saveDir, const std::string
     if (hostFactory_) host_ = hostFactory_(saveDir);
     // No host: the bridge that finds nothing.
     engine::StaticMethodBridge::setInstance(host_ ? host_->bridge() : nullptr);
+    return true;
+}
+
+bool GameApplicationHooks::checkAssets() {
+    std::string error;
+    const std::optional<engine::AssetManifest> manifest = engine::AssetManifest::load(assetsDir_, &error);
+    if (!error.empty()) return fail(error);
+    if (!manifest) {
+        engine::Log::info("%s: no %s; the assets are not checked", engine::Log::value(assetsDir_).c_str(),
+                          engine::AssetManifest::kFileName);
+        return true;
+    }
+    if (!manifest->checkFolder(assetsDir_, &error)) return fail(error);
     return true;
 }
 
