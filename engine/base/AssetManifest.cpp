@@ -122,7 +122,8 @@ std::optional<AssetManifest> AssetManifest::parse(const std::string& text, std::
             at = space + 1;
         }
         const auto digits = [](const std::string& field, const char* allowed, std::size_t most) {
-            return !field.empty() && field.size() <= most && field.find_first_not_of(allowed) == std::string::npos;
+            return !field.empty() && field.size() <= most &&
+                   field.find_first_not_of(allowed) == std::string::npos;
         };
         if (fields.size() != 3 || !plainName(fields[0]) || !digits(fields[1], "0123456789", 19) ||
             fields[2].size() != 16 || !digits(fields[2], "0123456789abcdef", 16)) {

@@ -61,8 +61,10 @@ bool PngFile::check(const std::string& bytes, std::string* why) {
         const std::uint32_t length = be32(bytes, at);
         const std::string type = typeText(bytes, at + 4);
         if (length > kLargestChunk || length > bytes.size() - at - 12) {
-            *why = "the " + type + " chunk at byte " + std::to_string(at) + " claims " + std::to_string(length) +
-                   (length > kLargestChunk ? " bytes, more than a chunk may hold" : " bytes, more than the file holds");
+            *why = "the " + type + " chunk at byte " + std::to_string(at) + " claims " +
+                   std::to_string(length) +
+                   (length > kLargestChunk ? " bytes, more than a chunk may hold"
+                                           : " bytes, more than the file holds");
             return false;
         }
         if (crc32(bytes, at + 4, 4 + length) != be32(bytes, at + 8 + length)) {

@@ -55,7 +55,8 @@ TEST(AssetManifest, FindsTheFileThatChanged) {
     fs::remove(folder.file("b.plist"));
     fs::create_directory(folder.file("b.plist"));
     EXPECT_FALSE(manifest->checkFolder(folder.path(), &error));
-    EXPECT_NE(error.find("b.plist: listed in the asset manifest but missing or not a file"), std::string::npos)
+    EXPECT_NE(error.find("b.plist: listed in the asset manifest but missing or not a file"),
+              std::string::npos)
         << error;
     // A file the manifest does not list is not its business.
     EXPECT_TRUE(manifest->matches("other.png", "anything", &error));
@@ -93,9 +94,18 @@ TEST(AssetManifest, RefusesAMalformedManifest) {
 
 TEST(AssetManifest, ChecksumsTellContentAndLengthApart) {
     std::set<std::uint64_t> seen;
-    const std::string texts[] = {"", std::string(1, '\0'), std::string(2, '\0'), std::string(8, '\0'),
-                                 std::string(9, '\0'), "a", "b", "ab", "ba", std::string(16, 'x'),
-                                 std::string(15, 'x') + "y", "y" + std::string(15, 'x')};
+    const std::string texts[] = {"",
+                                 std::string(1, '\0'),
+                                 std::string(2, '\0'),
+                                 std::string(8, '\0'),
+                                 std::string(9, '\0'),
+                                 "a",
+                                 "b",
+                                 "ab",
+                                 "ba",
+                                 std::string(16, 'x'),
+                                 std::string(15, 'x') + "y",
+                                 "y" + std::string(15, 'x')};
     for (const std::string& text : texts) seen.insert(AssetManifest::checksum(text));
     EXPECT_EQ(seen.size(), std::size(texts));
 }

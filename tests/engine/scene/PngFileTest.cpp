@@ -12,15 +12,15 @@ namespace engine {
 namespace {
 
 void putBe32(std::string& bytes, std::size_t at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (24 - 8 * i));
+    for (int i = 0; i < 4; ++i)
+        bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (24 - 8 * i));
 }
 
 // Recomputes a chunk's CRC (zlib's, not the one under test) after an edit.
 void resealChunk(std::string& bytes, std::size_t at) {
-    const std::uint32_t length = (static_cast<unsigned char>(bytes[at]) << 24) |
-                                 (static_cast<unsigned char>(bytes[at + 1]) << 16) |
-                                 (static_cast<unsigned char>(bytes[at + 2]) << 8) |
-                                 static_cast<unsigned char>(bytes[at + 3]);
+    const std::uint32_t length =
+        (static_cast<unsigned char>(bytes[at]) << 24) | (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+        (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]);
     const auto crc = crc32(0, reinterpret_cast<const Bytef*>(bytes.data() + at + 4), 4 + length);
     putBe32(bytes, at + 8 + length, static_cast<std::uint32_t>(crc));
 }
@@ -35,7 +35,8 @@ TEST(PngFile, AcceptsTheGeneratedPictures) {
     for (const auto& entry : std::filesystem::directory_iterator(std::getenv("WANKO_ASSETS"))) {
         if (entry.path().extension() != ".png") continue;
         std::string why;
-        EXPECT_TRUE(PngFile::check(TempDirectory::read(entry.path().string()), &why)) << entry.path() << ": " << why;
+        EXPECT_TRUE(PngFile::check(TempDirectory::read(entry.path().string()), &why))
+            << entry.path() << ": " << why;
     }
 }
 
@@ -65,11 +66,14 @@ TEST(PngFile, RefusesADamagedChunkTable) {
     ihdrLater.replace(12, 4, "IHDX");
     resealChunk(ihdrLater, 8);
     const Case cases[] = {
-        {"a 16 MB bKGD", edit(34, '\xff'), "the bKGD chunk at byte 33 claims 16711686 bytes, more than the file holds"},
-        {"a byte of the picture data", edit(100, static_cast<char>(good[100] ^ 1)), "the IDAT chunk at byte 51 fails its CRC"},
+        {"a 16 MB bKGD", edit(34, '\xff'),
+         "the bKGD chunk at byte 33 claims 16711686 bytes, more than the file holds"},
+        {"a byte of the picture data", edit(100, static_cast<char>(good[100] ^ 1)),
+         "the IDAT chunk at byte 51 fails its CRC"},
         {"a chunk's type", edit(38, 'X'), "the bXGD chunk at byte 33 fails its CRC"},
         {"the signature", edit(1, 'Q'), "not a PNG file"},
-        {"cut in the middle", good.substr(0, 1000), "the IDAT chunk at byte 51 claims 4653 bytes, more than the file holds"},
+        {"cut in the middle", good.substr(0, 1000),
+         "the IDAT chunk at byte 51 claims 4653 bytes, more than the file holds"},
         {"no IEND", noEnd, "cut short after"},
         {"IHDR not first", ihdrLater, "the first chunk is not an IHDR"},
         {"too wide", wide(16385, 10), "a picture of 16385x10 pixels is larger"},
