@@ -20,10 +20,10 @@ double systemSeconds() {
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
-constexpr std::time_t kSpan = WallClock::kLatest - WallClock::kEarliest;
+constexpr long long kSpan = static_cast<long long>(WallClock::kLatest) - WallClock::kEarliest;
 
-std::time_t inSpan(std::time_t t) {
-    return std::clamp(t, WallClock::kEarliest, WallClock::kLatest);
+std::time_t inSpan(long long t) {
+    return static_cast<std::time_t>(std::clamp<long long>(t, WallClock::kEarliest, WallClock::kLatest));
 }
 
 // Days from 1970-01-01 to the given day of the proleptic Gregorian calendar
@@ -45,8 +45,8 @@ WallClock& WallClock::getInstance() {
 }
 
 std::time_t WallClock::now() const {
-    if (virtual_) return base_;
-    return inSpan(static_cast<std::time_t>(std::floor(systemSeconds() + offset_)) + base_);
+    if (virtual_) return inSpan(base_);
+    return inSpan(static_cast<long long>(std::floor(systemSeconds() + offset_)) + base_);
 }
 
 double WallClock::nowSeconds() const {
@@ -92,13 +92,13 @@ void WallClock::advance(double seconds) {
     const double span = static_cast<double>(kSpan);
     offset_ += std::clamp(seconds, -span, span);
     const double whole = std::floor(offset_ + kWholeSecondSlack);
-    base_ += static_cast<std::time_t>(whole);
+    base_ += static_cast<long long>(whole);
     offset_ -= whole;
     if (offset_ < 0) offset_ = 0;
     // Virtual time stops at the span's ends; a shift of the system clock is at
     // most one span either way (now() keeps the sum inside the span).
-    const std::time_t low = virtual_ ? kEarliest : -kSpan;
-    const std::time_t high = virtual_ ? kLatest : kSpan;
+    const long long low = virtual_ ? static_cast<long long>(kEarliest) : -kSpan;
+    const long long high = virtual_ ? static_cast<long long>(kLatest) : kSpan;
     if (base_ <= low || base_ >= high) {
         base_ = std::clamp(base_, low, high);
         offset_ = 0;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <ctime>
+#include <limits>
 #include <string>
 
 namespace engine {
@@ -18,9 +20,12 @@ class WallClock {
   public:
     static WallClock& getInstance();
 
-    // The ends of the clock's span: 1900-01-01 00:00:00 and 9999-12-31 23:59:59 UTC.
-    static constexpr std::time_t kEarliest = -2208988800;
-    static constexpr std::time_t kLatest = 253402300799;
+    // The ends of the clock's span: 1900-01-01 00:00:00 and 9999-12-31 23:59:59
+    // UTC, or the ends of time_t where it is 32 bits wide (1901 and 2038).
+    static constexpr std::time_t kEarliest =
+        static_cast<std::time_t>(std::max<long long>(-2208988800LL, std::numeric_limits<std::time_t>::min()));
+    static constexpr std::time_t kLatest = static_cast<std::time_t>(
+        std::min<long long>(253402300799LL, std::numeric_limits<std::time_t>::max()));
 
     // Seconds since the epoch, whole and with the fraction.
     std::time_t now() const;
@@ -62,8 +67,10 @@ class WallClock {
     WallClock() = default;
 
     bool virtual_ = false;
-    // Virtual time: whole seconds plus the fraction gathered by `advance`.
-    std::time_t base_ = 0;
+    // Virtual time (or the system clock's shift): whole seconds plus the
+    // fraction gathered by `advance`. Wider than a 32-bit time_t, so that a
+    // shift and the system time add up before they are clamped.
+    long long base_ = 0;
     double offset_ = 0;
 };
 

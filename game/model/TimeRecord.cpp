@@ -1,5 +1,7 @@
 #include "game/model/TimeRecord.h"
 
+#include <algorithm>
+
 #include "engine/base/WallClock.h"
 #include "game/model/StoreKeys.h"
 
@@ -46,7 +48,10 @@ int TimeRecord::utcOffsetAt(std::time_t t) {
 std::optional<std::time_t> TimeRecord::instantOf(const Fields& record, std::optional<int> utcOffset) {
     struct tm then = brokenDown(record);
     if (utcOffset) {
-        return static_cast<std::time_t>(engine::WallClock::civilSeconds(then) - *utcOffset);
+        // Inside the clock's span, which a 32-bit time_t may make shorter than the store's years.
+        const long long instant = engine::WallClock::civilSeconds(then) - *utcOffset;
+        return static_cast<std::time_t>(
+            std::clamp<long long>(instant, engine::WallClock::kEarliest, engine::WallClock::kLatest));
     }
     then.tm_isdst = -1;
     const std::time_t recorded = engine::WallClock::getInstance().makeTime(&then);
