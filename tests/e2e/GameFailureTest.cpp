@@ -192,30 +192,55 @@ TEST_F(GameFailureTest, AnAssetThatDiffersFromTheManifestEndsTheStartWithOneLine
     }
 }
 
-// Without a manifest, the picture whose one changed byte makes a 16 MB bKGD
-// chunk is refused when the shop first draws it: one line naming it, exit 1,
-// at once.
-TEST_F(GameFailureTest, APictureWithAHugeChunkEndsTheScreenWithOneLine) {
-    freshCopy();
-    replaceAsset(engine::AssetManifest::kFileName, nullptr);
-    std::string bytes = TempDirectory::read(fs::path(std::getenv("WANKO_ASSETS")) / "sh_buyBtn.png");
-    ASSERT_EQ(bytes.compare(37, 4, "bKGD"), 0) << "the picture's second chunk";
-    bytes[34] = static_cast<char>(0xFF);
-    fs::remove(dir / "assets" / "sh_buyBtn.png");
-    std::ofstream(dir / "assets" / "sh_buyBtn.png", std::ios::binary) << bytes;
-    std::ofstream(dir / "shop.txt") << "set Story false\nrestart\nwait 1.5\npress 255/3/5/2\nwait 1\n"
-                                       "screenshot shop.png\necho never\n";
-    const std::string command = "cd '" + dir.string() +
-                                "' && timeout 60 '" WANKO_EXECUTABLE
-                                "' --script shop.txt --assets assets --save-dir save >out.txt 2>err.txt";
-    const int raw = std::system(command.c_str());
-    const std::string err = TempDirectory::read(dir / "err.txt");
-    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1) << err.substr(0, 500);
-    EXPECT_EQ(
-        err,
-        "wanko: image \"sh_buyBtn.png\": the bKGD chunk at byte 33 claims 16711686 bytes, more than the "
-        "file holds\n");
-    EXPECT_EQ(TempDirectory::read(dir / "out.txt"), "");
+// Without a manifest, a file that is there but that its decoder refuses ends
+// the run with one line naming it, at once, when the game first needs it: the
+// picture whose one changed byte makes a 16 MB bKGD chunk (the shop's buy
+// button), and a font cut short (the first label measured).
+TEST_F(GameFailureTest, AFileItsDecoderRefusesEndsTheRunWithOneLine) {
+    struct Case {
+        const char* file;
+        long at;  // the byte set to 0xFF; -1 keeps only the first 100 bytes
+        const char* script;
+        const char* said;  // the whole line, or its start
+        bool whole;
+    };
+    const Case cases[] = {
+        {"sh_buyBtn.png", 34,
+         "set Story false\nrestart\nwait 1.5\npress 255/3/5/2\nwait 1\nscreenshot shop.png\necho never\n",
+         "wanko: image \"sh_buyBtn.png\": the bKGD chunk at byte 33 claims 16711686 bytes, more than the "
+         "file "
+         "holds\n",
+         true},
+        {"nukamiso.ttf", -1, "set Story false\nrestart\nwait 1\necho never\n",
+         "wanko: text: cannot open font \"nukamiso.ttf\": ", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        freshCopy();
+        replaceAsset(engine::AssetManifest::kFileName, nullptr);
+        std::string bytes = TempDirectory::read(fs::path(std::getenv("WANKO_ASSETS")) / c.file);
+        if (c.at >= 0) {
+            bytes[static_cast<std::size_t>(c.at)] = static_cast<char>(0xFF);
+        } else {
+            bytes.resize(100);
+        }
+        fs::remove(dir / "assets" / c.file);
+        std::ofstream(dir / "assets" / c.file, std::ios::binary) << bytes;
+        std::ofstream(dir / "run.txt") << c.script;
+        const std::string command = "cd '" + dir.string() +
+                                    "' && timeout 60 '" WANKO_EXECUTABLE
+                                    "' --script run.txt --assets assets --save-dir save >out.txt 2>err.txt";
+        const int raw = std::system(command.c_str());
+        const std::string err = TempDirectory::read(dir / "err.txt");
+        EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1) << err.substr(0, 500);
+        if (c.whole) {
+            EXPECT_EQ(err, c.said);
+        } else {
+            EXPECT_TRUE(err.starts_with(c.said)) << err.substr(0, 500);
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err.substr(0, 500);
+        }
+        EXPECT_EQ(TempDirectory::read(dir / "out.txt").find("never"), std::string::npos);
+    }
 }
 
 }  // namespace
