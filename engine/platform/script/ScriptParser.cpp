@@ -106,7 +106,10 @@ double number(const std::string& what, const std::string& text, double largest) 
     if (!ScriptParser::parseNumber(text, &value)) {
         throw LineError{what + " \"" + Log::value(text) + "\" is not a number"};
     }
-    if (!(std::fabs(value) <= largest)) {
+    if (!std::isfinite(value)) {
+        throw LineError{what + " \"" + Log::value(text) + "\" is out of range (too large to be a number)"};
+    }
+    if (std::fabs(value) > largest) {
         char bound[32];
         std::snprintf(bound, sizeof bound, "%.0f", largest);
         throw LineError{what + " \"" + Log::value(text) + "\" is out of range (at most " + bound + ")"};

@@ -96,7 +96,9 @@ TEST(ScriptParser, NumbersAtTheEndsOfTheirRange) {
     EXPECT_EQ(commands[4].numbers, (std::vector<double>{-1e6, 1e6, 0, 0, 86400}));
     std::string error;
     EXPECT_FALSE(ScriptParser::parse("clock +" + std::string(400, '9') + "\n", &error));
-    EXPECT_NE(error.find("is out of range"), std::string::npos) << error;
+    EXPECT_NE(error.find("... (401 bytes)\" is out of range (too large to be a number)"), std::string::npos)
+        << error;
+    EXPECT_LT(error.size(), 300u) << error;
 }
 
 TEST(ScriptParser, EscapesInQuotedValues) {
@@ -152,7 +154,7 @@ TEST(ScriptParser, ReportsTheFirstBadLineWithItsNumber) {
         {"quit 0", "quit takes 0 arguments, got 1"},
         {"away", "away takes 1 argument, got 0"},
         // Numbers stay finite and in range; a long one is quoted cut.
-        {nines.c_str(), "... (400 bytes)\" is out of range (at most 86400)"},
+        {nines.c_str(), "... (400 bytes)\" is out of range (too large to be a number)"},
         {"wait 86401", "seconds \"86401\" is out of range (at most 86400)"},
         {"tap 1000001 0", "X \"1000001\" is out of range (at most 1000000)"},
         {"swipe 0 -1000000.5 0 0", "Y1 \"-1000000.5\" is out of range"},
