@@ -58,6 +58,12 @@ function workerFiles() {
   const text = readFileSync(join(site, "sw.js"), "utf8");
   return JSON.parse(/const FILES = (\[.*\]);/.exec(text)[1]);
 }
+// The files the game gets after its start, as the page lists them.
+function laterFiles() {
+  const text = readFileSync(join(site, "page.js"), "utf8");
+  return JSON.parse(/const LATER = (\[.*\]);/.exec(text)[1]);
+}
+const laterMissing = (page) => page.evaluate(() => window.wanko.laterMissing());
 
 function siteFiles(dir = site, prefix = "") {
   const out = [];
@@ -82,9 +88,15 @@ test("a first visit fetches every file once, compressed, and the next start need
         const name = (await caches.keys()).find((k) => k.startsWith("wanko-"));
         return name ? (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname) : [];
       });
-    const eager = files.filter((f) => !f.lazy || f.url.startsWith("later/")).map((f) => "/" + f.url.replace(/^\.\//, ""));
+    // A first visit fetches the later files but those of the higher levels.
+    const nextStart = new Set(laterFiles().filter((f) => f.next).map((f) => "/later/" + f.name));
+    assert.ok(nextStart.size > 0);
+    const eager = files
+      .filter((f) => !f.lazy || f.url.startsWith("later/"))
+      .map((f) => "/" + f.url.replace(/^\.\//, ""))
+      .filter((p) => !nextStart.has(p));
     const deadline = Date.now() + 60000;
-    while ((await page.evaluate(() => window.wanko.laterPending())) > 0) {
+    while ((await laterMissing(page)).length > 0) {
       assert.ok(Date.now() < deadline, "the later files arrive within a minute");
       await page.waitForTimeout(200);
     }
@@ -100,6 +112,8 @@ test("a first visit fetches every file once, compressed, and the next start need
     // A browser may ask again for an icon it fetches itself (and hear "not
     // modified"); no file is sent twice, and every file the page and its
     // worker fetch is asked for once.
+    const counts = new Map();
+    for (const r of front.requests) counts.set(r.path, (counts.get(r.path) || 0) + 1);
     const sent = new Map();
     for (const r of front.requests.filter((r) => r.status === 200)) sent.set(r.path, (sent.get(r.path) || 0) + 1);
     assert.deepEqual([...sent].filter(([, n]) => n > 1), [], "no file is sent twice");
@@ -117,13 +131,17 @@ test("a first visit fetches every file once, compressed, and the next start need
     assert.ok(firstBytes < 5e6);
     assert.deepEqual(missing(page.logs), []);
 
-    // Offline, the next start comes up from the worker's copies, the later files too.
+    for (const path of nextStart) assert.ok(!counts.has(path), `${path} waits for a later start`);
+
+    // Offline, the next start comes up from the worker's copies, the later
+    // files too; only the higher levels' files are still to come.
     await context.setOffline(true);
     await page.reload();
     await page.evaluate(() => window.wanko.ready);
     const deadlineOffline = Date.now() + 20000;
-    while ((await page.evaluate(() => window.wanko.laterPending())) > 0) {
-      assert.ok(Date.now() < deadlineOffline, "offline, the later files come from the worker");
+    const stillMissing = async () => (await laterMissing(page)).filter((n) => !nextStart.has("/later/" + n));
+    while ((await stillMissing()).length > 0) {
+      assert.ok(Date.now() < deadlineOffline, "offline, the later files come from the worker: " + (await stillMissing()));
       await page.waitForTimeout(200);
     }
   } finally {

@@ -9,7 +9,7 @@ export async function relay(target) {
   let holding = () => false;
   const server = createServer((req, res) => {
     const path = new URL(req.url, "http://x").pathname;
-    const entry = {path, status: 0, encoding: null, bytes: 0, at: Date.now()};
+    const entry = {path, status: 0, encoding: null, bytes: 0, at: Date.now(), done: null};
     requests.push(entry);
     const pass = () => {
       const out = request(
@@ -19,6 +19,7 @@ export async function relay(target) {
           entry.encoding = answer.headers["content-encoding"] || null;
           res.writeHead(answer.statusCode, answer.headers);
           answer.on("data", (chunk) => (entry.bytes += chunk.length));
+          answer.on("end", () => (entry.done = Date.now()));
           answer.pipe(res);
         });
       out.on("error", () => res.destroy());

@@ -298,7 +298,14 @@ void WebApp::frame() {
     const double start = emscripten_get_now();
     const float dt = static_cast<float>(std::min(kLongestFrame, (start - lastFrame_) / 1000.0));
     lastFrame_ = start;
-    if (firstFrameShown_ && speaker_) speaker_->preloadNext();
+    if (firstFrameShown_ && speaker_) {
+        speaker_->preloadNext();
+        // Music the game wants that is still on its way is the next download.
+        if (speaker_->awaitedMusic() != hurriedMusic_) {
+            hurriedMusic_ = speaker_->awaitedMusic();
+            if (!hurriedMusic_.empty()) wanko_page_event("hurry", hurriedMusic_.c_str());
+        }
+    }
     hooks_.perFrame();
     if (window_->advancesWallClock()) WallClock::getInstance().advance(dt);
     window_->step(dt);

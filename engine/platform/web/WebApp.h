@@ -79,6 +79,8 @@ class WebApp {
     // Assets left out of the first download, fetched after the first frame.
     std::vector<std::string> laterAssets_;
     bool laterFetched_ = false;
+    // The awaited music the page was last asked to fetch first.
+    std::string hurriedMusic_;
     // The game stands still until the pictures of the frame to show are here.
     bool waiting_ = false;
     bool saveReadIn_ = false;

@@ -5,9 +5,11 @@
 // reach (window.wankoPage, window.wanko).
 "use strict";
 (() => {
-  // Filled in by scripts/web: the files fetched after the first frame, in
-  // download order ({name, bytes, width, height, early}), and the bytes of the
-  // files the first frame needs.
+  // Filled in by scripts/web: the files the game gets after its start, in
+  // download order ({name, bytes, width, height, next, inline}: "next" ones
+  // a first visit fetches only when the game needs them, the "inline" one is
+  // the loading screen's picture), and the bytes of the files the first
+  // frame needs.
   const LATER = @LATER@;
   const FIRST = @FIRST@;
 
@@ -78,14 +80,18 @@
 
   // --- The files fetched after the first frame ------------------------------
   // Downloaded in LATER's order, two at a time, through the service worker
-  // once it controls the page (so that it keeps them), a file a waiting screen
-  // needs first. Each one is written into the game's assets folder once the
-  // game has asked for them, and the game is told. A failed download is tried
-  // again later; the game never sees a file that did not come.
+  // once it controls the page (so that it keeps them), a file the game waits
+  // for first. The "next" files come on a start that the worker serves (a
+  // player who came back) or when the game needs one. Each one is written
+  // into the game's assets folder once the game has asked for them, and the
+  // game is told. A failed download is tried again later; the game never
+  // sees a file that did not come.
+  const returning = Boolean(navigator.serviceWorker && navigator.serviceWorker.controller);
   const later = (() => {
-    const queue = LATER.filter((f) => !f.early).map((f) => f.name);
+    const queue = LATER.filter((f) => !f.inline && !f.next).map((f) => f.name);
+    const next = LATER.filter((f) => !f.inline && f.next).map((f) => f.name);
     const downloaded = new Map();
-    let handed = 0;
+    const handed = new Set();
     let folder = null;
     let running = 0;
     let gate = null;
@@ -94,7 +100,7 @@
       downloaded.delete(name);
       Module.FS.writeFile(folder + "/" + name, new Uint8Array(bytes));
       Module.ccall("wanko_web_asset_arrived", null, ["string"], [name]);
-      handed++;
+      handed.add(name);
     };
     const got = (name, bytes) => {
       if (folder === null) {
@@ -135,23 +141,17 @@
           });
       }
     };
-    // The early files come with the game: they are on the loading screen.
-    for (const file of LATER.filter((f) => f.early)) {
-      const bytes = download(file.name);
-      bytes.then((b) => {
-        got(file.name, b);
-        if (!started) {
-          art.src = URL.createObjectURL(new Blob([b], {type: "image/png"}));
-          art.style.visibility = "visible";
-        }
-      }, () => window.wankoPage.downloadFailed("later/" + file.name));
-      bytes.then((b) => report(file.name, 1, b.byteLength));
-      report(file.name, 0, file.bytes);
+    // The loading screen's picture is in the page itself.
+    for (const file of LATER.filter((f) => f.inline)) {
+      fetch(art.src)
+        .then((response) => response.arrayBuffer())
+        .then((bytes) => got(file.name, bytes), () => window.wankoPage.downloadFailed(file.name));
     }
     return {
       // The game asks for the files, to go into `dir`.
       start(dir) {
         folder = dir;
+        if (returning) queue.push(...next.splice(0));
         for (const [name, bytes] of [...downloaded]) hand(name, bytes);
         registerWorker();
         pump();
@@ -162,12 +162,14 @@
         pump();
       },
       // How many are not yet in the game's folder.
-      pending: () => LATER.length - handed,
+      missing: () => LATER.filter((f) => !handed.has(f.name) && !next.includes(f.name)).map((f) => f.name),
       // These are needed now: they go first.
       hurry(names) {
         for (const name of [...names].reverse()) {
           const at = queue.indexOf(name);
           if (at > 0) queue.unshift(...queue.splice(at, 1));
+          const waits = next.indexOf(name);
+          if (waits >= 0) queue.unshift(...next.splice(waits, 1));
         }
         pump();
       },
@@ -198,6 +200,10 @@
       later.hurry(names.split("\n"));
       clearTimeout(waitingTimer);
       waitingTimer = setTimeout(() => waiting.classList.add("shown"), 150);
+    },
+    // The game wants these files (one a line) soon: they are fetched next.
+    hurry(names) {
+      later.hurry(names.split("\n"));
     },
     waited() {
       clearTimeout(waitingTimer);
@@ -303,8 +309,9 @@
       return firstFrameAt === null ? null : firstFrameAt;
     },
     navigationStart,
-    // How many of the files fetched after the first frame are not yet in the game.
-    laterPending: () => later.pending(),
+    // How many of the files the game is to get now are not yet in it ("next"
+    // files not asked for are not counted).
+    laterMissing: () => later.missing(),
   };
 
   // Ask the browser to keep the save even when space runs short.
@@ -322,9 +329,12 @@
     registered = true;
     if (!("serviceWorker" in navigator) || location.protocol === "file:") return later.holdUntil(Promise.resolve());
     const sw = navigator.serviceWorker;
+    // A worker already running looks for a new version meanwhile.
+    const register = () =>
+      sw.register("sw.js").then((registration) => registration.active && registration.update());
     if (sw.controller) {
       later.holdUntil(Promise.resolve());
-      sw.register("sw.js").catch((e) => console.warn("service worker: " + e));
+      register().catch((e) => console.warn("service worker: " + e));
       return;
     }
     const controlled = new Promise((resolve) => {
@@ -332,7 +342,7 @@
       setTimeout(resolve, 8000);
     });
     later.holdUntil(controlled);
-    sw.register("sw.js").catch((e) => {
+    register().catch((e) => {
       console.warn("service worker: " + e);
       later.holdUntil(Promise.resolve());
     });

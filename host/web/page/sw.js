@@ -60,11 +60,8 @@ self.addEventListener("fetch", (event) => {
         if (hit) return hit;
         if (!lazyUrls.has(key)) return fetch(request);
         // A lazy file on its first fetch: kept as it passes through.
-        const file = known.get(key);
-        return fetch(key, {integrity: file.integrity}).then((response) => {
-          if (response.ok) event.waitUntil(cache.put(key, response.clone()));
-          return response;
-        });
+        return fetch(key, {integrity: known.get(key).integrity}).then((response) =>
+          response.ok ? cache.put(key, response.clone()).then(() => response, () => response) : response);
       })));
 });
 
