@@ -272,6 +272,9 @@ test("after the first visit the game starts with the server gone, its music too"
     await page.evaluate(() => window.wanko.ready);
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForFunction(() => navigator.serviceWorker.controller, null, {polling: 100});
+    // The visit is over once the files fetched after the first frame are in
+    // (the worker keeps them as they pass through).
+    await page.waitForFunction(() => window.wanko.laterMissing().length === 0, null, {timeout: 30000, polling: 100});
     own.closeAllConnections();
     await new Promise((done) => own.close(done));
     await page.reload();

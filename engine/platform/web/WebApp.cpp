@@ -202,9 +202,9 @@ bool WebApp::openFrontend() {
         fields >> width >> height;
         laterAssets_.push_back(name);
         ExpectedFiles::getInstance().expect(
-            name, width > 0 && height > 0 ? std::optional<Size>(Size(static_cast<float>(width),
-                                                                     static_cast<float>(height)))
-                                          : std::nullopt);
+            name, width > 0 && height > 0
+                      ? std::optional<Size>(Size(static_cast<float>(width), static_cast<float>(height)))
+                      : std::nullopt);
         if (speaker_ && width == 0) speaker_->expect(name);
     }
     auto recorder = std::make_unique<RecordingAudioEngine>(std::move(speaker));

@@ -32,7 +32,8 @@ class LateImageTest : public enginetest::EngineFixture {
         cache = std::make_unique<SdlTextureCache>(renderer, std::make_shared<SdlFontCache>());
     }
     void TearDown() override {
-        for (const std::string& name : ExpectedFiles::getInstance().names()) ExpectedFiles::getInstance().arrived(name);
+        for (const std::string& name : ExpectedFiles::getInstance().names())
+            ExpectedFiles::getInstance().arrived(name);
         cache.reset();
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
