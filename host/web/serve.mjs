@@ -11,7 +11,7 @@ import {extname, join, normalize, resolve, sep} from "node:path";
 const encodings = [["br", ".br"], ["gzip", ".gz"]];
 
 // The codings a request accepts (q=0 refuses one; "*" accepts the rest).
-export function accepted(header) {
+function accepted(header) {
   const out = new Map();
   for (const part of String(header || "").split(",")) {
     const [token, ...params] = part.trim().toLowerCase().split(";");

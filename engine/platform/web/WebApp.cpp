@@ -238,10 +238,11 @@ void WebApp::frameThunk(void* app) {
 bool WebApp::mustWait() {
     const std::set<std::string> late = LateImageProbe::scan(*Director::getInstance());
     if (late.empty()) return false;
-    if (!waiting_) {
-        waiting_ = true;
-        // The player's touches would land on a screen they cannot see.
-        Director::getInstance()->getTouchDispatcher()->cancelAllTouches();
+    // The player's touches would land on a screen they cannot see.
+    if (!waiting_) Director::getInstance()->getTouchDispatcher()->cancelAllTouches();
+    waiting_ = true;
+    if (late != waitingFor_) {
+        waitingFor_ = late;
         std::string list;
         for (const std::string& name : late) list += (list.empty() ? "" : "\n") + name;
         fetchLater();
@@ -266,6 +267,7 @@ void WebApp::frame() {
         window_->dropInput();
         if (mustWait()) return;
         waiting_ = false;
+        waitingFor_.clear();
         wanko_page_event("waited", "");
         if (!held_) {
             const double start = emscripten_get_now();

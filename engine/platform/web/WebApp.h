@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,7 @@ class WebApp {
     std::string hurriedMusic_;
     // The game stands still until the pictures of the frame to show are here.
     bool waiting_ = false;
+    std::set<std::string> waitingFor_;
     bool saveReadIn_ = false;
     bool launched_ = false;
     bool running_ = false;
