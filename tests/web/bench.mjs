@@ -210,7 +210,7 @@ rmSync(emptyDir, {recursive: true, force: true});
 
 const show = (name, xs) => {
   const m = median(xs);
-  const text = /bytes/.test(name) ? `${(m / 1e6).toFixed(2)} MB` : /score|cores|x an/.test(name) ? m.toFixed(2) : `${m.toFixed(0)} ms`;
+  const text = /bytes/.test(name) ? `${(m / 1e6).toFixed(2)} MB` : /score|cores|x an/.test(name) ? m.toFixed(2) : /per frame/.test(name) ? `${m.toFixed(2)} ms` : `${m.toFixed(0)} ms`;
   const all = xs.map((x) => (/bytes/.test(name) ? (x / 1e6).toFixed(2) : Number(x).toFixed(/cores|x an|per frame/.test(name) ? 2 : 0))).join(", ");
   console.log(`${name}: median ${text} (${all})`);
 };

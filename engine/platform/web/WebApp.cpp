@@ -15,6 +15,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioEngine.h"
+#include "engine/audio/sdl/SdlAudioEngine.h"
 #include "engine/base/ExpectedFiles.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/WallClock.h"
@@ -22,13 +23,12 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/GameHooks.h"
 #include "engine/platform/LateImageProbe.h"
-#include "engine/platform/NodePath.h"
-#include "engine/platform/ScriptParser.h"
-#include "engine/platform/ScriptRunner.h"
-#include "engine/platform/SdlAudioEngine.h"
-#include "engine/platform/SdlFontCache.h"
-#include "engine/platform/SdlTextMeasurer.h"
-#include "engine/platform/SdlTextureInfo.h"
+#include "engine/platform/script/NodePath.h"
+#include "engine/platform/script/ScriptParser.h"
+#include "engine/platform/script/ScriptRunner.h"
+#include "engine/platform/sdl/SdlFontCache.h"
+#include "engine/platform/sdl/SdlTextMeasurer.h"
+#include "engine/platform/sdl/SdlTextureInfo.h"
 #include "engine/platform/web/WebScriptFrontend.h"
 #include "engine/platform/web/WebStorage.h"
 #include "engine/platform/web/WebWindow.h"
@@ -47,19 +47,19 @@ constexpr double kLongestHoldMs = 1000;
 
 // The page's lifecycle events; WebApp ignores repeats.
 // clang-format off
-EM_JS(void, wanko_page_listen, (), {
-    const hidden = (h) => _wanko_web_visibility(h ? 1 : 0);
+EM_JS(void, engine_page_listen, (), {
+    const hidden = (h) => _engine_web_visibility(h ? 1 : 0);
     document.addEventListener("visibilitychange", () => hidden(document.visibilityState === "hidden"));
     window.addEventListener("pagehide", () => hidden(true));
     window.addEventListener("pageshow", () => hidden(document.visibilityState === "hidden"));
 });
 // clang-format on
 
-// Hands an event to the page's own script (window.wankoPage): "firstFrame",
+// Hands an event to the page's own script (the handlers in Module.pageEvents): "firstFrame",
 // "notice" (a line to show the player), "failed" (the game stopped).
 // clang-format off
-EM_JS(void, wanko_page_event, (const char* kind, const char* text), {
-    const page = window.wankoPage;
+EM_JS(void, engine_page_event, (const char* kind, const char* text), {
+    const page = Module.pageEvents;
     const k = UTF8ToString(kind);
     const t = UTF8ToString(text);
     if (page && typeof page[k] === "function") {
@@ -73,8 +73,8 @@ EM_JS(void, wanko_page_event, (const char* kind, const char* text), {
 // The assets the page fetches after the first frame, one a line: the name,
 // and for a picture its width and height in pixels ("name\tW\tH").
 // clang-format off
-EM_JS(char*, wanko_later_names, (), {
-    const text = (Module.wankoLater || [])
+EM_JS(char*, engine_later_names, (), {
+    const text = (Module.laterAssets || [])
         .map((f) => f.width ? f.name + "\t" + f.width + "\t" + f.height : f.name)
         .join("\n");
     const size = lengthBytesUTF8(text) + 1;
@@ -94,22 +94,22 @@ char* copyOut(const std::string& text) {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void wanko_web_asset_arrived(const char* name) {
+EMSCRIPTEN_KEEPALIVE void engine_web_asset_arrived(const char* name) {
     if (gApp) gApp->assetArrived(name ? name : "");
 }
 
-EMSCRIPTEN_KEEPALIVE void wanko_web_visibility(int hidden) {
+EMSCRIPTEN_KEEPALIVE void engine_web_visibility(int hidden) {
     if (gApp) gApp->setHidden(hidden != 0);
 }
 
 // The output of a script run; the caller frees it.
-EMSCRIPTEN_KEEPALIVE char* wanko_web_script(const char* text) {
-    if (!gApp) return copyOut("wanko: the game has not started yet\n");
+EMSCRIPTEN_KEEPALIVE char* engine_web_script(const char* text) {
+    if (!gApp) return copyOut("the game has not started yet\n");
     return copyOut(gApp->runScript(text ? text : ""));
 }
 
 // The recent frames' main-thread milliseconds, comma-separated; the caller frees it.
-EMSCRIPTEN_KEEPALIVE char* wanko_web_frame_times() {
+EMSCRIPTEN_KEEPALIVE char* engine_web_frame_times() {
     std::string text;
     if (gApp) {
         for (double ms : gApp->frameTimes()) {
@@ -123,14 +123,14 @@ EMSCRIPTEN_KEEPALIVE char* wanko_web_frame_times() {
 // Where the centre of the node at a script PATH is on the page, in CSS pixels
 // from the canvas's top-left corner, as "X Y"; or "error: ..." for a bad path.
 // The caller frees it.
-EMSCRIPTEN_KEEPALIVE char* wanko_web_node_point(const char* path) {
+EMSCRIPTEN_KEEPALIVE char* engine_web_node_point(const char* path) {
     return copyOut(gApp ? gApp->nodePoint(path ? path : "") : "error: the game has not started yet");
 }
 
 // 1 when every change to the save folder has reached the browser's storage
 // (or the storage is unusable and nothing will); else the write-back of the
 // changes is under way.
-EMSCRIPTEN_KEEPALIVE int wanko_web_storage_settle() {
+EMSCRIPTEN_KEEPALIVE int engine_web_storage_settle() {
     return engine::WebStorage::getInstance().settle() ? 1 : 0;
 }
 
@@ -161,7 +161,7 @@ void WebApp::start(GameHooks& hooks, const Options& options) {
         },
         [](const std::string&) {
             if (!gApp->options_.storageUnusableNotice.empty())
-                wanko_page_event("notice", gApp->options_.storageUnusableNotice.c_str());
+                engine_page_event("notice", gApp->options_.storageUnusableNotice.c_str());
         });
     if (!gApp->openFrontend()) return;
     gApp->launchWhenReady();
@@ -169,7 +169,7 @@ void WebApp::start(GameHooks& hooks, const Options& options) {
 
 void WebApp::fail(const std::string& line) {
     Log::error("%s", line.c_str());
-    wanko_page_event("failed", line.c_str());
+    engine_page_event("failed", line.c_str());
 }
 
 bool WebApp::openFrontend() {
@@ -180,10 +180,10 @@ bool WebApp::openFrontend() {
     std::string error;
     window_ = WebWindow::create(fonts_, &error);
     if (!window_) {
-        fail(error);
+        fail(options_.name + ": " + error);
         return false;
     }
-    wanko_page_event("renderer", window_->rendererName().c_str());
+    engine_page_event("renderer", window_->rendererName().c_str());
     std::string why;
     std::unique_ptr<SdlAudioEngine> speaker = SdlAudioEngine::create(&why);
     if (!speaker) Log::warning("audio: no sound device (%s); playing silently", why.c_str());
@@ -191,7 +191,7 @@ bool WebApp::openFrontend() {
     if (speaker) speaker->preloadLater(true);
     speaker_ = speaker.get();
     // The music and the pictures the first screen does not show come after the first frame.
-    char* names = wanko_later_names();
+    char* names = engine_later_names();
     std::istringstream lines(names);
     std::free(names);
     for (std::string line; std::getline(lines, line);) {
@@ -218,7 +218,7 @@ void WebApp::launchWhenReady() {
     launched_ = true;
     if (!hooks_.launch(options_.saveDir, options_.assetsDir) || !hooks_.failure().empty()) {
         const std::string failure = hooks_.failure();
-        fail(failure.empty() ? "wanko: the game could not start" : failure);
+        fail(failure.empty() ? options_.name + ": the game could not start" : failure);
         return;
     }
     window_->step(0);
@@ -226,7 +226,7 @@ void WebApp::launchWhenReady() {
     held_ = !WebStorage::getInstance().settle();
     heldSince_ = emscripten_get_now();
     if (!held_ && !mustWait()) window_->draw();
-    wanko_page_listen();
+    engine_page_listen();
     lastFrame_ = emscripten_get_now();
     emscripten_set_main_loop_arg(&WebApp::frameThunk, this, 0, 0);
 }
@@ -246,7 +246,7 @@ bool WebApp::mustWait() {
         std::string list;
         for (const std::string& name : late) list += (list.empty() ? "" : "\n") + name;
         fetchLater();
-        wanko_page_event("waiting", list.c_str());
+        engine_page_event("waiting", list.c_str());
     }
     return true;
 }
@@ -254,7 +254,7 @@ bool WebApp::mustWait() {
 void WebApp::fetchLater() {
     if (laterFetched_ || laterAssets_.empty()) return;
     laterFetched_ = true;
-    wanko_page_event("fetchLater", options_.assetsDir.c_str());
+    engine_page_event("fetchLater", options_.assetsDir.c_str());
 }
 
 void WebApp::frame() {
@@ -268,7 +268,7 @@ void WebApp::frame() {
         if (mustWait()) return;
         waiting_ = false;
         waitingFor_.clear();
-        wanko_page_event("waited", "");
+        engine_page_event("waited", "");
         if (!held_) {
             const double start = emscripten_get_now();
             window_->draw();
@@ -305,7 +305,7 @@ void WebApp::frame() {
         // Music the game wants that is still on its way is the next download.
         if (speaker_->awaitedMusic() != hurriedMusic_) {
             hurriedMusic_ = speaker_->awaitedMusic();
-            if (!hurriedMusic_.empty()) wanko_page_event("hurry", hurriedMusic_.c_str());
+            if (!hurriedMusic_.empty()) engine_page_event("hurry", hurriedMusic_.c_str());
         }
     }
     hooks_.perFrame();
@@ -338,7 +338,7 @@ void WebApp::frameShown(double mainThreadMs) {
     frameTimes_.push_back(mainThreadMs);
     if (!firstFrameShown_) {
         firstFrameShown_ = true;
-        wanko_page_event("firstFrame", "");
+        engine_page_event("firstFrame", "");
         fetchLater();
     }
 }
@@ -398,7 +398,7 @@ std::string WebApp::runScript(const std::string& text) {
     std::string error;
     auto commands = ScriptParser::parse(text, &error);
     if (!commands) return error + "\n";
-    if (!running_) return "wanko: the game is not running\n";
+    if (!running_) return options_.name + ": the game is not running\n";
     WebScriptFrontend frontend(*window_, out);
     RecordingAudioEngine* recording = recording_;
     ScriptRunner runner(

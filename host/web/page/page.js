@@ -2,7 +2,8 @@
 // the size left and a progress bar), failures with a retry button, the files
 // fetched after the first frame, the waiting sign, the one-time notice, the
 // service worker, persistent storage and the hooks the game and the tests
-// reach (window.wankoPage, window.wanko).
+// reach (window.wankoPage, handed to the game as Module.pageEvents, and
+// window.wanko).
 "use strict";
 (() => {
   // Filled in by scripts/web: the files the game gets after its start, in
@@ -99,7 +100,7 @@
     const hand = (name, bytes) => {
       downloaded.delete(name);
       Module.FS.writeFile(folder + "/" + name, new Uint8Array(bytes));
-      Module.ccall("wanko_web_asset_arrived", null, ["string"], [name]);
+      Module.ccall("engine_web_asset_arrived", null, ["string"], [name]);
       handed.add(name);
     };
     const got = (name, bytes) => {
@@ -239,7 +240,11 @@
 
   window.Module = {
     canvas,
-    wankoLater: LATER,
+    // The game's events for the page: firstFrame, renderer, fetchLater,
+    // waiting, waited, hurry, notice, failed.
+    pageEvents: window.wankoPage,
+    // The files the game gets after its start.
+    laterAssets: LATER,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     // "Downloading data... (12345/67890)" while the data comes in (the
@@ -267,7 +272,7 @@
   // Resolves once every change to the save folder is in the browser's storage;
   // each round starts the write-back of what changed and waits for the last one.
   const settled = async () => {
-    while (!Module.ccall("wanko_web_storage_settle", "number", [], [])) await Module.wankoSave.last;
+    while (!Module.ccall("engine_web_storage_settle", "number", [], [])) await Module.saveFolder.last;
   };
 
   // The scripted-run language on the live game: resolves to its output.
@@ -275,7 +280,7 @@
     ready,
     async script(text) {
       await ready;
-      const ptr = Module.ccall("wanko_web_script", "number", ["string"], [String(text)]);
+      const ptr = Module.ccall("engine_web_script", "number", ["string"], [String(text)]);
       const out = Module.UTF8ToString(ptr);
       Module._free(ptr);
       // The output is the game's word that the script ran: what it saved is stored first.
@@ -289,7 +294,7 @@
     },
     // The centre of the node at a script PATH on the page, in CSS pixels.
     nodePoint(path) {
-      const ptr = Module.ccall("wanko_web_node_point", "number", ["string"], [String(path)]);
+      const ptr = Module.ccall("engine_web_node_point", "number", ["string"], [String(path)]);
       const text = Module.UTF8ToString(ptr);
       Module._free(ptr);
       if (text.startsWith("error: ")) throw new Error(text.slice(7));
@@ -299,7 +304,7 @@
     },
     // Main-thread milliseconds of the recent frames (step and draw).
     frameTimes() {
-      const ptr = Module.ccall("wanko_web_frame_times", "number", [], []);
+      const ptr = Module.ccall("engine_web_frame_times", "number", [], []);
       const text = Module.UTF8ToString(ptr);
       Module._free(ptr);
       return text ? text.split(",").map(Number) : [];
