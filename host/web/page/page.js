@@ -25,6 +25,7 @@
   let started = false;
   let failed = false;
   let firstFrameAt = null;
+  let noticeTimer = 0;
   let resolveReady;
   const ready = new Promise((resolve) => (resolveReady = resolve));
 
@@ -210,11 +211,12 @@
       clearTimeout(waitingTimer);
       waiting.classList.remove("shown", "trouble");
     },
-    // A line for the player, shown once for a while.
-    notice(text) {
+    // A line for the player, shown for a while (8 s unless told).
+    notice(text, ms = 8000) {
       notice.textContent = text;
       notice.style.display = "block";
-      setTimeout(() => (notice.style.display = "none"), 8000);
+      clearTimeout(noticeTimer);
+      noticeTimer = setTimeout(() => (notice.style.display = "none"), ms);
     },
     // The game stopped; the line says why.
     failed(text) {
