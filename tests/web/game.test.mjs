@@ -299,6 +299,8 @@ test("a new version is fetched in the background and runs from the next start", 
     await page.goto(`http://127.0.0.1:${own.address().port}/`);
     await page.evaluate(() => window.wanko.ready);
     await page.waitForFunction(() => navigator.serviceWorker.controller, null, {polling: 100});
+    // The first visit is over: the files fetched after its first frame are in.
+    await page.waitForFunction(() => window.wanko.laterMissing().length === 0, null, {timeout: 30000, polling: 100});
     const marked = () => page.evaluate(() => !!document.querySelector('meta[name="next-version"]'));
     // The next version: a page with a mark of its own, and so another file
     // list hash; as a build makes it, without the old compressed copies and
