@@ -163,7 +163,7 @@
         gate = promise;
         pump();
       },
-      // How many are not yet in the game's folder.
+      // The names not yet in the game's folder ("next" files not asked for aside).
       missing: () => LATER.filter((f) => !handed.has(f.name) && !next.includes(f.name)).map((f) => f.name),
       // These are needed now: they go first.
       hurry(names) {
