@@ -88,7 +88,7 @@ std::string joinPath(const std::string& directory, const char* name) {
 }  // namespace
 
 WebHost::WebHost(const std::string& saveDirectory)
-    : DesktopHost(saveDirectory), shown_(joinPath(saveDirectory, kShownFolder)) {
+    : RecordingHost(saveDirectory), shown_(joinPath(saveDirectory, kShownFolder)) {
     setClipboardHook([](const std::string& text) { wanko_host_share(text.c_str()); });
 }
 
@@ -103,11 +103,11 @@ engine::BridgeValue WebHost::invokeStaticMethod(const MethodInfo& info,
         permissionAsked_ = true;
         wanko_host_ask_permission();
     }
-    return DesktopHost::invokeStaticMethod(info, args);
+    return RecordingHost::invokeStaticMethod(info, args);
 }
 
 void WebHost::deliverPending() {
-    DesktopHost::deliverPending();
+    RecordingHost::deliverPending();
     const std::time_t now = engine::WallClock::getInstance().now();
     if (now == lastCheck_) return;
     lastCheck_ = now;
