@@ -303,9 +303,19 @@ TEST_F(ShopTest, OpensOnTheFoodPageWithEveryPageHoldingItsRows) {
             // Only the meal-ticket foods have a price column.
             EXPECT_EQ(catalogue[ShopScene::kCostLabel].count(key), p == 0 ? 1u : 0u);
             if (p == 0) {
-                EXPECT_EQ(textOf(catalogue[ShopScene::kCostLabel].at(key).get()), item.priceLabel);
+                EXPECT_EQ(textOf(catalogue[ShopScene::kCostLabel].at(key).get()), item.priceLabel());
             }
         }
+    }
+}
+
+TEST(ShopCatalogueTest, APriceLabelIsThePriceInMealTicketsAndNoneWithoutOne) {
+    const std::map<std::string, std::string> labels = {
+        {"meet", "50枚"}, {"imo", "50枚"}, {"kiya", "100枚"}, {"kaeru", "100枚"}};
+    for (const ShopItem& item : ShopCatalogue::items()) {
+        SCOPED_TRACE(item.key);
+        const auto label = labels.find(item.key);
+        EXPECT_EQ(item.priceLabel(), label == labels.end() ? "" : label->second);
     }
 }
 
@@ -499,7 +509,7 @@ TEST_P(ShopPurchaseTest, TheCountStaysWithinTheTicketsAndBuyingBooksIt) {
     EXPECT_NE(labelWithText(panel, question), nullptr) << question;
     EXPECT_EQ(shop()->getBuyCount(), c.shownCount);
     // The required tickets show the unit price whatever the count.
-    EXPECT_EQ(valueBeside(panel, "必要食けん枚数"), std::string(item.priceLabel));
+    EXPECT_EQ(valueBeside(panel, "必要食けん枚数"), item.priceLabel());
     Lines host = game.hostLines();
     EXPECT_EQ(count(host, event("みせ_「+,-」ボタン")), c.minusPresses + c.plusPresses);
     EXPECT_EQ(game.audioLines(), Lines(effective, kButtonSound));
