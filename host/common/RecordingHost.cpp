@@ -2,6 +2,7 @@
 
 #include "engine/base/WallClock.h"
 #include "game/bridge/HostClass.h"
+#include "game/bridge/HostMethods.h"
 #include "game/bridge/SnsPostResultReceiver.h"
 
 using engine::BridgeValue;
@@ -81,56 +82,57 @@ void RecordingHost::copyToClipboard(std::string_view text) {
 }
 
 void RecordingHost::registerMethods() {
-    auto add = [this](const char* name, const char* signature, StaticFunction function) {
-        registerStaticMethod(HostClass::kPath, name, signature, std::move(function));
+    using M = HostMethods;
+    auto add = [this](const HostMethod& method, StaticFunction function) {
+        registerStaticMethod(HostClass::kPath, method.name, method.signature, std::move(function));
     };
     auto recordOnly = [](Args) { return BridgeValue{}; };
 
     // Sharing.
-    add("sendTwitter", "(Ljava/lang/String;)V", [this](Args args) {
+    add(M::kSendTwitter, [this](Args args) {
         copyToClipboard(args[0].text());
         pendingTwitterResults_.push_back(twitterPostResult_);
         return BridgeValue{};
     });
-    for (const char* name : {"sendFacebook", "sendLine"}) {
-        add(name, "(Ljava/lang/String;)V", [this](Args args) {
+    for (const HostMethod& method : {M::kSendFacebook, M::kSendLine}) {
+        add(method, [this](Args args) {
             copyToClipboard(args[0].text());
             return BridgeValue{};
         });
     }
-    add("isCheckOnlineOrOffline", "()Z", [](Args) { return BridgeValue(true); });
+    add(M::kIsCheckOnlineOrOffline, [](Args) { return BridgeValue(true); });
 
     // Ads.
-    for (const char* name : {"showAd", "hideAd"}) add(name, "(I)V", recordOnly);
-    for (const char* name : {"showSelfAd", "showAppliPromotion", "showAdcrops", "showTapJoy",
-                             "showCrossRoadIcon", "hideCrossRoadIcon", "showAidImage", "exitAidView"}) {
-        add(name, "()V", recordOnly);
+    for (const HostMethod& method :
+         {M::kShowAd, M::kHideAd, M::kShowSelfAd, M::kShowAppliPromotion, M::kShowAdcrops, M::kShowTapJoy,
+          M::kShowCrossRoadIcon, M::kHideCrossRoadIcon, M::kShowAidImage, M::kExitAidView}) {
+        add(method, recordOnly);
     }
-    add("getTapJoySt", "()I", [this](Args) { return BridgeValue(tapJoyStatus_); });
-    add("setTapJoySt", "()V", [this](Args) {
+    add(M::kGetTapJoySt, [this](Args) { return BridgeValue(tapJoyStatus_); });
+    add(M::kSetTapJoySt, [this](Args) {
         tapJoyStatus_ = 0;
         return BridgeValue{};
     });
 
     // Local notifications.
-    add("showLocalNotification", "(Ljava/lang/String;II)V", [this](Args args) {
+    add(M::kShowLocalNotification, [this](Args args) {
         // The one clock read of the call; the schedule keeps the due time it is given.
         const std::time_t now = engine::WallClock::getInstance().now();
         notifications_.show(args[2].intValue(), now + args[1].intValue(), std::string(args[0].text()));
         return BridgeValue{};
     });
-    add("cancelLocalNotification", "(I)V", [this](Args args) {
+    add(M::kCancelLocalNotification, [this](Args args) {
         notifications_.cancel(args[0].intValue());
         return BridgeValue{};
     });
 
     // Analytics.
-    add("sendAppView", "(Ljava/lang/String;)V", recordOnly);
-    add("sendEvent", "(Ljava/lang/String;Ljava/lang/String;)V", recordOnly);
+    add(M::kSendAppView, recordOnly);
+    add(M::kSendEvent, recordOnly);
 
     // Store review.
-    add("showReview", "()V", recordOnly);
-    add("isTapToReview", "()Z", [this](Args) {
+    add(M::kShowReview, recordOnly);
+    add(M::kIsTapToReview, [this](Args) {
         const bool tapped = tapToReview_;
         tapToReview_ = false;
         return BridgeValue(tapped);

@@ -8,15 +8,17 @@
 #include <string_view>
 
 #include "engine/base/WallClock.h"
+#include "game/bridge/HostMethods.h"
 
 namespace {
 
 // Methods whose call is only told to the console.
+using M = HostMethods;
 constexpr std::array<std::string_view, 13> kConsoleMethods = {
-    "showAd",       "hideAd",      "showSelfAd",        "showAppliPromotion",
-    "showAdcrops",  "showTapJoy",  "showCrossRoadIcon", "hideCrossRoadIcon",
-    "showAidImage", "exitAidView", "sendAppView",       "sendEvent",
-    "showReview"};
+    M::kShowAd.name,       M::kHideAd.name,      M::kShowSelfAd.name,        M::kShowAppliPromotion.name,
+    M::kShowAdcrops.name,  M::kShowTapJoy.name,  M::kShowCrossRoadIcon.name, M::kHideCrossRoadIcon.name,
+    M::kShowAidImage.name, M::kExitAidView.name, M::kSendAppView.name,       M::kSendEvent.name,
+    M::kShowReview.name};
 
 // clang-format off
 EM_JS(void, wanko_host_share, (const char* text), {
@@ -99,7 +101,7 @@ engine::BridgeValue WebHost::invokeStaticMethod(const MethodInfo& info,
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
     }
-    if (info.methodName == "showLocalNotification" && !permissionAsked_) {
+    if (info.methodName == M::kShowLocalNotification.name && !permissionAsked_) {
         permissionAsked_ = true;
         wanko_host_ask_permission();
     }

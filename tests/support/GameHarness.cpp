@@ -86,7 +86,7 @@ GameHarness::GameHarness(Options options)
     engine::Director* director = engine::Director::getInstance();
     director->setFrameSize(static_cast<float>(engine::OffscreenRenderer::kWidth),
                            static_cast<float>(engine::OffscreenRenderer::kHeight));
-    director->setDesignResolutionSize(GameApplication::kDesignWidth, GameApplication::kDesignHeight,
+    director->setDesignResolutionSize(engine::Director::kDesignWidth, engine::Director::kDesignHeight,
                                       engine::ResolutionPolicy::NoBorder);
     director->setAnimationInterval(1.0 / 60);
     fonts_ = std::make_shared<engine::SdlFontCache>();

@@ -443,12 +443,14 @@ void SdlRenderer::beginLayer() {
         return;
     }
     const Viewport& screen = targets_.front().viewport;
-    const int w = std::max(1, static_cast<int>(std::lround(kDesignWidth * screen.scaleX())));
-    const int h = std::max(1, static_cast<int>(std::lround(kDesignHeight * screen.scaleY())));
+    // A layer covers the whole design area, the director's.
+    const Size design = Director::getInstance()->getDesignResolutionSize();
+    const int w = std::max(1, static_cast<int>(std::lround(design.width * screen.scaleX())));
+    const int h = std::max(1, static_cast<int>(std::lround(design.height * screen.scaleY())));
     SDL_Texture* texture = layerTexture(targets_.size(), w, h);
     // Without a texture the layer's content is drawn straight onto the target below.
     Target layer{texture ? texture : targets_.back().texture,
-                 texture ? Viewport(Rect(0, 0, kDesignWidth, kDesignHeight),
+                 texture ? Viewport(Rect(0, 0, design.width, design.height),
                                     Size(static_cast<float>(w), static_cast<float>(h)))
                          : targets_.back().viewport,
                  {}};
@@ -482,13 +484,14 @@ void SdlRenderer::endLayer(const LayerComposite& composite) {
     const std::uint8_t o = composite.opacity;
     const Color4B color = premultipliedBlend_ ? Color4B(o, o, o, o) : Color4B(255, 255, 255, o);
     const Viewport& viewport = targets_.back().viewport;
+    const Size design = Director::getInstance()->getDesignResolutionSize();
 
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(vertexCount);
     for (int j = 0; j <= rows; ++j) {
         for (int i = 0; i <= cols; ++i) {
-            const Vec2 regular(kDesignWidth * static_cast<float>(i) / static_cast<float>(cols),
-                               kDesignHeight * static_cast<float>(j) / static_cast<float>(rows));
+            const Vec2 regular(design.width * static_cast<float>(i) / static_cast<float>(cols),
+                               design.height * static_cast<float>(j) / static_cast<float>(rows));
             const Vec2 at =
                 (moved ? composite.vertices[static_cast<std::size_t>(j) * static_cast<std::size_t>(cols + 1) +
                                             static_cast<std::size_t>(i)]
@@ -498,7 +501,7 @@ void SdlRenderer::endLayer(const LayerComposite& composite) {
             // that fill shared edges by their own rounding (the software one does).
             const Vec2 pixel = viewport.toFrame(at);
             vertices.push_back(vertex(Vec2(std::round(pixel.x), std::round(pixel.y)),
-                                      Vec2(regular.x / kDesignWidth, 1 - regular.y / kDesignHeight), color));
+                                      Vec2(regular.x / design.width, 1 - regular.y / design.height), color));
         }
     }
     std::vector<int> indices;

@@ -13,6 +13,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
 #include "game/bridge/AdManager.h"
+#include "game/bridge/HostClass.h"
+#include "game/bridge/HostMethods.h"
 #include "game/bridge/LocalNotification.h"
 #include "game/bridge/ReviewManager.h"
 #include "game/bridge/SNSManager.h"
@@ -67,6 +69,15 @@ TEST_F(RecordingHostTest, EveryWrapperIsRecordedAsOneHostLine) {
         EXPECT_EQ(host_->takeCalls(), std::vector<std::string>{wrapper.line});
     }
     EXPECT_TRUE(host_->takeCalls().empty());
+}
+
+TEST_F(RecordingHostTest, AnswersEveryMethodOfTheHostTable) {
+    for (const HostMethod& method : HostMethods::kAll) {
+        StaticMethodBridge::MethodInfo info;
+        EXPECT_TRUE(host_->getStaticMethodInfo(info, HostClass::kPath, method.name, method.signature))
+            << method.name << method.signature;
+        host_->releaseMethodInfo(info);
+    }
 }
 
 TEST_F(RecordingHostTest, ALineQuotesTextsAndWritesOtherValuesPlainly) {

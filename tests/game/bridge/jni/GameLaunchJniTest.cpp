@@ -72,7 +72,8 @@ TEST(GameLaunchJni, TheBridgeOfJniOnLoadCarriesTheGamesHostCallsAfterLaunch) {
     env->DeleteLocalRef(path);
     env->DeleteLocalRef(activity);
     const auto onLoad = engine::StaticMethodBridge::getInstance();
-    ASSERT_NE(dynamic_cast<engine::JniBridge*>(onLoad.get()), nullptr) << "JNI_OnLoad installed no JNI bridge";
+    ASSERT_NE(dynamic_cast<engine::JniBridge*>(onLoad.get()), nullptr)
+        << "JNI_OnLoad installed no JNI bridge";
 
     GameHarness::Options noHost;
     noHost.desktopHost = false;
