@@ -35,5 +35,7 @@ struct ShopItem {
     bool paidWithTickets() const { return price > 0; }
     // The price column and the confirmation dialog's cost: "50枚"; empty for
     // an item granted without tickets.
-    std::string priceLabel() const { return paidWithTickets() ? std::to_string(price) + "枚" : std::string(); }
+    std::string priceLabel() const {
+        return paidWithTickets() ? std::to_string(price) + "枚" : std::string();
+    }
 };
