@@ -42,8 +42,28 @@ class HostMethods {
     static constexpr HostMethod kShowReview{"showReview", "()V"};
     static constexpr HostMethod kIsTapToReview{"isTapToReview", "()Z"};
     // Every one of them, in the order above.
-    static constexpr std::array<HostMethod, 22> kAll = {
-        kSendTwitter, kSendFacebook, kSendLine, kIsCheckOnlineOrOffline, kShowAd, kHideAd, kShowSelfAd, kShowAppliPromotion, kShowAdcrops, kShowTapJoy, kGetTapJoySt, kSetTapJoySt, kShowCrossRoadIcon, kHideCrossRoadIcon, kShowAidImage, kExitAidView, kShowLocalNotification, kCancelLocalNotification, kSendAppView, kSendEvent, kShowReview, kIsTapToReview};
+    static constexpr std::array<HostMethod, 22> kAll = {kSendTwitter,
+                                                        kSendFacebook,
+                                                        kSendLine,
+                                                        kIsCheckOnlineOrOffline,
+                                                        kShowAd,
+                                                        kHideAd,
+                                                        kShowSelfAd,
+                                                        kShowAppliPromotion,
+                                                        kShowAdcrops,
+                                                        kShowTapJoy,
+                                                        kGetTapJoySt,
+                                                        kSetTapJoySt,
+                                                        kShowCrossRoadIcon,
+                                                        kHideCrossRoadIcon,
+                                                        kShowAidImage,
+                                                        kExitAidView,
+                                                        kShowLocalNotification,
+                                                        kCancelLocalNotification,
+                                                        kSendAppView,
+                                                        kSendEvent,
+                                                        kShowReview,
+                                                        kIsTapToReview};
 
     HostMethods() = delete;
 };
