@@ -22,7 +22,6 @@ class ScreenFixture : public ::testing::Test {
     using Settings = std::vector<std::pair<std::string, std::string>>;
 
   protected:
-
     void SetUp() override { ASSERT_EQ(game.failure(), "") << "the harness could not set up the game"; }
 
     // Stores `settings`, then builds the screen with `create` and runs it (in
