@@ -52,7 +52,8 @@ bool load(const std::string& path, Picture* picture, std::string* error) {
     picture->height = rgb->h;
     picture->rgb.resize(static_cast<std::size_t>(rgb->w) * static_cast<std::size_t>(rgb->h) * 3);
     for (int y = 0; y < rgb->h; ++y) {
-        const auto* row = static_cast<const Uint8*>(rgb->pixels) + static_cast<std::ptrdiff_t>(y) * rgb->pitch;
+        const auto* row =
+            static_cast<const Uint8*>(rgb->pixels) + static_cast<std::ptrdiff_t>(y) * rgb->pitch;
         std::copy(row, row + rgb->w * 3, picture->rgb.begin() + static_cast<std::ptrdiff_t>(y) * rgb->w * 3);
     }
     SDL_FreeSurface(rgb);
@@ -61,8 +62,8 @@ bool load(const std::string& path, Picture* picture, std::string* error) {
 
 bool save(const std::string& path, const Picture& picture, std::string* error) {
     std::vector<Uint8> pixels = picture.rgb;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), picture.width, picture.height, 24,
-                                                              picture.width * 3, SDL_PIXELFORMAT_RGB24);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), picture.width, picture.height,
+                                                              24, picture.width * 3, SDL_PIXELFORMAT_RGB24);
     if (!surface) {
         *error = path + ": " + SDL_GetError();
         return false;
@@ -79,8 +80,8 @@ std::set<std::string> screensIn(const std::string& folder, bool references) {
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
         // The shots are named "NN-what.png"; the sheet and the diffs are not screens.
-        const bool screen = name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0 && name[0] >= '0' &&
-                            name[0] <= '9';
+        const bool screen = name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0 &&
+                            name[0] >= '0' && name[0] <= '9';
         if (screen || (references && name.ends_with(".png"))) names.insert(name);
     }
     return names;
@@ -158,7 +159,8 @@ int check(const std::string& references, const std::string& shots) {
         Picture diff = shot;
         for (std::size_t i = 0; i < shot.rgb.size(); i += 3) {
             int most = 0;
-            for (std::size_t c = 0; c < 3; ++c) most = std::max(most, std::abs(shot.rgb[i + c] - reference.rgb[i + c]));
+            for (std::size_t c = 0; c < 3; ++c)
+                most = std::max(most, std::abs(shot.rgb[i + c] - reference.rgb[i + c]));
             worst = std::max(worst, most);
             const bool differs = most > kChannelTolerance;
             off += differs;
@@ -169,7 +171,8 @@ int check(const std::string& references, const std::string& shots) {
         if (off > kPixelBudget) {
             const std::string diffPath = (fs::path(shots) / ("diff-" + name)).string();
             save(diffPath, diff, &error);
-            std::fprintf(stderr, "%s: %ld pixels differ from the reference by more than %d (at most %d); see %s\n",
+            std::fprintf(stderr,
+                         "%s: %ld pixels differ from the reference by more than %d (at most %d); see %s\n",
                          name.c_str(), off, kChannelTolerance, worst, diffPath.c_str());
             ++faults;
         }

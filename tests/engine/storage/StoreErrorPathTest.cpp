@@ -190,7 +190,8 @@ TEST_F(StoreErrorPathTest, ADamagedSaveThatCannotBeMovedAsideStopsTheOpen) {
     EXPECT_NE(error.find("cannot move the damaged file aside to " + broken + ": " + std::strerror(EACCES)),
               std::string::npos)
         << error;
-    EXPECT_EQ(TempDirectory::read(path), "garbage that is no database, long enough to be read as a header.....");
+    EXPECT_EQ(TempDirectory::read(path),
+              "garbage that is no database, long enough to be read as a header.....");
 }
 
 // A damaged file and a backup that holds values but cannot be opened (a
@@ -222,7 +223,8 @@ TEST_F(StoreErrorPathTest, ADamagedSaveWhoseBackupCannotBeReadIsRefusedAndKept) 
     EXPECT_EQ(KeyValueStore::open(dir.path(), kStoreFile, &error), nullptr);
     vfs.disarm();
     EXPECT_NE(error.find(path + ": cannot open the store: "), std::string::npos) << error;
-    EXPECT_NE(error.find(", and the backup " + dir.file(kStoreBackup) + " cannot be read: "), std::string::npos)
+    EXPECT_NE(error.find(", and the backup " + dir.file(kStoreBackup) + " cannot be read: "),
+              std::string::npos)
         << error;
     EXPECT_EQ(TempDirectory::read(path), std::string(4096, 'x'));
     EXPECT_EQ(TempDirectory::read(dir.file(kStoreBackup)), backupBytes);
@@ -284,7 +286,8 @@ TEST_F(StoreErrorPathTest, ASaveDirectoryThatCannotBeWrittenStopsTheOpen) {
     ::close(out[1]);
     std::string said;
     char buffer[512];
-    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<size_t>(n));
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<size_t>(n));
     ::close(out[0]);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
