@@ -1,18 +1,15 @@
 // The store's error paths that a healthy disk never takes: the rename
 // fallbacks of moving a damaged file aside (file systems without
-// RENAME_NOREPLACE, or without hard links), a move that fails, a save
-// directory that cannot be written, a damaged file whose backup cannot be
-// read, and a last flush that fails at shutdown.
+// RENAME_NOREPLACE, or without hard links), a move that fails, a damaged
+// file whose backup cannot be read, and a last flush that fails at shutdown.
+// (A save folder that may only be read is StoreTest's.)
 //
 // This program stands in for the C library's renameat2 and link (the
 // calls the store makes to move a file aside), so that each can be made to
 // fail as a file system would; unless a test says otherwise they pass through.
 
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -261,42 +258,6 @@ TEST_F(StoreErrorPathTest, AFailedLastFlushAtShutdownIsLoggedAndKeepsTheLastWrit
     auto store = KeyValueStore::open(dir.path(), kStoreFile, &error);
     ASSERT_TRUE(store) << error;
     EXPECT_EQ(store->getIntegerForKey("Currency", 0), 1200);
-}
-
-// A save directory without write permission (chmod 0555) stops the open with
-// one line naming it. The open runs in a child process that, when the tests
-// run as root (who may write anywhere), first becomes the unprivileged user.
-TEST_F(StoreErrorPathTest, ASaveDirectoryThatCannotBeWrittenStopsTheOpen) {
-    const std::string save = dir.file("save");
-    fs::create_directories(save);
-    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
-    ASSERT_EQ(::chmod(save.c_str(), 0555), 0);
-    int out[2];
-    ASSERT_EQ(::pipe(out), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(out[0]);
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
-        std::string error;
-        const bool opened = KeyValueStore::open(save, kStoreFile, &error) != nullptr;
-        const ssize_t written = ::write(out[1], error.data(), error.size());
-        ::_exit(opened ? 1 : written == static_cast<ssize_t>(error.size()) ? 0 : 2);
-    }
-    ::close(out[1]);
-    std::string said;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
-        said.append(buffer, static_cast<size_t>(n));
-    ::close(out[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ::chmod(save.c_str(), 0755);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_NE(WEXITSTATUS(status), 3) << "the child could not give up root";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the store opened in a directory it cannot write in";
-    EXPECT_EQ(said, save + ": cannot write in the save directory: " + std::strerror(EACCES));
-    EXPECT_FALSE(fs::exists(dir.file("save/" + kStoreFile)));
 }
 
 }  // namespace
