@@ -34,13 +34,14 @@ endfunction()
 # (one regular expression a line, matched in order) and the screenshots the
 # script must write.
 #   wanko_add_script_test(<name> SCRIPT <file> EXPECTED <file> WORK <folder>
-#                         [SHOTS <png>...] [RUNNER <cmake script>]
+#                         [SHOTS <png>...] [RUNNER <cmake script>] [TZ <zone>]
 #                         [DEFINES <var=value>...] [PROPERTIES <property> <value>...])
 # WORK is a fresh folder (save directory and screenshots) that stays to be
 # looked at. RUNNER replaces the checker with a script of its own, which is
-# given the checker as -DCHECK= to include; DEFINES are more -D variables.
+# given the checker as -DCHECK= to include; DEFINES are more -D variables; TZ
+# runs it in another time zone than Tokyo's.
 function(wanko_add_script_test name)
-  cmake_parse_arguments(ARG "" "SCRIPT;EXPECTED;WORK;RUNNER" "SHOTS;DEFINES;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "SCRIPT;EXPECTED;WORK;RUNNER;TZ" "SHOTS;DEFINES;PROPERTIES" ${ARGN})
   foreach(required SCRIPT EXPECTED WORK)
     if(NOT ARG_${required})
       message(FATAL_ERROR "wanko_add_script_test(${name}): ${required} is missing")
@@ -66,5 +67,10 @@ function(wanko_add_script_test name)
       -DCHECK=${_check}
       ${_defines}
       -P ${_runner})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${WANKO_TEST_ENVIRONMENT}" ${ARG_PROPERTIES})
+  set(_env ${WANKO_TEST_ENVIRONMENT})
+  if(ARG_TZ)
+    list(FILTER _env EXCLUDE REGEX "^TZ=")
+    list(PREPEND _env "TZ=${ARG_TZ}")
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${_env}" ${ARG_PROPERTIES})
 endfunction()
