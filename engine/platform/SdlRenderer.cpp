@@ -74,10 +74,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<SdlFontCache> f
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (SDL_Texture* texture : layerPool_) {
-        if (texture) SDL_DestroyTexture(texture);
+    for (LayerTexture& layer : layerPool_) {
+        if (layer.texture) SDL_DestroyTexture(layer.texture);
     }
-    if (canvas_) SDL_DestroyTexture(canvas_);
     if (scratch_) SDL_DestroyTexture(scratch_);
     if (kept_) SDL_DestroyTexture(kept_);
 }
@@ -109,6 +108,7 @@ void SdlRenderer::beginFrame(const Rect& visible) {
         return;
     }
     frameChanged_ = true;
+    layerOrdinal_ = 0;
     targets_.assign(1, Target{nullptr, frameViewport_, {}});
     SDL_RenderSetClipRect(renderer_, nullptr);
     fillBlack(nullptr);
@@ -135,8 +135,6 @@ SDL_Texture* SdlRenderer::targetTexture(SDL_Texture*& slot, int width, int heigh
         SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(slot, SDL_ScaleModeNearest);
     }
-    // What a new canvas holds is undefined.
-    if (&slot == &canvas_) invalidated_ = true;
     return slot;
 }
 
@@ -181,26 +179,33 @@ std::size_t SdlRenderer::keptStart(int width, int height) {
 void SdlRenderer::drawChanges() {
     const int w = static_cast<int>(frameViewport_.frame().width),
               h = static_cast<int>(frameViewport_.frame().height);
-    SDL_Texture* target = nullptr;
+    if (invalidated_) {
+        // Layer pictures kept from earlier frames may be gone with the output's.
+        for (LayerTexture& layer : layerPool_) layer.owner = kNoOwner;
+    }
     if (!softwareOutput_) {
-        // A frame with layers (a transition, a grid effect) is drawn whole
-        // straight onto the output, as the immediate path does: the frames
-        // around it are drawn whole anyway. So is every frame when no canvas
-        // can be made. The canvas is then out of date.
-        target = record_.hasLayers() ? nullptr : targetTexture(canvas_, w, h);
-        if (!target) {
-            previous_.clear();
-            invalidated_ = true;
-            frameChanged_ = true;
-            SDL_SetRenderTarget(renderer_, nullptr);
+        // A window's back buffer is undefined after a present, so a changed
+        // frame is drawn whole onto it; an unchanged one is not drawn at all.
+        // Drawing straight onto the output switches no render target (on
+        // WebGL each switch waits for the GPU), and layers whose content
+        // stayed the same are shown from the pictures they kept.
+        const bool changed = invalidated_ || !sameViewport(frameViewport_, lastViewport_) ||
+                             record_.hasLayers() || previous_.hasLayers() ||
+                             !record_.changes(previous_).empty();
+        invalidated_ = false;
+        lastViewport_ = frameViewport_;
+        frameChanged_ = changed;
+        if (changed) {
             targets_.assign(1, Target{nullptr, frameViewport_, {}});
             applyTarget();
             fillBlack(nullptr);
-            record_.replay(*this, nullptr);
+            replayKeepingLayers(nullptr, 0);
             closeLayers();
-            return;
         }
+        std::swap(previous_, record_);
+        return;
     }
+    SDL_Texture* const target = nullptr;
     const FrameRecord::Area whole{0, 0, w, h};
     const bool redrawAll = invalidated_ || !sameViewport(frameViewport_, lastViewport_) ||
                            record_.hasLayers() || previous_.hasLayers();
@@ -252,7 +257,7 @@ void SdlRenderer::drawChanges() {
         } else {
             fillBlack(&rect);
         }
-        record_.replay(*this, all ? nullptr : &area, fromKept ? first : 0);
+        replayKeepingLayers(all ? nullptr : &area, fromKept ? first : 0);
         closeLayers();
         if (scratch) {
             SDL_SetRenderTarget(renderer_, target);
@@ -261,14 +266,18 @@ void SdlRenderer::drawChanges() {
         }
     }
     std::swap(previous_, record_);
-    if (target && frameChanged_) {
-        SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, target, nullptr, nullptr);
-    }
     targets_.assign(1, Target{nullptr, frameViewport_, {}});
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::replayKeepingLayers(const FrameRecord::Area* area, std::size_t first) {
+    if (record_.hasLayers()) sameLayers_ = record_.sameLayers(previous_);
+    keepLayers_ = true;
+    layerOrdinal_ = 0;
+    record_.replay(*this, area, first);
+    keepLayers_ = false;
+    sameLayers_.clear();
 }
 
 bool SdlRenderer::drawFrame(Director& director, const Rect& visible) {
@@ -327,11 +336,26 @@ void SdlRenderer::geometry(SDL_Texture* texture, const std::array<Vec2, 4>& corn
     }
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) vertices[i] = vertex(target.viewport.toFrame(corners[i]), uv[i], color);
+    if (target.layer != kNoLayer) {
+        // What the layer holds grows by the pixels this draw can touch.
+        float x0 = vertices[0].position.x, y0 = vertices[0].position.y, x1 = x0, y1 = y0;
+        for (const SDL_Vertex& v : vertices) {
+            x0 = std::min(x0, v.position.x);
+            y0 = std::min(y0, v.position.y);
+            x1 = std::max(x1, v.position.x);
+            y1 = std::max(y1, v.position.y);
+        }
+        LayerTexture& layer = layerPool_[target.layer];
+        FrameRecord::Area touched{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+                                  static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1};
+        if (!target.clips.empty()) touched = touched.intersect(roundedArea(target.clips.back()));
+        layer.drawn = layer.drawn.unite(touched.intersect({0, 0, layer.width, layer.height}));
+    }
     SDL_RenderGeometry(renderer_, texture, vertices, 4, kQuadIndices, 6);
 }
 
 void SdlRenderer::drawTexture(const TextureQuad& quad) {
-    if (targets_.empty() || quad.opacity == 0) return;
+    if (targets_.empty() || quad.opacity == 0 || skipDepth_) return;
     const SdlTextureCache::Texture texture = textures_.image(quad.texture);
     if (!texture) return;
     if (recording_) {
@@ -353,7 +377,7 @@ void SdlRenderer::drawTexture(const TextureQuad& quad) {
 }
 
 void SdlRenderer::drawSolid(const SolidQuad& quad) {
-    if (targets_.empty() || quad.color.a == 0) return;
+    if (targets_.empty() || quad.color.a == 0 || skipDepth_) return;
     if (recording_) {
         record_.addSolid(quad, touched(quad.vertices), recordClip());
         return;
@@ -362,7 +386,7 @@ void SdlRenderer::drawSolid(const SolidQuad& quad) {
 }
 
 void SdlRenderer::drawLabel(const LabelDraw& label) {
-    if (targets_.empty() || label.opacity == 0) return;
+    if (targets_.empty() || label.opacity == 0 || skipDepth_) return;
     const SdlTextureCache::Texture texture = textures_.text(label);
     if (!texture) return;
     const std::array<Vec2, 4> corners =
@@ -376,7 +400,8 @@ void SdlRenderer::drawLabel(const LabelDraw& label) {
 }
 
 void SdlRenderer::pushClip(const Rect& rect) {
-    if (targets_.empty()) return;
+    // Inside a layer shown from its kept picture nothing is drawn, clips neither.
+    if (targets_.empty() || skipDepth_) return;
     if (recording_) {
         record_.addPushClip(rect);
         ++recordClipDepth_.back();
@@ -404,35 +429,36 @@ void SdlRenderer::popClip() {
         if (recordClipDepth_.size() == 1) recordClips_.pop_back();
         return;
     }
-    if (targets_.empty() || targets_.back().clips.empty()) return;
+    if (targets_.empty() || skipDepth_ || targets_.back().clips.empty()) return;
     targets_.back().clips.pop_back();
     applyTarget();
 }
 
-SDL_Texture* SdlRenderer::layerTexture(std::size_t depth, int width, int height) {
-    if (layerPool_.size() <= depth) layerPool_.resize(depth + 1, nullptr);
-    SDL_Texture*& texture = layerPool_[depth];
-    if (texture) {
-        int w = 0, h = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-        if (w != width || h != height) {
-            SDL_DestroyTexture(texture);
-            texture = nullptr;
-        }
+SdlRenderer::LayerTexture* SdlRenderer::layerTexture(std::size_t depth, int width, int height) {
+    if (layerPool_.size() <= depth) layerPool_.resize(depth + 1);
+    LayerTexture& layer = layerPool_[depth];
+    if (layer.texture && (layer.width != width || layer.height != height)) {
+        SDL_DestroyTexture(layer.texture);
+        layer = LayerTexture{};
     }
-    if (!texture) {
-        texture =
+    if (!layer.texture) {
+        layer.texture =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-        if (!texture) return nullptr;
+        if (!layer.texture) return nullptr;
+        layer.width = width;
+        layer.height = height;
+        // What a new texture holds is undefined: all of it is cleared before use.
+        layer.drawn = {0, 0, width, height};
+        layer.owner = kNoOwner;
         // What is drawn with blending onto a transparent layer comes out with
         // premultiplied colour; renderers without custom blending (the software
         // one) composite it with plain blending, a touch darker at soft edges.
-        if (!premultipliedBlend_ || SDL_SetTextureBlendMode(texture, premultipliedAlpha()) != 0) {
+        if (!premultipliedBlend_ || SDL_SetTextureBlendMode(layer.texture, premultipliedAlpha()) != 0) {
             premultipliedBlend_ = false;
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_BLEND);
         }
     }
-    return texture;
+    return &layer;
 }
 
 void SdlRenderer::beginLayer() {
@@ -442,24 +468,43 @@ void SdlRenderer::beginLayer() {
         recordClipDepth_.push_back(0);
         return;
     }
+    const std::size_t ordinal = layerOrdinal_++;
+    if (skipDepth_) {
+        // Nested in a layer that shows its kept picture: nothing to draw.
+        targets_.push_back(targets_.back());
+        return;
+    }
     const Viewport& screen = targets_.front().viewport;
     const int w = std::max(1, static_cast<int>(std::lround(kDesignWidth * screen.scaleX())));
     const int h = std::max(1, static_cast<int>(std::lround(kDesignHeight * screen.scaleY())));
-    SDL_Texture* texture = layerTexture(targets_.size(), w, h);
-    // Without a texture the layer's content is drawn straight onto the target below.
-    Target layer{texture ? texture : targets_.back().texture,
-                 texture ? Viewport(Rect(0, 0, kDesignWidth, kDesignHeight),
-                                    Size(static_cast<float>(w), static_cast<float>(h)))
-                         : targets_.back().viewport,
-                 {}};
-    targets_.push_back(layer);
+    const std::size_t depth = targets_.size();
+    LayerTexture* layer = layerTexture(depth, w, h);
+    if (!layer) {
+        // Without a texture the layer's content is drawn straight onto the target below.
+        targets_.push_back(targets_.back());
+        return;
+    }
+    const Viewport viewport(Rect(0, 0, kDesignWidth, kDesignHeight),
+                            Size(static_cast<float>(w), static_cast<float>(h)));
+    targets_.push_back(Target{layer->texture, viewport, {}, depth});
+    // The same content as the layer that drew this picture in the frame
+    // before: the picture is shown again without drawing (nor switching to) it.
+    if (keepLayers_ && ordinal < sameLayers_.size() && sameLayers_[ordinal] && layer->owner == ordinal) {
+        skipDepth_ = targets_.size();
+        return;
+    }
     applyTarget();
-    if (texture) {
+    // Only what earlier draws touched needs clearing; the rest is still transparent.
+    if (!layer->drawn.empty()) {
+        const SDL_Rect rect{layer->drawn.x0, layer->drawn.y0, layer->drawn.x1 - layer->drawn.x0,
+                            layer->drawn.y1 - layer->drawn.y0};
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-        SDL_RenderClear(renderer_);
+        SDL_RenderFillRect(renderer_, &rect);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
+    layer->drawn = {};
+    layer->owner = keepLayers_ ? ordinal : kNoOwner;
 }
 
 void SdlRenderer::endLayer(const LayerComposite& composite) {
@@ -470,54 +515,111 @@ void SdlRenderer::endLayer(const LayerComposite& composite) {
         return;
     }
     if (targets_.size() < 2) return;
-    SDL_Texture* texture = targets_.back().texture;
+    if (skipDepth_ && targets_.size() > skipDepth_) {
+        targets_.pop_back();
+        return;
+    }
+    if (skipDepth_ == targets_.size()) skipDepth_ = 0;
+    const Target layerTarget = targets_.back();
     targets_.pop_back();
-    const bool ownTexture = texture && texture != targets_.back().texture;
     applyTarget();
-    if (!ownTexture || composite.opacity == 0) return;
+    if (layerTarget.layer == kNoLayer || composite.opacity == 0) return;
+    const LayerTexture& layer = layerPool_[layerTarget.layer];
+    if (layer.drawn.empty()) return;  // nothing was drawn into it
 
     const int cols = std::max(1, composite.cols), rows = std::max(1, composite.rows);
     const std::size_t vertexCount = static_cast<std::size_t>(cols + 1) * static_cast<std::size_t>(rows + 1);
     const bool moved = composite.vertices.size() == vertexCount;
     const std::uint8_t o = composite.opacity;
-    const Color4B color = premultipliedBlend_ ? Color4B(o, o, o, o) : Color4B(255, 255, 255, o);
     const Viewport& viewport = targets_.back().viewport;
+    const std::size_t cells = static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows);
+    const bool allVisible = composite.cellVisible.size() != cells;
+    // The layer's pixel under a regular grid vertex, and where that vertex lands in whole output pixels
+    // (so that neighbouring tiles meet without a seam on rasterisers that fill shared edges by their own
+    // rounding, as the software one does).
+    const auto regular = [&](int i, int j) {
+        return Vec2(kDesignWidth * static_cast<float>(i) / static_cast<float>(cols),
+                    kDesignHeight * static_cast<float>(j) / static_cast<float>(rows));
+    };
+    const auto landing = [&](int i, int j) {
+        const Vec2 at = (moved ? composite.vertices[static_cast<std::size_t>(j) *
+                                                        static_cast<std::size_t>(cols + 1) +
+                                                    static_cast<std::size_t>(i)]
+                               : regular(i, j)) +
+                        composite.offset;
+        const Vec2 pixel = viewport.toFrame(at);
+        return Vec2(std::round(pixel.x), std::round(pixel.y));
+    };
+    const auto texel = [&](int i, int j) {
+        const Vec2 r = regular(i, j);
+        return Vec2(r.x / kDesignWidth * static_cast<float>(layer.width),
+                    (1 - r.y / kDesignHeight) * static_cast<float>(layer.height));
+    };
+    // A cell shows something only where the layer was drawn on.
+    const auto shows = [&](int i, int j) {
+        if (!allVisible && !composite.cellVisible[static_cast<std::size_t>(j) * static_cast<std::size_t>(cols) +
+                                                  static_cast<std::size_t>(i)])
+            return false;
+        const Vec2 a = texel(i, j), b = texel(i + 1, j + 1);
+        const FrameRecord::Area cell{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(b.y)),
+                                     static_cast<int>(std::ceil(b.x)), static_cast<int>(std::ceil(a.y))};
+        return cell.meets(layer.drawn);
+    };
 
+    if (!moved) {
+        // The cells keep their shape: each is a copy with the layer's opacity.
+        if (premultipliedBlend_) SDL_SetTextureColorMod(layer.texture, o, o, o);
+        SDL_SetTextureAlphaMod(layer.texture, o);
+        for (int j = 0; j < rows; ++j) {
+            for (int i = 0; i < cols; ++i) {
+                if (!shows(i, j)) continue;
+                const Vec2 s0 = texel(i, j + 1), s1 = texel(i + 1, j);  // top-left, bottom-right
+                const Vec2 d0 = landing(i, j + 1), d1 = landing(i + 1, j);
+                SDL_Rect src{static_cast<int>(std::lround(s0.x)), static_cast<int>(std::lround(s0.y)), 0, 0};
+                src.w = static_cast<int>(std::lround(s1.x)) - src.x;
+                src.h = static_cast<int>(std::lround(s1.y)) - src.y;
+                SDL_Rect dst{static_cast<int>(d0.x), static_cast<int>(d0.y), static_cast<int>(d1.x - d0.x),
+                             static_cast<int>(d1.y - d0.y)};
+                if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
+                if (src.w == dst.w && src.h == dst.h) {
+                    // Pixel for pixel: only the part that was drawn on.
+                    const SDL_Rect drawn{layer.drawn.x0, layer.drawn.y0, layer.drawn.x1 - layer.drawn.x0,
+                                         layer.drawn.y1 - layer.drawn.y0};
+                    SDL_Rect part;
+                    if (!SDL_IntersectRect(&src, &drawn, &part)) continue;
+                    dst = SDL_Rect{dst.x + part.x - src.x, dst.y + part.y - src.y, part.w, part.h};
+                    src = part;
+                }
+                SDL_RenderCopy(renderer_, layer.texture, &src, &dst);
+            }
+        }
+        SDL_SetTextureColorMod(layer.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(layer.texture, 255);
+        return;
+    }
+
+    // A warped grid: triangles, only for the cells that show something.
+    const Color4B color = premultipliedBlend_ ? Color4B(o, o, o, o) : Color4B(255, 255, 255, o);
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(vertexCount);
     for (int j = 0; j <= rows; ++j) {
         for (int i = 0; i <= cols; ++i) {
-            const Vec2 regular(kDesignWidth * static_cast<float>(i) / static_cast<float>(cols),
-                               kDesignHeight * static_cast<float>(j) / static_cast<float>(rows));
-            const Vec2 at =
-                (moved ? composite.vertices[static_cast<std::size_t>(j) * static_cast<std::size_t>(cols + 1) +
-                                            static_cast<std::size_t>(i)]
-                       : regular) +
-                composite.offset;
-            // Whole pixels, so that neighbouring tiles meet without a seam on rasterisers
-            // that fill shared edges by their own rounding (the software one does).
-            const Vec2 pixel = viewport.toFrame(at);
-            vertices.push_back(vertex(Vec2(std::round(pixel.x), std::round(pixel.y)),
-                                      Vec2(regular.x / kDesignWidth, 1 - regular.y / kDesignHeight), color));
+            const Vec2 r = regular(i, j);
+            vertices.push_back(vertex(landing(i, j), Vec2(r.x / kDesignWidth, 1 - r.y / kDesignHeight), color));
         }
     }
     std::vector<int> indices;
-    indices.reserve(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows) * 6);
-    const std::size_t cells = static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows);
-    const bool allVisible = composite.cellVisible.size() != cells;
+    indices.reserve(cells * 6);
     for (int j = 0; j < rows; ++j) {
         for (int i = 0; i < cols; ++i) {
-            if (!allVisible &&
-                !composite.cellVisible[static_cast<std::size_t>(j) * static_cast<std::size_t>(cols) +
-                                       static_cast<std::size_t>(i)])
-                continue;
+            if (!shows(i, j)) continue;
             const int bl = j * (cols + 1) + i, br = bl + 1, tl = bl + cols + 1, tr = tl + 1;
             indices.insert(indices.end(), {bl, br, tl, tl, br, tr});
         }
     }
     if (indices.empty()) return;
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    SDL_RenderGeometry(renderer_, layer.texture, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
 }
 
 }  // namespace engine

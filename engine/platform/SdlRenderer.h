@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -24,15 +25,21 @@ class SdlFontCache;
 //
 // Two draw paths give the same picture. Immediate draws every call as it
 // comes. Retained keeps the frame's calls and compares them with the previous
-// frame's at endFrame: only the areas where they differ are drawn again over
-// the picture that is kept (clipped to them; on a scaled software output,
-// drawn unclipped apart and copied in, since its clipped copies sample
-// differently). A software output
-// (a surface) keeps its pixels itself; any other output keeps the picture in
-// a target texture (a canvas) copied onto it, because a window's back buffer
-// is undefined after a present. A frame in which nothing changed draws
-// nothing and leaves the output untouched: frameChanged() says so, and a
-// window then does not present.
+// frame's at endFrame. A software output (a surface) keeps its pixels: only
+// the areas where the calls differ are drawn again over the picture it holds
+// (clipped to them; on a scaled output, drawn unclipped apart and copied in,
+// since its clipped copies sample differently). Any other output (a window's
+// back buffer, undefined after a present) is drawn whole when anything
+// changed. A frame in which nothing changed draws nothing and leaves the
+// output untouched: frameChanged() says so, and a window then does not
+// present.
+//
+// An off-screen layer is drawn into a texture of the design area at output
+// resolution and put back with copies (with its opacity as the texture's
+// alpha and colour modulation), with triangles only where its grid is warped,
+// and only for the cells that were drawn on. On the retained path a layer
+// whose content is the same as in the frame before is not drawn again: its
+// texture still holds the picture.
 class SdlRenderer : public Renderer {
   public:
     enum class DrawPath { Immediate, Retained };
@@ -78,11 +85,25 @@ class SdlRenderer : public Renderer {
     SDL_Renderer* sdlRenderer() const { return renderer_; }
 
   private:
+    static constexpr std::size_t kNoLayer = SIZE_MAX;
+    static constexpr std::size_t kNoOwner = SIZE_MAX;
+
     // One drawing target: the output, or an off-screen layer.
     struct Target {
         SDL_Texture* texture = nullptr;
         Viewport viewport;
-        std::vector<Rect> clips;  // in target pixels
+        std::vector<Rect> clips;     // in target pixels
+        std::size_t layer = kNoLayer;  // its entry in layerPool_
+    };
+    // An off-screen layer's texture, kept between frames, with the pixels
+    // drawn on since it was last cleared and the layer (its place among the
+    // frame's layers) whose picture it holds on the retained path.
+    struct LayerTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        FrameRecord::Area drawn;
+        std::size_t owner = kNoOwner;
     };
 
     // Retained frames: the pixels a draw can touch, and the clip in force.
@@ -100,13 +121,22 @@ class SdlRenderer : public Renderer {
     void applyTarget();
     void geometry(SDL_Texture* texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uv,
                   Color4B color);
-    SDL_Texture* layerTexture(std::size_t depth, int width, int height);
+    LayerTexture* layerTexture(std::size_t depth, int width, int height);
+    // Replays the recorded frame, showing unchanged layers from their kept pictures.
+    void replayKeepingLayers(const FrameRecord::Area* area, std::size_t first);
 
     SDL_Renderer* renderer_;
     SdlTextureCache textures_;
     std::vector<Target> targets_;
     // Layer textures by nesting depth, kept between frames.
-    std::vector<SDL_Texture*> layerPool_;
+    std::vector<LayerTexture> layerPool_;
+    // While replaying a retained frame: which layers drew the same as the
+    // frame before (by their place), and the count of layers begun so far.
+    bool keepLayers_ = false;
+    std::vector<bool> sameLayers_;
+    std::size_t layerOrdinal_ = 0;
+    // The depth of the layer being shown from its kept picture (0: none).
+    std::size_t skipDepth_ = 0;
     bool premultipliedBlend_ = true;
 
     DrawPath path_;
@@ -121,7 +151,6 @@ class SdlRenderer : public Renderer {
     FrameRecord previous_;
     std::vector<Rect> recordClips_;     // output pixels, outside layers
     std::vector<int> recordClipDepth_;  // clips pushed, by layer nesting
-    SDL_Texture* canvas_ = nullptr;     // the kept picture, for outputs that do not keep it
     SDL_Texture* scratch_ = nullptr;    // where changed areas of a scaled software output are drawn
     SDL_Texture* kept_ = nullptr;       // the picture of the first keptCalls_ calls, the same each frame
     std::size_t keptCalls_ = 0;
