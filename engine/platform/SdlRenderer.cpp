@@ -228,13 +228,13 @@ void SdlRenderer::drawChanges() {
     lastViewport_ = frameViewport_;
     frameChanged_ = !areas.empty();
     // The software renderer clips scaled copies by moving their source to
-    // whole pixels, which shifts what they sample; so at any scale but 1 a
-    // changed area is drawn unclipped onto a scratch texture and copied out,
-    // starting from the kept picture of the calls that stayed the same.
-    const bool scaledSoftware =
-        softwareOutput_ && (frameViewport_.scaleX() != 1.0f || frameViewport_.scaleY() != 1.0f);
+    // whole pixels, which shifts what they sample; a sprite drawn at another
+    // size than its picture is scaled at any output scale. So a changed area
+    // is drawn unclipped onto a scratch texture and copied out, starting from
+    // the kept picture of the calls that stayed the same.
+    const bool drawApart = softwareOutput_;
     std::size_t first = 0;
-    if (redrawAll || !scaledSoftware) {
+    if (redrawAll || !drawApart) {
         keptCalls_ = 0;
     } else {
         first = keptStart(w, h);
@@ -242,7 +242,7 @@ void SdlRenderer::drawChanges() {
     if (keptCooldown_ > 0) --keptCooldown_;
     for (const FrameRecord::Area& area : areas) {
         const bool all = area == whole;
-        SDL_Texture* scratch = !all && scaledSoftware ? targetTexture(scratch_, w, h) : nullptr;
+        SDL_Texture* scratch = !all && drawApart ? targetTexture(scratch_, w, h) : nullptr;
         std::vector<Rect> clips;
         if (!all && !scratch) {
             clips.emplace_back(static_cast<float>(area.x0), static_cast<float>(area.y0),
@@ -542,11 +542,11 @@ void SdlRenderer::endLayer(const LayerComposite& composite) {
                     kDesignHeight * static_cast<float>(j) / static_cast<float>(rows));
     };
     const auto landing = [&](int i, int j) {
-        const Vec2 at = (moved ? composite.vertices[static_cast<std::size_t>(j) *
-                                                        static_cast<std::size_t>(cols + 1) +
-                                                    static_cast<std::size_t>(i)]
-                               : regular(i, j)) +
-                        composite.offset;
+        const Vec2 at =
+            (moved ? composite.vertices[static_cast<std::size_t>(j) * static_cast<std::size_t>(cols + 1) +
+                                        static_cast<std::size_t>(i)]
+                   : regular(i, j)) +
+            composite.offset;
         const Vec2 pixel = viewport.toFrame(at);
         return Vec2(std::round(pixel.x), std::round(pixel.y));
     };
@@ -557,8 +557,9 @@ void SdlRenderer::endLayer(const LayerComposite& composite) {
     };
     // A cell shows something only where the layer was drawn on.
     const auto shows = [&](int i, int j) {
-        if (!allVisible && !composite.cellVisible[static_cast<std::size_t>(j) * static_cast<std::size_t>(cols) +
-                                                  static_cast<std::size_t>(i)])
+        if (!allVisible &&
+            !composite.cellVisible[static_cast<std::size_t>(j) * static_cast<std::size_t>(cols) +
+                                   static_cast<std::size_t>(i)])
             return false;
         const Vec2 a = texel(i, j), b = texel(i + 1, j + 1);
         const FrameRecord::Area cell{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(b.y)),
@@ -605,7 +606,8 @@ void SdlRenderer::endLayer(const LayerComposite& composite) {
     for (int j = 0; j <= rows; ++j) {
         for (int i = 0; i <= cols; ++i) {
             const Vec2 r = regular(i, j);
-            vertices.push_back(vertex(landing(i, j), Vec2(r.x / kDesignWidth, 1 - r.y / kDesignHeight), color));
+            vertices.push_back(
+                vertex(landing(i, j), Vec2(r.x / kDesignWidth, 1 - r.y / kDesignHeight), color));
         }
     }
     std::vector<int> indices;

@@ -27,8 +27,8 @@ class SdlFontCache;
 // comes. Retained keeps the frame's calls and compares them with the previous
 // frame's at endFrame. A software output (a surface) keeps its pixels: only
 // the areas where the calls differ are drawn again over the picture it holds
-// (clipped to them; on a scaled output, drawn unclipped apart and copied in,
-// since its clipped copies sample differently). Any other output (a window's
+// (drawn unclipped apart and copied in, since the software renderer's clipped
+// scaled copies sample differently). Any other output (a window's
 // back buffer, undefined after a present) is drawn whole when anything
 // changed. A frame in which nothing changed draws nothing and leaves the
 // output untouched: frameChanged() says so, and a window then does not
@@ -92,7 +92,7 @@ class SdlRenderer : public Renderer {
     struct Target {
         SDL_Texture* texture = nullptr;
         Viewport viewport;
-        std::vector<Rect> clips;     // in target pixels
+        std::vector<Rect> clips;       // in target pixels
         std::size_t layer = kNoLayer;  // its entry in layerPool_
     };
     // An off-screen layer's texture, kept between frames, with the pixels
@@ -151,7 +151,7 @@ class SdlRenderer : public Renderer {
     FrameRecord previous_;
     std::vector<Rect> recordClips_;     // output pixels, outside layers
     std::vector<int> recordClipDepth_;  // clips pushed, by layer nesting
-    SDL_Texture* scratch_ = nullptr;    // where changed areas of a scaled software output are drawn
+    SDL_Texture* scratch_ = nullptr;    // where changed areas are drawn before they are copied in
     SDL_Texture* kept_ = nullptr;       // the picture of the first keptCalls_ calls, the same each frame
     std::size_t keptCalls_ = 0;
     int keptCooldown_ = 0;

@@ -1,8 +1,10 @@
 // The retained draw path against the immediate one on the game's own screens,
 // on the software renderer and on a window's default renderer:
 // the title and its pages, the game screen with the dog walking, the tray, the
-// shop's pages, the mini game, the collection book, the settings, and the
-// cross-fades, the slide and the turn-off-tiles grid between them. The
+// shop's pages, the mini game and its twirled score, the collection book and
+// a detail opening and closing, the settings and the how-to-play pages over
+// them, an evolution, and the cross-fades, the slide and the turn-off-tiles
+// grid between them. The
 // retained renderer draws every frame (what it draws depends on the frame
 // before); every few frames the immediate one draws the same frame afresh and
 // the two pictures must agree within 1 per channel.
@@ -155,8 +157,15 @@ const Walk kRoute[] = {
     {"mini game stopped", "press #0/0/1/4/#0", 4.1},
     {"back to game", "press #0/0/1/6/#0", 2.0},
     {"collection book", "press 255/3/5/3", 1.2},
-    {"collection detail", "press #0/#2/17", 1.5},
+    {"collection detail", "press #0/#1/11", 1.5},
+    {"collection detail closed", "press #0/9/5/#0", 1.2},
+    {"collection book again", "restart\npress 255/3/5/3", 1.2},
+    {"collection back to game (cross-fade)", "press #0/#6/#0", 2.0},
     {"settings", "restart\npress 255/3/5/4", 1.5},
+    {"how to play over the settings", "press #0/0/1/17/#0", 1.0},
+    {"how to play back to the settings (slide-in)", "press #0/#1/0/7/#0", 1.5},
+    {"settings back to game (cross-fade)", "tap 140 68", 2.0},
+    {"evolution show", "set EvolutionExp 8\nrestart\npress 255/3/5/0\nwait 0.3\npress 255/3/16/#0/#1/1", 9.5},
 };
 
 struct Case {
