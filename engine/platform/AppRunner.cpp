@@ -200,6 +200,7 @@ bool openStage(const AppInfo& app, const CommandLine& options, GameHooks& hooks,
 // Every frame handed to the window in an interactive run: host call-backs, the
 // wall clock when it is virtual (--clock), then the frame itself.
 int play(SdlWindow& window, GameHooks& hooks, std::ostream& err) {
+    window.setSleepWhenStill(true);
     while (true) {
         const float dt = window.measureFrameTime();
         hooks.perFrame();

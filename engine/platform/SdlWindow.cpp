@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -17,6 +18,8 @@ namespace engine {
 namespace {
 
 constexpr float kLongestFrame = 0.25f;
+// The longest a still window sleeps with nothing due, in milliseconds.
+constexpr Uint32 kLongestSleepMs = 1000;
 
 std::string noDisplay(const char* reason) {
     return std::string("no display available (SDL: ") + reason + ")";
@@ -132,9 +135,11 @@ void SdlWindow::goForeground() {
     if (hooks_) hooks_->foreground();
 }
 
-void SdlWindow::pollEvents() {
+bool SdlWindow::pollEvents() {
     SDL_Event event;
+    bool any = false;
     while (SDL_PollEvent(&event)) {
+        any = true;
         // The picture on the screen was lost or must be shown again: the next
         // frame draws and presents all of it.
         if ((event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -159,17 +164,42 @@ void SdlWindow::pollEvents() {
                 break;
         }
     }
+    return any;
 }
 
 bool SdlWindow::frame(float dt) {
-    pollEvents();
+    const bool events = pollEvents();
     if (closed_) return false;
     Director* director = Director::getInstance();
     director->step(dt);
     // An unchanged frame leaves the screen as it is: nothing was drawn to present.
-    if (sdl_->drawFrame(*director, director->getFrameRect())) SDL_RenderPresent(renderer_);
-    pace();
+    const bool changed = sdl_->drawFrame(*director, director->getFrameRect());
+    if (changed) SDL_RenderPresent(renderer_);
+    // A frame that took events in may have asked for things that answer on
+    // the next frame (deferred host call-backs), so only a later one sleeps.
+    if (!sleepWhenStill_ || changed || events || !sleepUntilNextChange()) pace();
     return !closed_;
+}
+
+bool SdlWindow::sleepUntilNextChange() {
+    Director* director = Director::getInstance();
+    const double next = director->timeUntilNextChange();
+    if (!(next > director->getAnimationInterval())) return false;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const Uint32 ms =
+        next * 1000.0 >= kLongestSleepMs ? kLongestSleepMs : static_cast<Uint32>(std::ceil(next * 1000.0));
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+    const std::uint64_t end = SDL_GetPerformanceCounter();
+    ++sleeps_;
+    // The time slept is game time like any other: stepped at once, before
+    // the input that woke the window is taken in, it brings the timers that
+    // came due to their call-backs as frame after frame would have.
+    const auto slept = static_cast<float>(static_cast<double>(end - start) / frequency);
+    if (advancesWallClock()) WallClock::getInstance().advance(slept);
+    director->step(slept);
+    lastFrame_ = lastMeasure_ = SDL_GetPerformanceCounter();
+    return true;
 }
 
 void SdlWindow::pace() {

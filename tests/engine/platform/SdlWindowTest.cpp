@@ -4,10 +4,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/director/Director.h"
 #include "engine/platform/SdlFontCache.h"
 #include "engine/platform/SdlWindow.h"
+#include "engine/scene/Scene.h"
 
 using engine::SdlWindow;
 
@@ -69,5 +71,43 @@ TEST(SdlWindow, DrawsWithTheSoftwareRendererWhenOpenGlRunsOnTheCpu) {
     }
     unsetenv("SDL_RENDER_DRIVER");
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    engine::Director::purge();
+}
+
+// A window whose picture stands still sleeps between its timers instead of
+// drawing sixty unchanged frames a second, and steps the time it slept, so
+// that game time keeps up with the clock and the timers fire on time.
+TEST(SdlWindow, AStillWindowSleepsUntilItsNextTimer) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    engine::Director::purge();
+    auto fonts = std::make_shared<engine::SdlFontCache>();
+    std::string error;
+    {
+        std::unique_ptr<SdlWindow> window = SdlWindow::create("test", 90, 160, fonts, &error);
+        ASSERT_TRUE(window) << error;
+        window->setSleepWhenStill(true);
+        engine::Director* director = engine::Director::getInstance();
+        engine::Scene* scene = engine::Scene::create();
+        director->runWithScene(scene);
+        std::vector<double> fired;
+        scene->schedule([&fired, director](float) { fired.push_back(director->getTotalTime()); }, "tick",
+                        0.25f);
+        const Uint64 start = SDL_GetPerformanceCounter();
+        int frames = 0;
+        while (fired.size() < 4 && frames < 1000) {
+            window->frame(window->measureFrameTime());
+            ++frames;
+        }
+        const double wall = static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                            static_cast<double>(SDL_GetPerformanceFrequency());
+        ASSERT_EQ(fired.size(), 4u);
+        // At 60 frames a second a second of four timers takes 60 frames.
+        EXPECT_LT(frames, 30);
+        EXPECT_GE(window->sleeps(), 3);
+        for (std::size_t i = 1; i < fired.size(); ++i) EXPECT_NEAR(fired[i] - fired[i - 1], 0.25, 0.05) << i;
+        EXPECT_NEAR(director->getTotalTime(), wall, 0.1);
+    }
+    unsetenv("SDL_RENDER_DRIVER");
     engine::Director::purge();
 }
