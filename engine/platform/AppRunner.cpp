@@ -188,7 +188,7 @@ bool openStage(const AppInfo& app, const CommandLine& options, GameHooks& hooks,
         stage->window->setHooks(&hooks);
         stage->frontend = std::move(opened);
         std::string why;
-        speaker = SdlAudioEngine::create(&why);
+        if (!SdlAudioEngine::noSoundDevice(&why)) speaker = SdlAudioEngine::create(&why);
         if (!speaker) Log::warning("audio: no sound device (%s); playing silently", why.c_str());
     }
     auto recorder = std::make_unique<RecordingAudioEngine>(std::move(speaker));

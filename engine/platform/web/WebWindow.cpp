@@ -81,7 +81,11 @@ void WebWindow::pollEvents() {
     // A page is never closed from inside; its lifecycle comes from the page's
     // own events (WebApp), so what SdlInput returns has nothing to act on.
     SDL_Event event;
-    while (SDL_PollEvent(&event)) input_.handle(event);
+    tookInput_ = false;
+    while (SDL_PollEvent(&event)) {
+        tookInput_ = true;
+        input_.handle(event);
+    }
 }
 
 bool WebWindow::frame(float dt) {
@@ -98,7 +102,8 @@ void WebWindow::step(float dt) {
 void WebWindow::draw() {
     Director* director = Director::getInstance();
     // An unchanged frame leaves the canvas as it is: nothing was drawn to present.
-    if (sdl_->drawFrame(*director, director->getFrameRect())) SDL_RenderPresent(renderer_);
+    drewChange_ = sdl_->drawFrame(*director, director->getFrameRect());
+    if (drewChange_) SDL_RenderPresent(renderer_);
 }
 
 bool WebWindow::advancesWallClock() const {
