@@ -72,7 +72,7 @@ bool SdlAudioEngine::noSoundDevice(std::string* why) {
             std::filesystem::exists(dir / "pipewire-0", ignored))
             return false;
     }
-    if (why) *why = "no sound card (/dev/snd) and no sound server";
+    if (why) *why = "neither a sound card nor a sound server";
     return true;
 #else
     return false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -52,18 +53,40 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, int width
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     // Without a GPU, OpenGL is rasterised on the CPU and every frame shown costs
     // a full-window copy there; SDL's software renderer draws only what changed.
+    // Where there is plainly no GPU OpenGL is not even loaded; where the
+    // OpenGL driver turns out to rasterise on the CPU it is unloaded again
+    // (with the window and the display connection that hold it), so that
+    // its library and threads do not stay for nothing.
     const char* driver = SDL_getenv("SDL_RENDER_DRIVER");
-    if (renderer && (!driver || !*driver)) {
+    const bool chooseRenderer = !driver || !*driver;
+    SDL_Renderer* renderer = nullptr;
+    if (chooseRenderer && !hasGpuDevice()) {
+        Log::info("window: no GPU device (/dev/dri); drawing with SDL's software renderer");
+    } else {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (renderer && chooseRenderer) {
         const std::string gl = openGlRenderer(renderer);
         if (isSoftwareRasteriser(gl)) {
             Log::info("window: OpenGL runs on the CPU (%s); drawing with SDL's software renderer",
                       gl.c_str());
             SDL_DestroyRenderer(renderer);
             renderer = nullptr;
+            SDL_DestroyWindow(window);
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+                if (error) *error = noDisplay(SDL_GetError());
+                return nullptr;
+            }
+            window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                      height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+            if (!window) {
+                if (error) *error = noDisplay(SDL_GetError());
+                SDL_QuitSubSystem(SDL_INIT_VIDEO);
+                return nullptr;
+            }
         }
     }
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -100,6 +123,16 @@ std::string SdlWindow::openGlRenderer(SDL_Renderer* renderer) {
     auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     const unsigned char* text = getString ? getString(kGlRenderer) : nullptr;
     return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+bool SdlWindow::hasGpuDevice() {
+#if defined(__linux__)
+    // Every GPU driver (Mesa's and the vendors') has its device nodes here.
+    std::error_code ignored;
+    return std::filesystem::exists("/dev/dri", ignored);
+#else
+    return true;
+#endif
 }
 
 bool SdlWindow::isSoftwareRasteriser(const std::string& glRenderer) {

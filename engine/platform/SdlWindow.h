@@ -29,7 +29,8 @@ class SdlWindow : public Frontend {
     // (SDL: why)" when there is no display to show it on. On a machine whose
     // OpenGL is a software rasteriser (no GPU) the window draws with SDL's
     // software renderer instead, which shows the same picture for a fraction
-    // of the work, unless SDL_RENDER_DRIVER names a renderer.
+    // of the work, unless SDL_RENDER_DRIVER names a renderer; OpenGL is then
+    // not loaded, or unloaded again.
     static std::unique_ptr<SdlWindow> create(const std::string& title, int width, int height,
                                              const std::shared_ptr<SdlFontCache>& fonts, std::string* error);
     ~SdlWindow() override;
@@ -62,6 +63,8 @@ class SdlWindow : public Frontend {
     // Whether an OpenGL renderer string (GL_RENDERER) names a rasteriser that
     // runs on the CPU: Mesa's llvmpipe, softpipe or swrast, or SwiftShader.
     static bool isSoftwareRasteriser(const std::string& glRenderer);
+    // Whether the machine has a GPU device to draw with (on Linux: /dev/dri).
+    static bool hasGpuDevice();
 
   private:
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer, const std::shared_ptr<SdlFontCache>& fonts);

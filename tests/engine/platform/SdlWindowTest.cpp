@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,7 +102,8 @@ TEST(SdlWindow, AStillWindowSleepsUntilItsNextTimer) {
         }
         const double wall = static_cast<double>(SDL_GetPerformanceCounter() - start) /
                             static_cast<double>(SDL_GetPerformanceFrequency());
-        ASSERT_EQ(fired.size(), 4u);
+        // A frame may fire a timer in its step and the next in the time it sleeps.
+        ASSERT_GE(fired.size(), 4u);
         // At 60 frames a second a second of four timers takes 60 frames.
         EXPECT_LT(frames, 30);
         EXPECT_GE(window->sleeps(), 3);
@@ -109,5 +111,42 @@ TEST(SdlWindow, AStillWindowSleepsUntilItsNextTimer) {
         EXPECT_NEAR(director->getTotalTime(), wall, 0.1);
     }
     unsetenv("SDL_RENDER_DRIVER");
+    engine::Director::purge();
+}
+
+namespace {
+
+// The mappings of OpenGL drivers (Mesa's DRI drivers and LLVM) in this process.
+int openGlDriverMappings() {
+    std::ifstream maps("/proc/self/maps");
+    int count = 0;
+    for (std::string line; std::getline(maps, line);) {
+        for (const char* name : {"_dri.so", "libgallium", "libLLVM", "libGLX_mesa"}) {
+            if (line.find(name) != std::string::npos) {
+                ++count;
+                break;
+            }
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+// On a machine without a GPU the window draws in software without loading
+// an OpenGL driver (llvmpipe and its threads would stay mapped for nothing).
+TEST(SdlWindow, WithoutAGpuNoOpenGlDriverIsLoaded) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    unsetenv("SDL_RENDER_DRIVER");
+    const int before = openGlDriverMappings();
+    auto fonts = std::make_shared<engine::SdlFontCache>();
+    std::string error;
+    std::unique_ptr<SdlWindow> window = SdlWindow::create("test", 90, 160, fonts, &error);
+    ASSERT_TRUE(window) << error;
+    if (!SdlWindow::hasGpuDevice()) {
+        EXPECT_EQ(window->rendererName(), "software");
+        EXPECT_EQ(openGlDriverMappings(), before);
+    }
+    window.reset();
     engine::Director::purge();
 }
