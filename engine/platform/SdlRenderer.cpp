@@ -75,7 +75,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<SdlFontCache> f
 
 SdlRenderer::~SdlRenderer() {
     for (LayerTexture& layer : layerPool_) {
-        if (layer.texture) SDL_DestroyTexture(layer.texture);
+        if (layer.clear) SDL_DestroyTexture(layer.clear);
+        if (layer.opaque) SDL_DestroyTexture(layer.opaque);
     }
     if (scratch_) SDL_DestroyTexture(scratch_);
     if (kept_) SDL_DestroyTexture(kept_);
@@ -207,8 +208,8 @@ void SdlRenderer::drawChanges() {
     }
     SDL_Texture* const target = nullptr;
     const FrameRecord::Area whole{0, 0, w, h};
-    const bool redrawAll = invalidated_ || !sameViewport(frameViewport_, lastViewport_) ||
-                           record_.hasLayers() || previous_.hasLayers();
+    const bool lost = invalidated_ || !sameViewport(frameViewport_, lastViewport_);
+    const bool redrawAll = lost || record_.hasLayers() || previous_.hasLayers();
     std::vector<FrameRecord::Area> areas;
     if (redrawAll) {
         areas.push_back(whole);
@@ -233,8 +234,10 @@ void SdlRenderer::drawChanges() {
     // is drawn unclipped onto a scratch texture and copied out, starting from
     // the kept picture of the calls that stayed the same.
     const bool drawApart = softwareOutput_;
+    // A frame drawn whole (one with layers: a transition, a fade) starts
+    // from that kept picture too.
     std::size_t first = 0;
-    if (redrawAll || !drawApart) {
+    if (lost || !drawApart) {
         keptCalls_ = 0;
     } else {
         first = keptStart(w, h);
@@ -251,7 +254,7 @@ void SdlRenderer::drawChanges() {
         targets_.assign(1, Target{scratch ? scratch : target, frameViewport_, std::move(clips)});
         applyTarget();
         const SDL_Rect rect{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
-        const bool fromKept = scratch && first > 0;
+        const bool fromKept = (scratch || all) && first > 0;
         if (fromKept) {
             SDL_RenderCopy(renderer_, kept_, &rect, &rect);
         } else {
@@ -336,7 +339,7 @@ void SdlRenderer::geometry(SDL_Texture* texture, const std::array<Vec2, 4>& corn
     }
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) vertices[i] = vertex(target.viewport.toFrame(corners[i]), uv[i], color);
-    if (target.layer != kNoLayer) {
+    if (target.layer != kNoLayer && !layerPool_[target.layer].holdsOpaque) {
         // What the layer holds grows by the pixels this draw can touch.
         float x0 = vertices[0].position.x, y0 = vertices[0].position.y, x1 = x0, y1 = y0;
         for (const SDL_Vertex& v : vertices) {
@@ -362,6 +365,7 @@ void SdlRenderer::drawTexture(const TextureQuad& quad) {
         record_.addTexture(quad, touched(quad.vertices), recordClip());
         return;
     }
+    openPendingLayer(coversLayer(quad, texture));
     const float tw = static_cast<float>(texture.width), th = static_cast<float>(texture.height);
     const float x0 = quad.source.getMinX() / tw, y0 = quad.source.getMinY() / th;
     const float x1 = quad.source.getMaxX() / tw, y1 = quad.source.getMaxY() / th;
@@ -373,6 +377,9 @@ void SdlRenderer::drawTexture(const TextureQuad& quad) {
     } else {
         uv = {Vec2(x0, y1), Vec2(x1, y1), Vec2(x0, y0), Vec2(x1, y0)};
     }
+    // An opaque picture at full opacity comes out the same copied as blended.
+    SDL_SetTextureBlendMode(texture.texture,
+                            texture.opaque && quad.opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     geometry(texture.texture, quad.vertices, uv, Color4B(quad.color, quad.opacity));
 }
 
@@ -382,6 +389,7 @@ void SdlRenderer::drawSolid(const SolidQuad& quad) {
         record_.addSolid(quad, touched(quad.vertices), recordClip());
         return;
     }
+    openPendingLayer(false);
     geometry(nullptr, quad.vertices, {}, quad.color);
 }
 
@@ -395,6 +403,7 @@ void SdlRenderer::drawLabel(const LabelDraw& label) {
         record_.addLabel(label, touched(corners), recordClip());
         return;
     }
+    openPendingLayer(false);
     const std::array<Vec2, 4> uv = {Vec2(0, 1), Vec2(1, 1), Vec2(0, 0), Vec2(1, 0)};
     geometry(texture.texture, corners, uv, Color4B(label.color, label.opacity));
 }
@@ -411,6 +420,7 @@ void SdlRenderer::pushClip(const Rect& rect) {
             pixels, recordClips_.empty() ? Rect(Vec2(), frameViewport_.frame()) : recordClips_.back()));
         return;
     }
+    openPendingLayer(false);
     Target& target = targets_.back();
     Rect pixels = target.viewport.toFrame(rect);
     const Rect whole(Vec2(), target.viewport.frame());
@@ -434,31 +444,63 @@ void SdlRenderer::popClip() {
     applyTarget();
 }
 
-SdlRenderer::LayerTexture* SdlRenderer::layerTexture(std::size_t depth, int width, int height) {
-    if (layerPool_.size() <= depth) layerPool_.resize(depth + 1);
-    LayerTexture& layer = layerPool_[depth];
-    if (layer.texture && (layer.width != width || layer.height != height)) {
-        SDL_DestroyTexture(layer.texture);
-        layer = LayerTexture{};
+SDL_Texture* SdlRenderer::layerTexture(LayerTexture& layer, bool opaque) {
+    SDL_Texture*& slot = opaque ? layer.opaque : layer.clear;
+    if (slot) return slot;
+    slot = SDL_CreateTexture(renderer_, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                             SDL_TEXTUREACCESS_TARGET, layer.width, layer.height);
+    if (!slot) return nullptr;
+    // What a new texture holds is undefined: all of it is cleared before use.
+    if (!opaque) layer.drawn = {0, 0, layer.width, layer.height};
+    // What is drawn with blending onto a transparent layer comes out with
+    // premultiplied colour; renderers without custom blending (the software
+    // one) composite it with plain blending, a touch darker at soft edges.
+    if (!premultipliedBlend_ || SDL_SetTextureBlendMode(slot, premultipliedAlpha()) != 0) {
+        premultipliedBlend_ = false;
+        SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
     }
-    if (!layer.texture) {
-        layer.texture =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-        if (!layer.texture) return nullptr;
-        layer.width = width;
-        layer.height = height;
-        // What a new texture holds is undefined: all of it is cleared before use.
-        layer.drawn = {0, 0, width, height};
+    return slot;
+}
+
+bool SdlRenderer::coversLayer(const TextureQuad& quad, const SdlTextureCache::Texture& texture) {
+    if (!texture.opaque || quad.opacity != 255) return false;
+    const std::array<Vec2, 4>& v = quad.vertices;
+    if (v[0].x != v[2].x || v[1].x != v[3].x || v[0].y != v[1].y || v[2].y != v[3].y) return false;
+    return std::min(v[0].x, v[1].x) <= 0 && std::max(v[0].x, v[1].x) >= kDesignWidth &&
+           std::min(v[0].y, v[2].y) <= 0 && std::max(v[0].y, v[2].y) >= kDesignHeight;
+}
+
+void SdlRenderer::openPendingLayer(bool opaque) {
+    Target& target = targets_.back();
+    if (!target.pending) return;
+    LayerTexture& layer = layerPool_[target.layer];
+    SDL_Texture* texture = layerTexture(layer, opaque);
+    if (!texture && opaque) {
+        opaque = false;
+        texture = layerTexture(layer, false);
+    }
+    if (!texture) {
+        // Without a texture the layer's content is drawn straight onto the target below.
         layer.owner = kNoOwner;
-        // What is drawn with blending onto a transparent layer comes out with
-        // premultiplied colour; renderers without custom blending (the software
-        // one) composite it with plain blending, a touch darker at soft edges.
-        if (!premultipliedBlend_ || SDL_SetTextureBlendMode(layer.texture, premultipliedAlpha()) != 0) {
-            premultipliedBlend_ = false;
-            SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_BLEND);
-        }
+        target = targets_[targets_.size() - 2];
+        applyTarget();
+        return;
     }
-    return &layer;
+    target.texture = texture;
+    target.pending = false;
+    layer.holdsOpaque = opaque;
+    layer.owner = keepLayers_ ? target.ordinal : kNoOwner;
+    applyTarget();
+    // An opaque layer is covered whole by its first draw. On the other, only
+    // what earlier draws touched needs clearing; the rest is still transparent.
+    if (opaque || layer.drawn.empty()) return;
+    const SDL_Rect rect{layer.drawn.x0, layer.drawn.y0, layer.drawn.x1 - layer.drawn.x0,
+                        layer.drawn.y1 - layer.drawn.y0};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderFillRect(renderer_, &rect);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    layer.drawn = {};
 }
 
 void SdlRenderer::beginLayer() {
@@ -474,37 +516,37 @@ void SdlRenderer::beginLayer() {
         targets_.push_back(targets_.back());
         return;
     }
+    // A nested layer is drawn into this one.
+    openPendingLayer(false);
+    // The design area in whole output pixels, so that the layer goes back pixel for pixel.
     const Viewport& screen = targets_.front().viewport;
-    const int w = std::max(1, static_cast<int>(std::lround(kDesignWidth * screen.scaleX())));
-    const int h = std::max(1, static_cast<int>(std::lround(kDesignHeight * screen.scaleY())));
+    const Vec2 bottomLeft = screen.toFrame(Vec2(0, 0)),
+               topRight = screen.toFrame(Vec2(kDesignWidth, kDesignHeight));
+    const int w = std::max(1, static_cast<int>(std::lround(topRight.x) - std::lround(bottomLeft.x)));
+    const int h = std::max(1, static_cast<int>(std::lround(bottomLeft.y) - std::lround(topRight.y)));
     const std::size_t depth = targets_.size();
-    LayerTexture* layer = layerTexture(depth, w, h);
-    if (!layer) {
-        // Without a texture the layer's content is drawn straight onto the target below.
-        targets_.push_back(targets_.back());
-        return;
+    if (layerPool_.size() <= depth) layerPool_.resize(depth + 1);
+    LayerTexture& layer = layerPool_[depth];
+    if (layer.width != w || layer.height != h) {
+        if (layer.clear) SDL_DestroyTexture(layer.clear);
+        if (layer.opaque) SDL_DestroyTexture(layer.opaque);
+        layer = LayerTexture{};
+        layer.width = w;
+        layer.height = h;
     }
     const Viewport viewport(Rect(0, 0, kDesignWidth, kDesignHeight),
                             Size(static_cast<float>(w), static_cast<float>(h)));
-    targets_.push_back(Target{layer->texture, viewport, {}, depth});
     // The same content as the layer that drew this picture in the frame
     // before: the picture is shown again without drawing (nor switching to) it.
-    if (keepLayers_ && ordinal < sameLayers_.size() && sameLayers_[ordinal] && layer->owner == ordinal) {
+    if (keepLayers_ && ordinal < sameLayers_.size() && sameLayers_[ordinal] && layer.owner == ordinal) {
+        targets_.push_back(Target{layer.picture(), viewport, {}, depth, false, ordinal});
         skipDepth_ = targets_.size();
         return;
     }
-    applyTarget();
-    // Only what earlier draws touched needs clearing; the rest is still transparent.
-    if (!layer->drawn.empty()) {
-        const SDL_Rect rect{layer->drawn.x0, layer->drawn.y0, layer->drawn.x1 - layer->drawn.x0,
-                            layer->drawn.y1 - layer->drawn.y0};
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-        SDL_RenderFillRect(renderer_, &rect);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    }
-    layer->drawn = {};
-    layer->owner = keepLayers_ ? ordinal : kNoOwner;
+    // Which texture it draws on is chosen by its first draw: one that covers
+    // the layer with an opaque picture makes it an opaque layer, whose
+    // drawing and compositing the software renderer does far faster.
+    targets_.push_back(Target{nullptr, viewport, {}, depth, true, ordinal});
 }
 
 void SdlRenderer::endLayer(const LayerComposite& composite) {
@@ -522,10 +564,20 @@ void SdlRenderer::endLayer(const LayerComposite& composite) {
     if (skipDepth_ == targets_.size()) skipDepth_ = 0;
     const Target layerTarget = targets_.back();
     targets_.pop_back();
+    if (layerTarget.pending) {
+        // Nothing was drawn into it: nothing to show, no picture kept.
+        layerPool_[layerTarget.layer].owner = kNoOwner;
+        return;
+    }
     applyTarget();
-    if (layerTarget.layer == kNoLayer || composite.opacity == 0) return;
+    if (layerTarget.layer == kNoLayer || layerTarget.texture == targets_.back().texture) return;
+
+    if (composite.opacity == 0) return;
     const LayerTexture& layer = layerPool_[layerTarget.layer];
-    if (layer.drawn.empty()) return;  // nothing was drawn into it
+    SDL_Texture* const picture = layer.picture();
+    const FrameRecord::Area whole{0, 0, layer.width, layer.height};
+    const FrameRecord::Area shown = layer.holdsOpaque ? whole : layer.drawn;
+    if (shown.empty()) return;  // nothing was drawn into it
 
     const int cols = std::max(1, composite.cols), rows = std::max(1, composite.rows);
     const std::size_t vertexCount = static_cast<std::size_t>(cols + 1) * static_cast<std::size_t>(rows + 1);
@@ -550,10 +602,15 @@ void SdlRenderer::endLayer(const LayerComposite& composite) {
         const Vec2 pixel = viewport.toFrame(at);
         return Vec2(std::round(pixel.x), std::round(pixel.y));
     };
+    // The layer's pixel under a regular vertex: where the vertex lands unmoved, from the layer's corner.
+    const Vec2 corner = [&] {
+        const Vec2 p = viewport.toFrame(Vec2(0, kDesignHeight));
+        return Vec2(std::round(p.x), std::round(p.y));
+    }();
     const auto texel = [&](int i, int j) {
-        const Vec2 r = regular(i, j);
-        return Vec2(r.x / kDesignWidth * static_cast<float>(layer.width),
-                    (1 - r.y / kDesignHeight) * static_cast<float>(layer.height));
+        const Vec2 p = viewport.toFrame(regular(i, j));
+        return Vec2(std::clamp(std::round(p.x) - corner.x, 0.0f, static_cast<float>(layer.width)),
+                    std::clamp(std::round(p.y) - corner.y, 0.0f, static_cast<float>(layer.height)));
     };
     // A cell shows something only where the layer was drawn on.
     const auto shows = [&](int i, int j) {
@@ -564,13 +621,16 @@ void SdlRenderer::endLayer(const LayerComposite& composite) {
         const Vec2 a = texel(i, j), b = texel(i + 1, j + 1);
         const FrameRecord::Area cell{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(b.y)),
                                      static_cast<int>(std::ceil(b.x)), static_cast<int>(std::ceil(a.y))};
-        return cell.meets(layer.drawn);
+        return cell.meets(shown);
     };
 
     if (!moved) {
         // The cells keep their shape: each is a copy with the layer's opacity.
-        if (premultipliedBlend_) SDL_SetTextureColorMod(layer.texture, o, o, o);
-        SDL_SetTextureAlphaMod(layer.texture, o);
+        if (premultipliedBlend_) SDL_SetTextureColorMod(picture, o, o, o);
+        SDL_SetTextureAlphaMod(picture, o);
+        // An opaque layer at full opacity is a plain copy.
+        const bool copy = layer.holdsOpaque && o == 255;
+        if (copy) SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
         for (int j = 0; j < rows; ++j) {
             for (int i = 0; i < cols; ++i) {
                 if (!shows(i, j)) continue;
@@ -584,18 +644,19 @@ void SdlRenderer::endLayer(const LayerComposite& composite) {
                 if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
                 if (src.w == dst.w && src.h == dst.h) {
                     // Pixel for pixel: only the part that was drawn on.
-                    const SDL_Rect drawn{layer.drawn.x0, layer.drawn.y0, layer.drawn.x1 - layer.drawn.x0,
-                                         layer.drawn.y1 - layer.drawn.y0};
+                    const SDL_Rect drawn{shown.x0, shown.y0, shown.x1 - shown.x0, shown.y1 - shown.y0};
                     SDL_Rect part;
                     if (!SDL_IntersectRect(&src, &drawn, &part)) continue;
                     dst = SDL_Rect{dst.x + part.x - src.x, dst.y + part.y - src.y, part.w, part.h};
                     src = part;
                 }
-                SDL_RenderCopy(renderer_, layer.texture, &src, &dst);
+                SDL_RenderCopy(renderer_, picture, &src, &dst);
             }
         }
-        SDL_SetTextureColorMod(layer.texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(layer.texture, 255);
+        SDL_SetTextureColorMod(picture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(picture, 255);
+        if (copy && (!premultipliedBlend_ || SDL_SetTextureBlendMode(picture, premultipliedAlpha()) != 0))
+            SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
         return;
     }
 
@@ -620,8 +681,8 @@ void SdlRenderer::endLayer(const LayerComposite& composite) {
         }
     }
     if (indices.empty()) return;
-    SDL_RenderGeometry(renderer_, layer.texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    SDL_RenderGeometry(renderer_, picture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
 }
 
 }  // namespace engine

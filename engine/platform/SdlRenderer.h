@@ -94,16 +94,24 @@ class SdlRenderer : public Renderer {
         Viewport viewport;
         std::vector<Rect> clips;       // in target pixels
         std::size_t layer = kNoLayer;  // its entry in layerPool_
+        // A layer whose texture its first draw chooses (no texture yet).
+        bool pending = false;
+        std::size_t ordinal = 0;  // its place among the frame's layers
     };
-    // An off-screen layer's texture, kept between frames, with the pixels
-    // drawn on since it was last cleared and the layer (its place among the
-    // frame's layers) whose picture it holds on the retained path.
+    // An off-screen layer's textures, kept between frames: a transparent one
+    // with the pixels drawn on since it was last cleared, and an opaque one
+    // for a layer that its first draw covers; which of them holds the
+    // picture, and the layer (its place among the frame's layers) whose
+    // picture it is on the retained path.
     struct LayerTexture {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* clear = nullptr;
+        SDL_Texture* opaque = nullptr;
         int width = 0;
         int height = 0;
         FrameRecord::Area drawn;
+        bool holdsOpaque = false;
         std::size_t owner = kNoOwner;
+        SDL_Texture* picture() const { return holdsOpaque ? opaque : clear; }
     };
 
     // Retained frames: the pixels a draw can touch, and the clip in force.
@@ -121,7 +129,13 @@ class SdlRenderer : public Renderer {
     void applyTarget();
     void geometry(SDL_Texture* texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uv,
                   Color4B color);
-    LayerTexture* layerTexture(std::size_t depth, int width, int height);
+    // The layer's transparent or opaque texture, made when first needed.
+    SDL_Texture* layerTexture(LayerTexture& layer, bool opaque);
+    // Whether `quad` covers the whole design area with an opaque picture.
+    static bool coversLayer(const TextureQuad& quad, const SdlTextureCache::Texture& texture);
+    // Gives a layer whose first draw comes its texture (an opaque one when
+    // that draw covers it opaquely) and makes it the target.
+    void openPendingLayer(bool opaque);
     // Replays the recorded frame, showing unchanged layers from their kept pictures.
     void replayKeepingLayers(const FrameRecord::Area* area, std::size_t first);
 
