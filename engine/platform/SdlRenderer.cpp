@@ -78,6 +78,7 @@ SdlRenderer::~SdlRenderer() {
         if (layer.clear) SDL_DestroyTexture(layer.clear);
         if (layer.opaque) SDL_DestroyTexture(layer.opaque);
     }
+    if (canvas_) SDL_DestroyTexture(canvas_);
     if (scratch_) SDL_DestroyTexture(scratch_);
     if (kept_) SDL_DestroyTexture(kept_);
 }
@@ -136,6 +137,8 @@ SDL_Texture* SdlRenderer::targetTexture(SDL_Texture*& slot, int width, int heigh
         SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(slot, SDL_ScaleModeNearest);
     }
+    // What a new canvas holds is undefined.
+    if (&slot == &canvas_) invalidated_ = true;
     return slot;
 }
 
@@ -184,12 +187,17 @@ void SdlRenderer::drawChanges() {
         // Layer pictures kept from earlier frames may be gone with the output's.
         for (LayerTexture& layer : layerPool_) layer.owner = kNoOwner;
     }
-    if (!softwareOutput_) {
-        // A window's back buffer is undefined after a present, so a changed
-        // frame is drawn whole onto it; an unchanged one is not drawn at all.
-        // Drawing straight onto the output switches no render target (on
-        // WebGL each switch waits for the GPU), and layers whose content
-        // stayed the same are shown from the pictures they kept.
+    // A window's back buffer is undefined after a present. A changed frame
+    // is drawn whole onto it where whole frames are asked for (in the page:
+    // drawing straight onto the output switches no render target, and on
+    // WebGL each switch waits for the GPU), for a frame with layers (the
+    // frames around it are drawn whole anyway; its layers whose content
+    // stayed the same are shown from the pictures they kept), or when no
+    // canvas can be made. Otherwise the changes are drawn on a canvas texture
+    // that keeps the picture, copied onto the output.
+    SDL_Texture* target = nullptr;
+    if (!softwareOutput_ && !wholeFrames_ && !record_.hasLayers()) target = targetTexture(canvas_, w, h);
+    if (!softwareOutput_ && !target) {
         const bool changed = invalidated_ || !sameViewport(frameViewport_, lastViewport_) ||
                              record_.hasLayers() || previous_.hasLayers() ||
                              !record_.changes(previous_).empty();
@@ -206,7 +214,6 @@ void SdlRenderer::drawChanges() {
         std::swap(previous_, record_);
         return;
     }
-    SDL_Texture* const target = nullptr;
     const FrameRecord::Area whole{0, 0, w, h};
     const bool lost = invalidated_ || !sameViewport(frameViewport_, lastViewport_);
     const bool redrawAll = lost || record_.hasLayers() || previous_.hasLayers();
@@ -269,6 +276,11 @@ void SdlRenderer::drawChanges() {
         }
     }
     std::swap(previous_, record_);
+    if (target && frameChanged_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, target, nullptr, nullptr);
+    }
     targets_.assign(1, Target{nullptr, frameViewport_, {}});
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);

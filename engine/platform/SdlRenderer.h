@@ -25,14 +25,16 @@ class SdlFontCache;
 //
 // Two draw paths give the same picture. Immediate draws every call as it
 // comes. Retained keeps the frame's calls and compares them with the previous
-// frame's at endFrame. A software output (a surface) keeps its pixels: only
-// the areas where the calls differ are drawn again over the picture it holds
-// (drawn unclipped apart and copied in, since the software renderer's clipped
-// scaled copies sample differently). Any other output (a window's
-// back buffer, undefined after a present) is drawn whole when anything
-// changed. A frame in which nothing changed draws nothing and leaves the
-// output untouched: frameChanged() says so, and a window then does not
-// present.
+// frame's at endFrame: only the areas where they differ are drawn again over
+// the picture that is kept. A software output (a surface) keeps its pixels
+// itself (the changed areas are drawn unclipped apart and copied in, since
+// the software renderer's clipped scaled copies sample differently); any
+// other output keeps the picture in a target texture (a canvas) copied onto
+// it, because a window's back buffer is undefined after a present, unless
+// it asks for whole frames (setWholeFrames): a changed frame is then drawn
+// whole onto the back buffer. A frame with layers is drawn whole. A frame in
+// which nothing changed draws nothing and leaves the output untouched:
+// frameChanged() says so, and a window then does not present.
 //
 // An off-screen layer is drawn into a texture of the design area at output
 // resolution and put back with copies (with its opacity as the texture's
@@ -72,6 +74,10 @@ class SdlRenderer : public Renderer {
     // The output lost its picture (exposed, resized, a reset): the next frame
     // draws all of it.
     void invalidate() { invalidated_ = true; }
+    // A window whose changed frames are drawn whole onto its back buffer
+    // rather than through a canvas texture (which costs a render target
+    // switch, and so a wait for the GPU on WebGL, every frame that changes).
+    void setWholeFrames(bool whole) { wholeFrames_ = whole; }
 
     void drawTexture(const TextureQuad& quad) override;
     void drawSolid(const SolidQuad& quad) override;
@@ -159,12 +165,14 @@ class SdlRenderer : public Renderer {
     // While a retained frame is being recorded (between beginFrame and endFrame).
     bool recording_ = false;
     bool softwareOutput_ = false;
+    bool wholeFrames_ = false;
     Viewport frameViewport_;
     Viewport lastViewport_;
     FrameRecord record_;
     FrameRecord previous_;
     std::vector<Rect> recordClips_;     // output pixels, outside layers
     std::vector<int> recordClipDepth_;  // clips pushed, by layer nesting
+    SDL_Texture* canvas_ = nullptr;     // the kept picture, for outputs that do not keep it
     SDL_Texture* scratch_ = nullptr;    // where changed areas are drawn before they are copied in
     SDL_Texture* kept_ = nullptr;       // the picture of the first keptCalls_ calls, the same each frame
     std::size_t keptCalls_ = 0;

@@ -60,6 +60,10 @@ WebWindow::WebWindow(SDL_Window* window, SDL_Renderer* renderer, std::shared_ptr
       renderer_(renderer),
       sdl_(std::make_unique<SdlRenderer>(renderer, fonts)),
       offscreen_(fonts) {
+    // A changed frame is drawn whole onto WebGL's drawing buffer: a canvas
+    // texture would switch render targets, and WebGL waits for the GPU on
+    // each switch.
+    sdl_->setWholeFrames(true);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) rendererName_ = info.name;
     Log::info("web: drawing with SDL's %s renderer", rendererName_.c_str());

@@ -34,7 +34,7 @@ using engine::SdlRenderer;
 // on one draw path; picture() holds the pixels of the last frame.
 class Output {
   public:
-    Output(int width, int height, bool window, SdlRenderer::DrawPath path) {
+    Output(int width, int height, bool window, bool wholeFrames, SdlRenderer::DrawPath path) {
         picture_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (window) {
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -59,6 +59,7 @@ class Output {
         name_ = info.name;
         renderer_ = std::make_unique<SdlRenderer>(sdl_, std::make_shared<engine::SdlFontCache>());
         renderer_->setDrawPath(path);
+        renderer_->setWholeFrames(wholeFrames);
     }
     ~Output() {
         renderer_.reset();
@@ -172,19 +173,20 @@ struct Case {
     int width;
     int height;
     bool window;
+    bool wholeFrames;  // a window's changed frames drawn whole, as in the page
 };
 
 class DrawPathTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(DrawPathTest, EveryScreenLooksTheSameOnBothPaths) {
-    const auto [width, height, window] = GetParam();
+    const auto [width, height, window, wholeFrames] = GetParam();
     GameHarness game;
     ASSERT_EQ(game.failure(), "");
     Director::getInstance()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
     ASSERT_TRUE(game.launch()) << game.failure();
 
-    Output retained(width, height, window, SdlRenderer::DrawPath::Retained);
-    Output immediate(width, height, window, SdlRenderer::DrawPath::Immediate);
+    Output retained(width, height, window, wholeFrames, SdlRenderer::DrawPath::Retained);
+    Output immediate(width, height, window, false, SdlRenderer::DrawPath::Immediate);
     ASSERT_EQ(retained.error(), "");
     ASSERT_EQ(immediate.error(), "");
     int frame = 0, compared = 0, unchanged = 0;
@@ -217,14 +219,14 @@ TEST_P(DrawPathTest, EveryScreenLooksTheSameOnBothPaths) {
 }
 
 #if DRAW_PATH_ON_A_WINDOW
-constexpr Case kCases[] = {{450, 800, true}};
+constexpr Case kCases[] = {{450, 800, true, false}, {450, 800, true, true}};
 #else
-constexpr Case kCases[] = {{450, 800, false}, {640, 1136, false}};
+constexpr Case kCases[] = {{450, 800, false, false}, {640, 1136, false, false}};
 #endif
 
 INSTANTIATE_TEST_SUITE_P(Outputs, DrawPathTest, ::testing::ValuesIn(kCases), [](const auto& param) {
     return std::to_string(param.param.width) + "x" + std::to_string(param.param.height) +
-           (param.param.window ? "Window" : "Surface");
+           (param.param.window ? "Window" : "Surface") + (param.param.wholeFrames ? "WholeFrames" : "");
 });
 
 }  // namespace
