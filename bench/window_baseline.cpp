@@ -21,8 +21,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "window_baseline: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("baseline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 450, 800,
-                                          SDL_WINDOW_RESIZABLE);
+    SDL_Window* window = SDL_CreateWindow("baseline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 450,
+                                          800, SDL_WINDOW_RESIZABLE);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
     if (!renderer) {
         std::fprintf(stderr, "window_baseline: %s\n", SDL_GetError());
@@ -48,8 +48,10 @@ int main(int argc, char** argv) {
         present();
         due += frequency / 60;
         const Uint64 now = SDL_GetPerformanceCounter();
-        if (now < due) SDL_Delay(static_cast<Uint32>((due - now) * 1000 / frequency));
-        else due = now;
+        if (now < due)
+            SDL_Delay(static_cast<Uint32>((due - now) * 1000 / frequency));
+        else
+            due = now;
     }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

@@ -187,7 +187,9 @@ void SdlRenderer::drawChanges() {
         // Layer pictures kept from earlier frames may be gone with the output's.
         for (LayerTexture& layer : layerPool_) layer.owner = kNoOwner;
     }
-    // A window's back buffer is undefined after a present. A changed frame
+    // An output that keeps its picture (a surface, a page's canvas that
+    // preserves its drawing buffer) is drawn on where it changed. A window's
+    // back buffer is undefined after a present. A changed frame
     // is drawn whole onto it where whole frames are asked for (in the page:
     // drawing straight onto the output switches no render target, and on
     // WebGL each switch waits for the GPU), for a frame with layers (the
@@ -195,9 +197,10 @@ void SdlRenderer::drawChanges() {
     // stayed the same are shown from the pictures they kept), or when no
     // canvas can be made. Otherwise the changes are drawn on a canvas texture
     // that keeps the picture, copied onto the output.
+    const bool outputKeeps = softwareOutput_ || outputKeepsPicture_;
     SDL_Texture* target = nullptr;
-    if (!softwareOutput_ && !wholeFrames_ && !record_.hasLayers()) target = targetTexture(canvas_, w, h);
-    if (!softwareOutput_ && !target) {
+    if (!outputKeeps && !wholeFrames_ && !record_.hasLayers()) target = targetTexture(canvas_, w, h);
+    if (!outputKeeps && !target) {
         const bool changed = invalidated_ || !sameViewport(frameViewport_, lastViewport_) ||
                              record_.hasLayers() || previous_.hasLayers() ||
                              !record_.changes(previous_).empty();

@@ -32,9 +32,10 @@ class SdlFontCache;
 // other output keeps the picture in a target texture (a canvas) copied onto
 // it, because a window's back buffer is undefined after a present, unless
 // it asks for whole frames (setWholeFrames): a changed frame is then drawn
-// whole onto the back buffer. A frame with layers is drawn whole. A frame in
-// which nothing changed draws nothing and leaves the output untouched:
-// frameChanged() says so, and a window then does not present.
+// whole onto the back buffer; or unless it says that it keeps its picture
+// (setOutputKeepsPicture): the changes are then drawn straight onto it. A frame with layers is drawn whole. A
+// frame in which nothing changed draws nothing and leaves the output untouched: frameChanged() says so, and a
+// window then does not present.
 //
 // An off-screen layer is drawn into a texture of the design area at output
 // resolution and put back with copies (with its opacity as the texture's
@@ -78,6 +79,13 @@ class SdlRenderer : public Renderer {
     // rather than through a canvas texture (which costs a render target
     // switch, and so a wait for the GPU on WebGL, every frame that changes).
     void setWholeFrames(bool whole) { wholeFrames_ = whole; }
+    // The output keeps what was drawn on it across presents (a page's WebGL
+    // canvas made to preserve its drawing buffer): its changes are drawn
+    // straight onto it, as on a software output.
+    void setOutputKeepsPicture(bool keeps) {
+        outputKeepsPicture_ = keeps;
+        invalidated_ = true;
+    }
 
     void drawTexture(const TextureQuad& quad) override;
     void drawSolid(const SolidQuad& quad) override;
@@ -166,6 +174,7 @@ class SdlRenderer : public Renderer {
     bool recording_ = false;
     bool softwareOutput_ = false;
     bool wholeFrames_ = false;
+    bool outputKeepsPicture_ = false;
     Viewport frameViewport_;
     Viewport lastViewport_;
     FrameRecord record_;

@@ -1,6 +1,7 @@
 #include "engine/platform/web/WebWindow.h"
 
 #include <SDL.h>
+#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include "engine/base/Log.h"
@@ -39,7 +40,20 @@ std::unique_ptr<WebWindow> WebWindow::create(std::shared_ptr<SdlFontCache> fonts
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    // WebGL when the browser has it, else SDL's software renderer on a 2D canvas.
+    // WebGL when the browser has it, else SDL's software renderer on a 2D
+    // canvas. The WebGL canvas is asked to keep its drawing buffer between
+    // frames, so that a frame draws only what changed, straight onto it.
+    EM_ASM({
+        const canvas = Module['canvas'];
+        if (!canvas || canvas.wankoKeepsPicture) return;
+        const getContext = canvas.getContext.bind(canvas);
+        canvas.getContext = function(type, attributes) {
+            if (type == = 'webgl' || type == = 'webgl2' || type == = 'experimental-webgl')
+                attributes = Object.assign({}, attributes, {preserveDrawingBuffer : true});
+            return getContext(type, attributes);
+        };
+        canvas.wankoKeepsPicture = true;
+    });
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer) {
@@ -60,10 +74,18 @@ WebWindow::WebWindow(SDL_Window* window, SDL_Renderer* renderer, std::shared_ptr
       renderer_(renderer),
       sdl_(std::make_unique<SdlRenderer>(renderer, fonts)),
       offscreen_(fonts) {
-    // A changed frame is drawn whole onto WebGL's drawing buffer: a canvas
-    // texture would switch render targets, and WebGL waits for the GPU on
-    // each switch.
-    sdl_->setWholeFrames(true);
+    // A WebGL canvas that keeps its drawing buffer is drawn on where the
+    // frame changed. One that does not gets every changed frame whole: a
+    // canvas texture would switch render targets, and WebGL waits for the
+    // GPU on each switch.
+    const bool keeps = EM_ASM_INT({
+        return typeof GLctx != = 'undefined' && GLctx && GLctx.getContextAttributes &&
+                                         GLctx.getContextAttributes().preserveDrawingBuffer
+                                     ? 1
+                                     : 0;
+    });
+    sdl_->setOutputKeepsPicture(keeps != 0);
+    sdl_->setWholeFrames(keeps == 0);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) rendererName_ = info.name;
     Log::info("web: drawing with SDL's %s renderer", rendererName_.c_str());

@@ -28,13 +28,18 @@ namespace {
 using engine::Director;
 using engine::SdlRenderer;
 
+// How a window's retained frames reach it: through a canvas texture, drawn
+// whole, or drawn on where they changed (a back buffer that keeps its
+// picture: here it does, since it is read back and never presented).
+enum class WindowMode { Canvas, WholeFrames, KeepsPicture };
+
 // Where a frame is drawn: SDL's software renderer on a surface of the
 // window's size, or the default renderer (OpenGL where there is one) of a
 // window of SDL's off-screen video driver, which needs no display. Either is
 // on one draw path; picture() holds the pixels of the last frame.
 class Output {
   public:
-    Output(int width, int height, bool window, bool wholeFrames, SdlRenderer::DrawPath path) {
+    Output(int width, int height, bool window, WindowMode mode, SdlRenderer::DrawPath path) {
         picture_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (window) {
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -59,7 +64,8 @@ class Output {
         name_ = info.name;
         renderer_ = std::make_unique<SdlRenderer>(sdl_, std::make_shared<engine::SdlFontCache>());
         renderer_->setDrawPath(path);
-        renderer_->setWholeFrames(wholeFrames);
+        renderer_->setWholeFrames(mode == WindowMode::WholeFrames);
+        renderer_->setOutputKeepsPicture(mode == WindowMode::KeepsPicture);
     }
     ~Output() {
         renderer_.reset();
@@ -173,20 +179,20 @@ struct Case {
     int width;
     int height;
     bool window;
-    bool wholeFrames;  // a window's changed frames drawn whole, as in the page
+    WindowMode mode;
 };
 
 class DrawPathTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(DrawPathTest, EveryScreenLooksTheSameOnBothPaths) {
-    const auto [width, height, window, wholeFrames] = GetParam();
+    const auto [width, height, window, mode] = GetParam();
     GameHarness game;
     ASSERT_EQ(game.failure(), "");
     Director::getInstance()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
     ASSERT_TRUE(game.launch()) << game.failure();
 
-    Output retained(width, height, window, wholeFrames, SdlRenderer::DrawPath::Retained);
-    Output immediate(width, height, window, false, SdlRenderer::DrawPath::Immediate);
+    Output retained(width, height, window, mode, SdlRenderer::DrawPath::Retained);
+    Output immediate(width, height, window, WindowMode::Canvas, SdlRenderer::DrawPath::Immediate);
     ASSERT_EQ(retained.error(), "");
     ASSERT_EQ(immediate.error(), "");
     int frame = 0, compared = 0, unchanged = 0;
@@ -219,14 +225,19 @@ TEST_P(DrawPathTest, EveryScreenLooksTheSameOnBothPaths) {
 }
 
 #if DRAW_PATH_ON_A_WINDOW
-constexpr Case kCases[] = {{450, 800, true, false}, {450, 800, true, true}};
+constexpr Case kCases[] = {{450, 800, true, WindowMode::Canvas},
+                           {450, 800, true, WindowMode::WholeFrames},
+                           {450, 800, true, WindowMode::KeepsPicture}};
 #else
-constexpr Case kCases[] = {{450, 800, false, false}, {640, 1136, false, false}};
+constexpr Case kCases[] = {{450, 800, false, WindowMode::Canvas}, {640, 1136, false, WindowMode::Canvas}};
 #endif
 
 INSTANTIATE_TEST_SUITE_P(Outputs, DrawPathTest, ::testing::ValuesIn(kCases), [](const auto& param) {
     return std::to_string(param.param.width) + "x" + std::to_string(param.param.height) +
-           (param.param.window ? "Window" : "Surface") + (param.param.wholeFrames ? "WholeFrames" : "");
+           (param.param.window ? "Window" : "Surface") +
+           (param.param.mode == WindowMode::WholeFrames    ? "WholeFrames"
+            : param.param.mode == WindowMode::KeepsPicture ? "KeepingItsPicture"
+                                                           : "");
 });
 
 }  // namespace
