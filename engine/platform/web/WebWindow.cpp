@@ -15,6 +15,26 @@ namespace {
 
 constexpr const char* kCanvas = "#canvas";
 
+// clang-format off
+// Makes the page's canvas ask WebGL to keep its drawing buffer between frames.
+EM_JS(void, wanko_canvas_keeps_picture, (), {
+    const canvas = Module['canvas'];
+    if (!canvas || canvas.wankoKeepsPicture) return;
+    const getContext = canvas.getContext.bind(canvas);
+    canvas.getContext = function(type, attributes) {
+        if (type === 'webgl' || type === 'webgl2' || type === 'experimental-webgl')
+            attributes = Object.assign({}, attributes, {preserveDrawingBuffer: true});
+        return getContext(type, attributes);
+    };
+    canvas.wankoKeepsPicture = true;
+});
+
+// Whether the current WebGL context keeps its drawing buffer.
+EM_JS(int, wanko_canvas_kept_picture, (), {
+    return typeof GLctx !== 'undefined' && GLctx && GLctx.getContextAttributes().preserveDrawingBuffer ? 1 : 0;
+});
+// clang-format on
+
 }  // namespace
 
 std::unique_ptr<WebWindow> WebWindow::create(std::shared_ptr<SdlFontCache> fonts, std::string* error) {
@@ -43,17 +63,7 @@ std::unique_ptr<WebWindow> WebWindow::create(std::shared_ptr<SdlFontCache> fonts
     // WebGL when the browser has it, else SDL's software renderer on a 2D
     // canvas. The WebGL canvas is asked to keep its drawing buffer between
     // frames, so that a frame draws only what changed, straight onto it.
-    EM_ASM({
-        const canvas = Module['canvas'];
-        if (!canvas || canvas.wankoKeepsPicture) return;
-        const getContext = canvas.getContext.bind(canvas);
-        canvas.getContext = function(type, attributes) {
-            if (type == = 'webgl' || type == = 'webgl2' || type == = 'experimental-webgl')
-                attributes = Object.assign({}, attributes, {preserveDrawingBuffer : true});
-            return getContext(type, attributes);
-        };
-        canvas.wankoKeepsPicture = true;
-    });
+    wanko_canvas_keeps_picture();
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer) {
@@ -78,14 +88,9 @@ WebWindow::WebWindow(SDL_Window* window, SDL_Renderer* renderer, std::shared_ptr
     // frame changed. One that does not gets every changed frame whole: a
     // canvas texture would switch render targets, and WebGL waits for the
     // GPU on each switch.
-    const bool keeps = EM_ASM_INT({
-        return typeof GLctx != = 'undefined' && GLctx && GLctx.getContextAttributes &&
-                                         GLctx.getContextAttributes().preserveDrawingBuffer
-                                     ? 1
-                                     : 0;
-    });
-    sdl_->setOutputKeepsPicture(keeps != 0);
-    sdl_->setWholeFrames(keeps == 0);
+    const bool keeps = wanko_canvas_kept_picture() != 0;
+    sdl_->setOutputKeepsPicture(keeps);
+    sdl_->setWholeFrames(!keeps);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) rendererName_ = info.name;
     Log::info("web: drawing with SDL's %s renderer", rendererName_.c_str());
