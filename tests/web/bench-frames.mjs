@@ -5,7 +5,8 @@
 //   renderer's own busy-time metric (TaskDuration) over the frames the page
 //   counted, against an empty requestAnimationFrame page in the same run;
 // - CPU of all the browser's processes for the game tab and for the empty
-//   page, unthrottled, and their ratio.
+//   page, unthrottled, and their ratio; and for the still title page, which
+//   should cost what the empty page does.
 // Five fresh profiles each; medians.
 import {mkdtempSync, readdirSync, readFileSync, rmSync} from "node:fs";
 import {tmpdir} from "node:os";
@@ -51,7 +52,8 @@ const url = `http://127.0.0.1:${server.address().port}/`;
 // One measurement on a fresh profile: the page at `target` (the game, or
 // the empty page), settled; with `throttle` the main thread's milliseconds
 // a frame, else the browser's CPU share.
-const measure = async (game, throttle) => {
+const measure = async (script, throttle) => {
+  const game = script !== null;
   const profile = mkdtempSync(join(tmpdir(), "wanko-frames-"));
   const context = await launch(profile, {extraArgs: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader",
                                                      "--ignore-gpu-blocklist"]});
@@ -62,8 +64,8 @@ const measure = async (game, throttle) => {
       await page.goto(url);
       await page.evaluate(async () => {
         await window.wanko.ready;
-        await window.wanko.script("set Story false\nrestart");
       });
+      await page.evaluate((text) => window.wanko.script(text), script);
       renderer = await page.evaluate(() => window.wanko.renderer);
       await page.evaluate(() => {
         window.frames_ = 0;
@@ -99,10 +101,12 @@ const measure = async (game, throttle) => {
 };
 
 const rows = {};
-for (const [name, game, throttle] of [["empty rAF page, CPU x4", false, true], ["game screen, CPU x4", true, true],
-                                       ["empty rAF page", false, false], ["game screen", true, false]]) {
+const gameScreen = "set Story false\nrestart";
+for (const [name, script, throttle] of [["empty rAF page, CPU x4", null, true], ["game screen, CPU x4", gameScreen, true],
+                                         ["empty rAF page", null, false], ["game screen", gameScreen, false],
+                                         ["title page (still)", "set Story true\nrestart", false]]) {
   rows[name] = [];
-  for (let run = 0; run < RUNS; ++run) rows[name].push(await measure(game, throttle));
+  for (let run = 0; run < RUNS; ++run) rows[name].push(await measure(script, throttle));
 }
 server.close();
 
@@ -112,4 +116,6 @@ for (const name of Object.keys(rows)) {
     `${of(name, "fps").toFixed(0)} fps, all browser processes ${of(name, "cpuShare").toFixed(1)} % of a core` +
     ` (renderer: ${rows[name][0].renderer})`);
 }
-console.log(`game tab CPU / empty rAF page CPU: ${(of("game screen", "cpuShare") / of("empty rAF page", "cpuShare")).toFixed(1)}x`);
+for (const name of ["game screen", "title page (still)"]) {
+  console.log(`${name} tab CPU / empty rAF page CPU: ${(of(name, "cpuShare") / of("empty rAF page", "cpuShare")).toFixed(1)}x`);
+}
