@@ -44,8 +44,17 @@ class WebApp {
     // The centre of the node at a script PATH in the canvas's CSS pixels
     // ("X Y"), through the director's visible-area mapping; "error: ..." else.
     std::string nodePoint(const std::string& path) const;
-    // The page became hidden (true) or visible again (false).
+    // The page became hidden (true) or visible again (false). Each hiding
+    // event (the page hidden, then left) also has the storage journal what
+    // it has not yet stored.
     void setHidden(bool hidden);
+    // The player pressed the browser's or the phone's Back: the game's Back key.
+    void backKey();
+    // Another tab takes the save over: the game goes to the background as
+    // for a hidden page (unless it is hidden already), its changes are
+    // written back and journalled, and from now on it neither runs nor
+    // writes. Also before the launch: then the game never starts.
+    void handOver();
     // An asset fetched after the first frame is in the assets folder, or its
     // download failed.
     void assetArrived(const std::string& name);
@@ -84,6 +93,7 @@ class WebApp {
     bool launched_ = false;
     bool running_ = false;
     bool hidden_ = false;
+    bool handedOver_ = false;
     long hiddenTimer_ = 0;
     bool firstFrameShown_ = false;
     // A stepped frame waits for its save before it is drawn.
