@@ -119,6 +119,16 @@ void WebWindow::pollEvents() {
     }
 }
 
+void WebWindow::dropInput() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+    }
+}
+
+void WebWindow::invalidate() {
+    sdl_->invalidate();
+}
+
 bool WebWindow::frame(float dt) {
     step(dt);
     draw();
