@@ -350,18 +350,26 @@ void WebApp::frame() {
 
 bool WebApp::stillNow(double now) {
     if (stillUntil_ == 0) return false;
-    if (lastFrame_ == stillFrom_) {
-        if (now < stillUntil_ && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
+    if (lastFrame_ == stillFrom_ && !wake_ && now < stillUntil_ &&
+        !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
+        return true;
+    endStillness();
+    return false;
+}
+
+void WebApp::endStillness() {
+    if (stillUntil_ != 0 && lastFrame_ == stillFrom_) {
         // The time stood still is game time like any other: stepped before
-        // the input that ended it is taken in, it brings the timers that
-        // came due to their call-backs as frame after frame would have.
+        // what ended it is taken in, it brings the timers that came due to
+        // their call-backs as frame after frame would have.
+        const double now = emscripten_get_now();
         const auto still = static_cast<float>((now - lastFrame_) / 1000.0);
         if (window_->advancesWallClock()) WallClock::getInstance().advance(still);
         Director::getInstance()->step(still);
         lastFrame_ = now;
     }
     stillUntil_ = 0;
-    return false;
+    wake_ = false;
 }
 
 void WebApp::standStillIfNothingChanges() {
@@ -391,6 +399,7 @@ void WebApp::assetArrived(const std::string& name) {
         ExpectedFiles::getInstance().arrived(name);
         // A frame drawn while it was away (a script's) lacks it.
         if (window_) window_->invalidate();
+        wake_ = true;
     }
 }
 
@@ -404,6 +413,7 @@ void WebApp::setHidden(bool hidden) {
     }
     hidden_ = hidden;
     if (hidden) {
+        endStillness();
         Director::getInstance()->getTouchDispatcher()->cancelAllTouches();
         hooks_.background();
         // The browser may end a hidden page without another word, before
@@ -476,6 +486,7 @@ std::string WebApp::runScript(const std::string& text) {
     auto commands = ScriptParser::parse(text, &error);
     if (!commands) return error + "\n";
     if (!running_) return options_.name + ": the game is not running\n";
+    endStillness();
     WebScriptFrontend frontend(*window_, out);
     RecordingAudioEngine* recording = recording_;
     ScriptRunner runner(

@@ -74,6 +74,8 @@ class WebApp {
     bool stillNow(double now);
     // After a frame that was drawn: stands still when nothing changes soon.
     void standStillIfNothingChanges();
+    // Ends a stillness, stepping the time it lasted.
+    void endStillness();
     // A frame is on the canvas; it took `mainThreadMs` to step and draw.
     void frameShown(double mainThreadMs);
     void fail(const std::string& line);
@@ -121,6 +123,8 @@ class WebApp {
     // from outside the loop (lastFrame_ is then no longer `stillFrom_`).
     double stillFrom_ = 0;
     double stillUntil_ = 0;
+    // Something arrived that the next frame must show.
+    bool wake_ = false;
     std::vector<double> frameTimes_;
 };
 
