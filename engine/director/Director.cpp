@@ -1,6 +1,7 @@
 #include "engine/director/Director.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/action/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
@@ -14,11 +15,6 @@
 #include "engine/sched/Scheduler.h"
 
 namespace engine {
-
-namespace {
-constexpr float kDesignWidth = 640;
-constexpr float kDesignHeight = 1136;
-}  // namespace
 
 Director* Director::getInstance() {
     // Never destroyed: nodes that outlive everything still reach the scheduler.
@@ -200,6 +196,13 @@ void Director::step(float dt) {
         if (renderer_) drawScene(*renderer_);
     }
     AutoreleasePool::getInstance().clear();
+}
+
+float Director::timeUntilNextChange() const {
+    if (purgeNextLoop_ || nextScene_) return 0;
+    if (!animating_ || paused_) return std::numeric_limits<float>::infinity();
+    if (actionManager_->hasRunningActions()) return 0;
+    return scheduler_->timeUntilNextCall(actionManager_.get());
 }
 
 void Director::drawScene(Renderer& renderer) {

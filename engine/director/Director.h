@@ -36,6 +36,10 @@ class TouchDispatcher;
 class Director {
   public:
     static Director* getInstance();
+    // The design size every screen is laid out in, the director's from
+    // start-up: what the game sets, what renderers and screenshots ask for.
+    static constexpr float kDesignWidth = 640;
+    static constexpr float kDesignHeight = 1136;
     // Back to a clean state: every scene exited and released, timers, actions,
     // touch and key handlers dropped, the animation running, the frame and the
     // design resolution as after start-up (640x1136, no border).
@@ -84,6 +88,12 @@ class Director {
     void step(float dt);
     // One frame at the animation interval.
     void mainLoop() { step(static_cast<float>(animationInterval_)); }
+    // The game time until a step would change anything: 0 while an action
+    // runs, a per-frame update is scheduled or a scene change is pending; the
+    // time to the next timer otherwise (infinity: none). A frame loop whose
+    // last frame drew nothing new may sleep this long (input aside) and then
+    // step the time it slept.
+    float timeUntilNextChange() const;
     // Game time that has been stepped (paused frames included).
     double getTotalTime() const { return totalTime_; }
     unsigned getTotalFrames() const { return totalFrames_; }
@@ -150,8 +160,8 @@ class Director {
     std::unique_ptr<KeypadDispatcher> keypadDispatcher_;
     Renderer* renderer_ = nullptr;
 
-    Size frameSize_{640, 1136};
-    Size designSize_{640, 1136};
+    Size frameSize_{kDesignWidth, kDesignHeight};
+    Size designSize_{kDesignWidth, kDesignHeight};
     ResolutionPolicy policy_ = ResolutionPolicy::NoBorder;
     Vec2 cropLimit_{-1, -1};
     RefPtr<Sprite> backdrop_;
