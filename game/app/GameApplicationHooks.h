@@ -45,7 +45,8 @@ class GameApplicationHooks : public engine::GameHooks {
     std::vector<std::string> takeHostLines() override;
     // Delivers the host's pending call-backs (Twitter post results).
     void perFrame() override;
-    std::string failure() const override { return failure_; }
+    // The launch's failure, else an asset found damaged while playing.
+    std::string failure() const override;
 
     // Everything launch does before the application's own launch: the host
     // call-backs' receiver, assets, fonts, level tables, store and host. False with failure() set to one
@@ -64,6 +65,8 @@ class GameApplicationHooks : public engine::GameHooks {
 
   private:
     bool fail(const std::string& line);
+    // The asset folder against its manifest (a folder without one is not checked).
+    bool checkAssets();
     bool loadFontMap();
     void uninstallHost();
 

@@ -86,11 +86,17 @@ template <class T, class Load>
 T* SdlAudioEngine::cached(std::map<std::string, T*>& cache, const char* kind, const std::string& file,
                           Load load) {
     if (auto found = cache.find(file); found != cache.end()) return found->second;
-    const std::string path = FileUtils::getInstance().fullPathForFilename(file);
+    FileUtils& files = FileUtils::getInstance();
+    const std::string path = files.fullPathForFilename(file);
     T* loaded = path.empty() ? nullptr : load(path.c_str());
     if (!loaded && reported_.insert(file).second) {
-        Log::error("audio: cannot load %s \"%s\": %s", kind, file.c_str(),
-                   path.empty() ? "no such file" : Mix_GetError());
+        if (path.empty()) {
+            Log::error("audio: cannot load %s \"%s\": no such file", kind, Log::value(file).c_str());
+        } else {
+            // A file that is there but that the decoder refuses ends the game with one line.
+            files.reportBrokenAsset(std::string("audio: cannot load ") + kind + " \"" + Log::value(file) +
+                                    "\": " + Mix_GetError());
+        }
     }
     cache[file] = loaded;
     return loaded;
