@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <string>
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
@@ -48,6 +51,33 @@ void quietenAlsa() {}
 #endif
 
 }  // namespace
+
+bool SdlAudioEngine::noSoundDevice(std::string* why) {
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    if (driver && *driver) {
+        for (const char* nowhere : {"dummy", "disk"}) {
+            if (std::strcmp(driver, nowhere) != 0) continue;
+            if (why) *why = std::string("SDL_AUDIODRIVER=") + driver + " plays nowhere";
+            return true;
+        }
+        return false;
+    }
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    std::error_code ignored;
+    if (std::filesystem::exists("/dev/snd", ignored)) return false;
+    if (const char* server = std::getenv("PULSE_SERVER"); server && *server) return false;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+        const std::filesystem::path dir(runtime);
+        if (std::filesystem::exists(dir / "pulse" / "native", ignored) ||
+            std::filesystem::exists(dir / "pipewire-0", ignored))
+            return false;
+    }
+    if (why) *why = "neither a sound card nor a sound server";
+    return true;
+#else
+    return false;
+#endif
+}
 
 std::unique_ptr<SdlAudioEngine> SdlAudioEngine::create(std::string* error) {
     quietenAlsa();
@@ -157,6 +187,11 @@ void SdlAudioEngine::preloadEffect(const std::string& file) {
         return;
     }
     chunk(file);
+}
+
+bool SdlAudioEngine::hasWaitingEffects() const {
+    return std::any_of(waiting_.begin(), waiting_.end(),
+                       [this](const std::string& file) { return !expected_.count(file); });
 }
 
 bool SdlAudioEngine::preloadNext() {

@@ -239,7 +239,7 @@ bool openStage(const AppInfo& app, const CommandLine& options, GameHooks& hooks,
         stage->window->setHooks(&hooks);
         stage->frontend = std::move(opened);
         std::string why;
-        speaker = SdlAudioEngine::create(&why);
+        if (!SdlAudioEngine::noSoundDevice(&why)) speaker = SdlAudioEngine::create(&why);
         if (!speaker) Log::warning("audio: no sound device (%s); playing silently", why.c_str());
     }
     auto recorder = std::make_unique<RecordingAudioEngine>(std::move(speaker));
@@ -251,6 +251,7 @@ bool openStage(const AppInfo& app, const CommandLine& options, GameHooks& hooks,
 // Every frame handed to the window in an interactive run: host call-backs, the
 // wall clock when it is virtual (--clock), then the frame itself.
 int play(SdlWindow& window, GameHooks& hooks, std::ostream& err) {
+    window.setSleepWhenStill(true);
     while (true) {
         const float dt = window.measureFrameTime();
         hooks.perFrame();

@@ -63,6 +63,29 @@ SdlTextureCache::Texture SdlTextureCache::image(const std::string& file) {
     return use(entries_[file] = Entry{loaded, 0, frame_});
 }
 
+bool SdlTextureCache::isOpaque(SDL_Surface* surface) {
+    Uint32 key = 0;
+    if (SDL_GetColorKey(surface, &key) == 0) return false;
+    const SDL_PixelFormat* format = surface->format;
+    if (format->palette) return false;  // its colours may carry alpha
+    if (format->Amask == 0) return true;
+    if (format->BytesPerPixel != 4) return false;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; opaque && y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & format->Amask) != format->Amask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return opaque;
+}
+
 SdlTextureCache::Texture SdlTextureCache::loadImage(const std::string& file) {
     // Late, not missing: it draws nothing until it is here, and is not reported.
     if (ExpectedFiles::getInstance().isOnItsWay(file)) {
@@ -90,7 +113,7 @@ SdlTextureCache::Texture SdlTextureCache::loadImage(const std::string& file) {
     SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
     if (!surface) return broken(IMG_GetError());
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    Texture result{texture, surface->w, surface->h};
+    Texture result{texture, surface->w, surface->h, isOpaque(surface)};
     SDL_FreeSurface(surface);
     if (!texture) return fail(SDL_GetError());
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
