@@ -11,8 +11,13 @@ void ExpectedFiles::expect(const std::string& file, std::optional<Size> imageSiz
     if (!file.empty()) files_[file] = imageSize;
 }
 
-void ExpectedFiles::arrived(const std::string& file) {
+bool ExpectedFiles::arrived(const std::string& file) {
     files_.erase(file);
+    return drawnWithout_.erase(file) != 0;
+}
+
+void ExpectedFiles::drawnWithout(const std::string& file) {
+    if (isOnItsWay(file)) drawnWithout_.insert(file);
 }
 
 std::optional<Size> ExpectedFiles::imageSize(const std::string& file) const {

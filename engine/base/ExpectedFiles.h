@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,12 @@ class ExpectedFiles {
 
     // `file` is on its way; `imageSize` is its size in pixels when it is a picture.
     void expect(const std::string& file, std::optional<Size> imageSize = std::nullopt);
-    // `file` is in place (or will never come: its download failed).
-    void arrived(const std::string& file);
+    // `file` is in place (or will never come: its download failed). True when
+    // a frame was drawn without it meanwhile (see `drawnWithout`): that frame
+    // lacks it and is to be drawn again; else nothing on the screen changes.
+    bool arrived(const std::string& file);
+    // A frame was drawn without `file`, which is on its way.
+    void drawnWithout(const std::string& file);
 
     bool isOnItsWay(const std::string& file) const { return files_.count(file) != 0; }
     // The pixel size of a picture on its way; nothing for any other file.
@@ -34,6 +39,7 @@ class ExpectedFiles {
   private:
     ExpectedFiles() = default;
     std::map<std::string, std::optional<Size>> files_;
+    std::set<std::string> drawnWithout_;
 };
 
 }  // namespace engine

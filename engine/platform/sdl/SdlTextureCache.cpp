@@ -88,7 +88,10 @@ bool SdlTextureCache::isOpaque(SDL_Surface* surface) {
 
 SdlTextureCache::Texture SdlTextureCache::loadImage(const std::string& file) {
     // Late, not missing: it draws nothing until it is here, and is not reported.
-    if (ExpectedFiles::getInstance().isOnItsWay(file)) return Texture{};
+    if (ExpectedFiles::getInstance().isOnItsWay(file)) {
+        ExpectedFiles::getInstance().drawnWithout(file);
+        return Texture{};
+    }
     auto fail = [&](const std::string& why) {
         if (reported_.insert(file).second) Log::error("image \"%s\": %s", file.c_str(), why.c_str());
         return Texture{};

@@ -395,12 +395,13 @@ void WebApp::frameShown(double mainThreadMs) {
 
 void WebApp::assetArrived(const std::string& name) {
     if (speaker_) speaker_->arrived(name);
-    if (ExpectedFiles::getInstance().isOnItsWay(name)) {
-        ExpectedFiles::getInstance().arrived(name);
-        // A frame drawn while it was away (a script's) lacks it.
-        if (window_) window_->invalidate();
-        wake_ = true;
-    }
+    if (!ExpectedFiles::getInstance().isOnItsWay(name)) return;
+    // A frame drawn while it was away (a script's) lacks it and is drawn
+    // again whole; the other files change nothing on the screen, and a full
+    // redraw for each of the many that come after the first frame would cost
+    // a whole frame's drawing and read-back each.
+    if (ExpectedFiles::getInstance().arrived(name) && window_) window_->invalidate();
+    wake_ = true;
 }
 
 void WebApp::setHidden(bool hidden) {

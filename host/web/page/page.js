@@ -62,8 +62,24 @@
   const sentSize = (response) =>
     response.headers.get("Content-Encoding") ? Number(response.headers.get("Content-Length") || 0) : 0;
 
+  // The program, its data and its script start downloading once the loading
+  // screen is on the screen (a frame, or a moment in a tab that gets no
+  // frames): the first paint does not wait for the network, and the page's
+  // start is not one long task behind it.
+  const painted = new Promise((resolve) => {
+    requestAnimationFrame(() => setTimeout(resolve, 0));
+    setTimeout(resolve, 100);
+  });
+  painted.then(() => {
+    const program = document.createElement("script");
+    program.src = "wanko.js";
+    program.async = true;
+    program.onerror = () => window.wankoPage.downloadFailed("wanko.js");
+    document.body.appendChild(program);
+  });
+
   // The program: fetched and compiled as it streams in, counted on the way.
-  const wasmResponse = fetch("wanko.wasm", {credentials: "same-origin"}).then((response) => {
+  const wasmResponse = painted.then(() => fetch("wanko.wasm", {credentials: "same-origin"})).then((response) => {
     if (!response.ok) throw new Error("wanko.wasm: HTTP " + response.status);
     const raw = FIRST["wanko.wasm"] || 1;
     const sent = sentSize(response) || Number(response.headers.get("Content-Length") || 0);

@@ -79,6 +79,20 @@ TEST_F(LateImageTest, ASpriteOfAPictureOnItsWayHasItsSizeAndNothingIsReportedMis
     EXPECT_EQ(log.text(), "");
 }
 
+TEST_F(LateImageTest, OnlyAPictureAFrameWasDrawnWithoutAsksForARedrawWhenItArrives) {
+    ExpectedFiles::getInstance().expect("drawn.png", Size(4, 4));
+    ExpectedFiles::getInstance().expect("notDrawn.png", Size(4, 4));
+    ExpectedFiles::getInstance().expect("sound.ogg");
+    EXPECT_FALSE(cache->image("drawn.png"));
+    EXPECT_TRUE(ExpectedFiles::getInstance().arrived("drawn.png"));
+    EXPECT_FALSE(ExpectedFiles::getInstance().arrived("notDrawn.png"));
+    EXPECT_FALSE(ExpectedFiles::getInstance().arrived("sound.ogg"));
+    // Once: a second word of the same file, or a file not expected, changes nothing.
+    EXPECT_FALSE(ExpectedFiles::getInstance().arrived("drawn.png"));
+    ExpectedFiles::getInstance().drawnWithout("here.png");
+    EXPECT_FALSE(ExpectedFiles::getInstance().arrived("here.png"));
+}
+
 TEST_F(LateImageTest, AFileThatIsNeitherHereNorExpectedIsStillReported) {
     LogCapture log;
     EXPECT_FALSE(cache->image("gone.png"));
