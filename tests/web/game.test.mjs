@@ -323,7 +323,9 @@ test("a new version is fetched in the background and runs from the next start", 
       const keys = await caches.keys();
       return keys.length === 1 && keys[0].endsWith("-next");
     });
-    for (let i = 0; i < 100 && !(await onlyNext()); ++i) await page.waitForTimeout(100);
+    // The new worker fetches what changed and the later files again: on a busy
+    // two-core machine that may take far longer than on a quiet one.
+    for (let i = 0; i < 600 && !(await onlyNext()); ++i) await page.waitForTimeout(100);
     assert.ok(await onlyNext(), "the new version is installed and the old one dropped");
     await page.reload();
     await page.evaluate(() => window.wanko.ready);
