@@ -4,4 +4,15 @@ namespace engine {
 
 GameHooks::~GameHooks() = default;
 
+bool GameHooks::exportSave(const std::string& /*saveDir*/, std::string* /*text*/, std::string* error) {
+    if (error) *error = "this program keeps no portable save";
+    return false;
+}
+
+GameHooks::SaveImport GameHooks::importSave(const std::string& /*saveDir*/, const std::string& /*text*/) {
+    SaveImport result;
+    result.line = "this program keeps no portable save";
+    return result;
+}
+
 }  // namespace engine

@@ -41,6 +41,16 @@ class StoreFiles {
 
     // The name `path` would be moved aside to at `local` (the first free one).
     static std::string brokenName(const std::string& path, const struct tm& local);
+
+    // Writes `text` to `path` through a temporary file beside it that is
+    // synced and then renamed over `path`: a reader finds the old file or the
+    // whole new one. On failure no temporary file is left behind.
+    static bool writeFile(const std::string& path, const std::string& text, std::string* error);
+    // The same into a new file "<base>-YYYYMMDD-HHMMSS<extension>" after the
+    // local time `local` ("-2", "-3", ... added while that name is taken),
+    // never replacing a file; `written` receives the name.
+    static bool writeNewFile(const std::string& base, const std::string& extension, const struct tm& local,
+                             const std::string& text, std::string* written, std::string* error);
 };
 
 }  // namespace engine
