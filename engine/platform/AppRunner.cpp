@@ -251,34 +251,13 @@ int exportSave(const AppInfo& app, const CommandLine& options, GameHooks& hooks,
     return ScriptRunner::kExitOk;
 }
 
-// Reads at most PortableSave::kMaxBytes and one byte more of the regular file `path`.
-bool readSaveFile(const std::string& path, std::string* text, std::string* error) {
-    if (StoreFiles::inspect(path) != StoreFiles::Entry::File) {
-        *error = StoreFiles::inspect(path) == StoreFiles::Entry::Missing ? "no such file" : "not a file";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        *error = std::string("cannot be read: ") + std::strerror(errno);
-        return false;
-    }
-    text->resize(PortableSave::kMaxBytes + 1);
-    in.read(text->data(), static_cast<std::streamsize>(text->size()));
-    if (in.bad()) {
-        *error = std::string("cannot be read: ") + std::strerror(errno);
-        return false;
-    }
-    text->resize(static_cast<std::size_t>(in.gcount()));
-    return true;
-}
-
 // --import FILE: the save in `saveDir` replaced with the portable save in
 // FILE, the replaced one kept beside it.
 int importSave(const AppInfo& app, const CommandLine& options, GameHooks& hooks, const std::string& saveDir,
                std::ostream& out, std::ostream& err) {
     const std::string& file = options.saveFile();
     std::string text, error;
-    if (!readSaveFile(file, &text, &error)) {
+    if (!StoreFiles::readAtMost(file, PortableSave::kMaxBytes, &text, &error)) {
         err << app.name << ": " << file << ": " << error << std::endl;
         return ScriptRunner::kExitGameFailure;
     }

@@ -9,6 +9,10 @@ bool GameHooks::exportSave(const std::string& /*saveDir*/, std::string* /*text*/
     return false;
 }
 
+GameHooks::SaveImport GameHooks::checkSave(const std::string& text) {
+    return importSave("", text);
+}
+
 GameHooks::SaveImport GameHooks::importSave(const std::string& /*saveDir*/, const std::string& /*text*/) {
     SaveImport result;
     result.line = "this program keeps no portable save";

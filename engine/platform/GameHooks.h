@@ -55,6 +55,9 @@ class GameHooks {
         // Set when the text itself was refused.
         std::optional<PortableSave::Refusal> refusal;
     };
+    // What importing `text` would load (`loaded` true, `line` naming it), or
+    // why it would be refused; changes nothing. This default refuses.
+    virtual SaveImport checkSave(const std::string& text);
     // The save in `saveDir` as a portable text: the running game's, or the
     // stored one when the game is not running. False with `error` set to one
     // line. This default keeps no portable save.

@@ -153,7 +153,7 @@ std::optional<PortableSave::Document> PortableSave::read(std::string_view text, 
                 const long long n = value.asInt64();
                 if (n < INT_MIN || n > INT_MAX)
                     return refuse(Refusal::BadValue, "\"" + key + "\" holds " + std::to_string(n) +
-                                                         ", more than a save's whole number can be");
+                                                         ", beyond what a save's whole number can hold");
                 document.values[key] = static_cast<int>(n);
                 break;
             }

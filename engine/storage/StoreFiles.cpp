@@ -140,6 +140,36 @@ std::string StoreFiles::brokenName(const std::string& path, const struct tm& loc
     return name;
 }
 
+bool StoreFiles::readAtMost(const std::string& path, std::size_t limit, std::string* text,
+                            std::string* error) {
+    const Entry entry = inspect(path);
+    if (entry != Entry::File) {
+        *error = entry == Entry::Missing ? "no such file" : "not a file";
+        return false;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        *error = "cannot be read: " + errnoText();
+        return false;
+    }
+    text->assign(limit + 1, '\0');
+    std::size_t done = 0;
+    while (done < text->size()) {
+        const ssize_t n = ::read(fd, text->data() + done, text->size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            *error = "cannot be read: " + errnoText();
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    text->resize(done);
+    return true;
+}
+
 bool StoreFiles::writeFile(const std::string& path, const std::string& text, std::string* error) {
     std::string temporary;
     if (!writeTemporary(path, text, &temporary, error)) return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <ctime>
 #include <string>
 
@@ -41,6 +42,11 @@ class StoreFiles {
 
     // The name `path` would be moved aside to at `local` (the first free one).
     static std::string brokenName(const std::string& path, const struct tm& local);
+
+    // The contents of the regular file `path`, at most `limit` bytes and one
+    // more (so a larger file shows as larger). False with `error` saying why
+    // ("no such file", "not a file", "cannot be read: ...").
+    static bool readAtMost(const std::string& path, std::size_t limit, std::string* text, std::string* error);
 
     // Writes `text` to `path` through a temporary file beside it that is
     // synced and then renamed over `path`: a reader finds the old file or the

@@ -204,18 +204,42 @@ bool GameApplicationHooks::exportSave(const std::string& saveDir, std::string* t
     });
 }
 
+namespace {
+
+// The save in `text` read now, or why not; `result` says so.
+std::optional<SaveTransfer::Incoming> readIncoming(const std::string& text, engine::GameHooks::SaveImport* result) {
+    const engine::WallClock& clock = engine::WallClock::getInstance();
+    engine::PortableSave::Problem problem;
+    std::optional<SaveTransfer::Incoming> incoming = SaveTransfer::read(text, clock.now(), &problem);
+    if (!incoming) {
+        result->refusal = problem.refusal;
+        result->line = problem.line;
+        return std::nullopt;
+    }
+    result->line = "the save written " + clock.formatLocal(incoming->writtenAt);
+    if (incoming->corrected > 0) {
+        result->line += " (" + std::to_string(incoming->corrected) + " value" +
+                        (incoming->corrected > 1 ? "s" : "") + " brought into range)";
+    }
+    return incoming;
+}
+
+}  // namespace
+
+engine::GameHooks::SaveImport GameApplicationHooks::checkSave(const std::string& text) {
+    SaveImport result;
+    result.loaded = readIncoming(text, &result).has_value();
+    return result;
+}
+
 engine::GameHooks::SaveImport GameApplicationHooks::importSave(const std::string& saveDir,
                                                                const std::string& text) {
     SaveImport result;
+    const std::optional<SaveTransfer::Incoming> incoming = readIncoming(text, &result);
+    if (!incoming) return result;
+    const std::string loadedLine = result.line;
     const engine::WallClock& clock = engine::WallClock::getInstance();
     const std::time_t now = clock.now();
-    engine::PortableSave::Problem problem;
-    const std::optional<SaveTransfer::Incoming> incoming = SaveTransfer::read(text, now, &problem);
-    if (!incoming) {
-        result.refusal = problem.refusal;
-        result.line = problem.line;
-        return result;
-    }
     std::string error;
     const bool loaded = withStore(saveDir, false, &error, [&](std::time_t awaySince) {
         const std::string replaced =

@@ -49,6 +49,7 @@ class GameApplicationHooks : public engine::GameHooks {
     // a stored save's at its logout time. An import keeps the replaced save
     // in "wanko-replaced-YYYYMMDD-HHMMSS.json" in the save directory.
     bool exportSave(const std::string& saveDir, std::string* text, std::string* error) override;
+    SaveImport checkSave(const std::string& text) override;
     SaveImport importSave(const std::string& saveDir, const std::string& text) override;
 
     // Everything launch does before the application's own launch: the host

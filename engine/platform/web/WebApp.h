@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/platform/GameHooks.h"
 
 namespace engine {
 
-class GameHooks;
 class RecordingAudioEngine;
 class SdlAudioEngine;
 class SdlFontCache;
@@ -42,6 +42,17 @@ class WebApp {
     // The centre of the node at a script PATH in the canvas's CSS pixels
     // ("X Y"), through the director's visible-area mapping; "error: ..." else.
     std::string nodePoint(const std::string& path) const;
+    // The running game's save as a portable text; empty with `error` set.
+    std::string exportSave(std::string* error);
+    // Whether the portable save in the file `path` would load (see
+    // GameHooks::checkSave).
+    GameHooks::SaveImport checkSave(const std::string& path);
+    // Replaces the save with the portable save in the file `path`. Once it
+    // is loaded the game stops until `restartGame`, which the page calls
+    // when the loaded save is in the browser's storage.
+    GameHooks::SaveImport importSave(const std::string& path);
+    // Starts the game again on its save; false (reported) when it cannot.
+    bool restartGame();
     // The page became hidden (true) or visible again (false).
     void setHidden(bool hidden);
     // An asset fetched after the first frame is in the assets folder, or its
