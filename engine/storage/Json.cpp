@@ -315,10 +315,12 @@ class Reader {
                     if (cp >= 0xDC00 && cp <= 0xDFFF) return fail("a lone low surrogate in a \\u escape");
                     if (cp >= 0xD800 && cp <= 0xDBFF) {
                         std::uint32_t low = 0;
-                        if (text_.substr(pos_, 2) != "\\u") return fail("a high surrogate without its low half");
+                        if (text_.substr(pos_, 2) != "\\u")
+                            return fail("a high surrogate without its low half");
                         pos_ += 2;
                         if (!hex4(&low)) return false;
-                        if (low < 0xDC00 || low > 0xDFFF) return fail("a high surrogate without its low half");
+                        if (low < 0xDC00 || low > 0xDFFF)
+                            return fail("a high surrogate without its low half");
                         cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
                     }
                     appendUtf8(out, cp);

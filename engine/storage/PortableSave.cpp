@@ -83,8 +83,8 @@ std::optional<PortableSave::Document> PortableSave::read(std::string_view text, 
         return std::nullopt;
     };
     if (text.size() > kMaxBytes) {
-        return refuse(Refusal::TooLarge, "larger than " + std::to_string(kMaxBytes / 1024) +
-                                             " KB (" + std::to_string(text.size()) + " bytes): not a save");
+        return refuse(Refusal::TooLarge, "larger than " + std::to_string(kMaxBytes / 1024) + " KB (" +
+                                             std::to_string(text.size()) + " bytes): not a save");
     }
     std::string error;
     const std::optional<engine::Value> parsed = Json::parse(text, &error, kDepth);
@@ -101,8 +101,8 @@ std::optional<PortableSave::Document> PortableSave::read(std::string_view text, 
     if (!formatName || formatName->getType() != engine::Value::Type::String)
         return refuse(Refusal::NotASave, "not a save file (it names no format)");
     if (formatName->asString() != format) {
-        return refuse(Refusal::OtherFormat,
-                      "a file of the format \"" + formatName->asString() + "\", not a " + std::string(format));
+        return refuse(Refusal::OtherFormat, "a file of the format \"" + formatName->asString() +
+                                                "\", not a " + std::string(format));
     }
     const engine::Value* versionNumber = member(kVersion);
     if (!versionNumber || versionNumber->getType() != engine::Value::Type::Integer)
@@ -136,8 +136,8 @@ std::optional<PortableSave::Document> PortableSave::read(std::string_view text, 
     if (times) {
         for (const auto& [name, t] : times->asValueMap()) {
             if (t.getType() != engine::Value::Type::Integer)
-                return refuse(Refusal::BadValue, "the time \"" + name + "\" is " + typeName(t) +
-                                                     ", not seconds since 1970");
+                return refuse(Refusal::BadValue,
+                              "the time \"" + name + "\" is " + typeName(t) + ", not seconds since 1970");
             document.times[name] = t.asInt64();
         }
     }
@@ -161,8 +161,8 @@ std::optional<PortableSave::Document> PortableSave::read(std::string_view text, 
                 document.values[key] = value.asString();
                 break;
             default:
-                return refuse(Refusal::BadValue, "\"" + key + "\" holds " + typeName(value) +
-                                                     ", which no key of a save takes");
+                return refuse(Refusal::BadValue,
+                              "\"" + key + "\" holds " + typeName(value) + ", which no key of a save takes");
         }
     }
     return document;

@@ -207,7 +207,8 @@ bool GameApplicationHooks::exportSave(const std::string& saveDir, std::string* t
 namespace {
 
 // The save in `text` read now, or why not; `result` says so.
-std::optional<SaveTransfer::Incoming> readIncoming(const std::string& text, engine::GameHooks::SaveImport* result) {
+std::optional<SaveTransfer::Incoming> readIncoming(const std::string& text,
+                                                   engine::GameHooks::SaveImport* result) {
     const engine::WallClock& clock = engine::WallClock::getInstance();
     engine::PortableSave::Problem problem;
     std::optional<SaveTransfer::Incoming> incoming = SaveTransfer::read(text, clock.now(), &problem);

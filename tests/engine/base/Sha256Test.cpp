@@ -1,8 +1,8 @@
-#include "engine/base/Sha256.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "engine/base/Sha256.h"
 
 namespace {
 
@@ -26,7 +26,8 @@ TEST(Sha256Test, KnownDigests) {
         {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
         {std::string("\0\xff\x80", 3), "f742b965f156c10374bc23aea96e3a8aff8facd6fc079defeaa30219ad86f211"},
     };
-    for (const auto& c : cases) EXPECT_EQ(engine::Sha256::hex(c.input), c.digest) << c.input.size() << " bytes";
+    for (const auto& c : cases)
+        EXPECT_EQ(engine::Sha256::hex(c.input), c.digest) << c.input.size() << " bytes";
 }
 
 }  // namespace

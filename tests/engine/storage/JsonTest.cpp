@@ -1,8 +1,8 @@
-#include "engine/storage/Json.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "engine/storage/Json.h"
 
 namespace {
 
@@ -56,9 +56,9 @@ TEST(JsonTest, RefusesWhatIsNotOneJsonValue) {
         {"\"\\udc36\"", "line 1, column 8: a lone low surrogate in a \\u escape"},
         {"\"\\ud83d\"", "line 1, column 8: a high surrogate without its low half"},
         {"\"\xff\"", "line 1, column 2: not UTF-8 text"},
-        {"\"\xc0\xaf\"", "line 1, column 2: not UTF-8 text"},          // an overlong '/'
-        {"\"\xed\xa0\x80\"", "line 1, column 2: not UTF-8 text"},      // a surrogate in UTF-8
-        {"\"\xe3\x82\"", "line 1, column 2: not UTF-8 text"},          // cut inside a character
+        {"\"\xc0\xaf\"", "line 1, column 2: not UTF-8 text"},      // an overlong '/'
+        {"\"\xed\xa0\x80\"", "line 1, column 2: not UTF-8 text"},  // a surrogate in UTF-8
+        {"\"\xe3\x82\"", "line 1, column 2: not UTF-8 text"},      // cut inside a character
         {std::string("{\"a\": \0}", 8), "line 1, column 7: not a JSON value"},
         {"\"abc", "line 1, column 5: the text ends inside a string"},
         {"[[[1]]]", "line 1, column 3: nested deeper than 2 levels"},

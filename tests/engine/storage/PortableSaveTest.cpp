@@ -1,12 +1,11 @@
-#include "engine/storage/PortableSave.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
-
-#include "engine/base/Sha256.h"
 #include <regex>
 #include <string>
+
+#include "engine/base/Sha256.h"
+#include "engine/storage/PortableSave.h"
 
 namespace {
 
@@ -93,7 +92,8 @@ TEST(PortableSaveTest, RefusesEachKindOfBadFileWithOneLine) {
          "larger than 1024 KB (1048577 bytes): not a save"},
         {"binary junk", std::string("\x89PNG\r\n\x1a\n\0\0", 10), Refusal::NotASave,
          "not a save file (line 1, column 1: not a JSON value)"},
-        {"empty", "", Refusal::NotASave, "not a save file (line 1, column 1: the text ends where a value was expected)"},
+        {"empty", "", Refusal::NotASave,
+         "not a save file (line 1, column 1: the text ends where a value was expected)"},
         {"a JSON list", "[1, 2]", Refusal::NotASave, "not a save file (not a JSON object)"},
         {"no format", "{}", Refusal::NotASave, "not a save file (it names no format)"},
         {"another program's", edited(good, "\"test-save\"", "\"other\""), Refusal::OtherFormat,
@@ -144,8 +144,8 @@ TEST(PortableSaveTest, RefusesValuesTheStoreCannotHold) {
         std::string body = bad;
         body.erase(body.find("  \"checksum\""), bad.find('\n', start) - bad.find("  \"checksum\"") + 1);
         PortableSave::Problem problem;
-        const std::string resigned = bad.substr(0, start) +
-                                     engine::Sha256::hex(body) + bad.substr(bad.find('"', start));
+        const std::string resigned =
+            bad.substr(0, start) + engine::Sha256::hex(body) + bad.substr(bad.find('"', start));
         EXPECT_FALSE(readBack(resigned, &problem)) << c.value;
         EXPECT_EQ(problem.refusal, Refusal::BadValue) << c.value << ": " << problem.line;
         EXPECT_EQ(problem.line, c.line);
