@@ -71,7 +71,8 @@ TEST_F(SaveTransferExecutableTest, ASaveMovesToAnotherDirectoryAndTheKeptFileUnd
     EXPECT_EQ(exported.err, "");
 
     // The other device has dogs of its own.
-    TempDirectory::write(file("other.txt"), "set Story false\nset Currency 99\nset EvolutionLevel 2\nbackground\n");
+    TempDirectory::write(file("other.txt"),
+                         "set Story false\nset Currency 99\nset EvolutionLevel 2\nbackground\n");
     ASSERT_EQ(wanko("--script other.txt --save-dir desk --clock '2026-12-23 09:00:00'").status, 0);
     const std::map<std::string, std::string> desk = store("desk", "2026-12-23 09:00:00");
 
@@ -87,7 +88,8 @@ TEST_F(SaveTransferExecutableTest, ASaveMovesToAnotherDirectoryAndTheKeptFileUnd
     EXPECT_EQ(store("desk", kMade), store("phone", kMade));
     EXPECT_EQ(store("desk", kMade).at("Currency"), "3456");
 
-    const Outcome undone = wanko("--import " + kept[1].str() + " --save-dir desk --clock '2026-12-23 10:20:00'");
+    const Outcome undone =
+        wanko("--import " + kept[1].str() + " --save-dir desk --clock '2026-12-23 10:20:00'");
     ASSERT_EQ(undone.status, 0) << undone.err;
     EXPECT_EQ(store("desk", "2026-12-23 09:00:00"), desk);
 }
@@ -95,23 +97,28 @@ TEST_F(SaveTransferExecutableTest, ASaveMovesToAnotherDirectoryAndTheKeptFileUnd
 TEST_F(SaveTransferExecutableTest, ARefusedFileChangesNothingAndSaysWhyOnOneLine) {
     makeKnownSave("desk");
     const std::map<std::string, std::string> before = store("desk", kMade);
-    TempDirectory::write(file("junk.json"), std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10));
+    TempDirectory::write(file("junk.json"), std::string("\x7f"
+                                                        "ELF\x02\x01\x01\0\0\0",
+                                                        10));
     TempDirectory::write(file("cut.json"), "{\n  \"checksum\": \"sha256:");
     const struct {
         std::string args;
         const char* err;
     } cases[] = {
         {"--import junk.json",
-         "wanko: junk.json: not a save file (line 1, column 1: not a JSON value); the save in desk is unchanged\n"},
+         "wanko: junk.json: not a save file (line 1, column 1: not a JSON value); the save in desk is "
+         "unchanged\n"},
         {"--import cut.json",
-         "wanko: cut.json: not a save file (line 2, column 23: the text ends inside a string); the save in desk "
+         "wanko: cut.json: not a save file (line 2, column 23: the text ends inside a string); the save in "
+         "desk "
          "is unchanged\n"},
         {"--import missing.json", "wanko: missing.json: no such file\n"},
         {"--import .", "wanko: .: not a file\n"},
         {"--export out.json --save-dir nowhere", "wanko: nowhere holds no save (no wanko.sqlite)\n"},
     };
     for (const auto& c : cases) {
-        const std::string args = c.args.find("--save-dir") == std::string::npos ? c.args + " --save-dir desk" : c.args;
+        const std::string args =
+            c.args.find("--save-dir") == std::string::npos ? c.args + " --save-dir desk" : c.args;
         const Outcome run = wanko(args);
         EXPECT_EQ(run.status, 1) << c.args;
         EXPECT_EQ(run.out, "") << c.args;

@@ -46,11 +46,12 @@
     #transfer h2 { margin: 0; font-size: 18px; text-align: center; }
     #transfer p { margin: 0; font-size: 13px; line-height: 1.5; }
     #transfer button {
-      font-size: 15px; padding: 9px 12px; border-radius: 18px; border: none; background: #c8702a; color: #fff;
+      font-size: 14px; padding: 8px 10px; border-radius: 18px; border: none; background: #c8702a; color: #fff;
+      white-space: nowrap;
     }
     #transfer button.quiet { background: #e8d3a8; color: #5a3a1a; }
     #transfer textarea {
-      width: 100%; box-sizing: border-box; height: 64px; font: 11px monospace; word-break: break-all;
+      width: 100%; box-sizing: border-box; height: 48px; font: 11px monospace; word-break: break-all;
       -webkit-user-select: text; user-select: text; touch-action: auto;
     }
     #transfer .row { display: flex; gap: 8px; }
@@ -74,9 +75,9 @@
       <div class="main">
         <p>わんこを別の機械やブラウザに連れていけます。</p>
         <div class="row"><button type="button" class="save">ファイルに保存</button>
-          <button type="button" class="load">ファイルから読み込む</button></div>
+          <button type="button" class="load">ファイルを読み込む</button></div>
         <p>ファイルを渡せないときは、引き継ぎコードをコピーして、別の機械に貼りつけてください。</p>
-        <div class="row"><button type="button" class="show-code">引き継ぎコードを出す</button>
+        <div class="row"><button type="button" class="show-code">コードを出す</button>
           <button type="button" class="copy quiet" disabled>コピー</button></div>
         <textarea class="code-out" readonly placeholder="ここに引き継ぎコードが出ます"></textarea>
         <textarea class="code-in" placeholder="ここに引き継ぎコードを貼りつけます"></textarea>

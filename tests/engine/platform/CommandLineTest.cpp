@@ -40,8 +40,8 @@ TEST(CommandLine, AScriptWithAWindowIsShown) {
 }
 
 TEST(CommandLine, ExportAndImportNameTheirFile) {
-    const CommandLine out = CommandLine::parse(
-        std::vector<std::string>{"--save-dir", "/tmp/s", "--export", "dogs.json", "--clock", "2024-05-06 07:08:09"});
+    const CommandLine out = CommandLine::parse(std::vector<std::string>{
+        "--save-dir", "/tmp/s", "--export", "dogs.json", "--clock", "2024-05-06 07:08:09"});
     ASSERT_EQ(out.action(), CommandLine::Action::Export) << out.error();
     EXPECT_EQ(out.saveFile(), "dogs.json");
     EXPECT_EQ(out.saveDir(), "/tmp/s");
@@ -84,7 +84,8 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrongOnOneLine) {
         {{"--import="}, "--import needs a non-empty value"},
         {{"--export", "a.json", "--import", "b.json"}, "--export and --import are given once, and not both"},
         {{"--import", "a.json", "--import", "b.json"}, "--export and --import are given once, and not both"},
-        {{"--import", "a.json", "--script", "s"}, "--import runs no game: it excludes --script, --headless and --window"},
+        {{"--import", "a.json", "--script", "s"},
+         "--import runs no game: it excludes --script, --headless and --window"},
         {{"--window", "450x800", "--export", "a.json"}, "--export runs no game"},
     };
     for (const Case& c : cases) {

@@ -75,7 +75,8 @@ class SaveTransferTest : public ::testing::Test {
         std::string text, error;
         EXPECT_TRUE(hooks.exportSave(dir, &text, &error)) << error;
         PortableSave::Problem problem;
-        const auto document = PortableSave::read(text, SaveTransfer::kFormat, SaveTransfer::kVersion, &problem);
+        const auto document =
+            PortableSave::read(text, SaveTransfer::kFormat, SaveTransfer::kVersion, &problem);
         EXPECT_TRUE(document) << problem.line;
         Store values;
         if (!document) return values;
@@ -119,7 +120,8 @@ std::string fileWith(const std::map<std::string, PortableSave::Value>& values, s
 
 TEST_F(SaveTransferTest, ASaveMovesToAnotherSaveDirectoryWithEveryValue) {
     play(from.path(),
-         "set Story false\nset Currency 4321\nset EvolutionLevel 5\nset Evolution2Level 3\nset accountDog2 true\n"
+         "set Story false\nset Currency 4321\nset EvolutionLevel 5\nset Evolution2Level 3\nset accountDog2 "
+         "true\n"
          "set Collection7 true\nset Meet 3\nset Fish 2\nset SnsLineFlug false\nset SnsLineTime 5000\n"
          "set DognameNow1 dogA5s.png\n");
     const Store before = storeOf(from.path());
@@ -153,8 +155,8 @@ TEST_F(SaveTransferTest, TheDamagedFileTableChangesNothing) {
     } cases[] = {
         {"an unknown key", fileWith({{"Currency", 5}, {"Bones", 3}}, now, now), Refusal::BadValue,
          "unknown key \"Bones\""},
-        {"an int key given a text", fileWith({{"Currency", std::string("many")}}, now, now), Refusal::BadValue,
-         "\"Currency\" takes a whole number, not a text"},
+        {"an int key given a text", fileWith({{"Currency", std::string("many")}}, now, now),
+         Refusal::BadValue, "\"Currency\" takes a whole number, not a text"},
         {"a bool key given a number", fileWith({{"Story", 1}}, now, now), Refusal::BadValue,
          "\"Story\" takes true or false, not a whole number"},
         {"a text key given true", fileWith({{"Dogname", true}}, now, now), Refusal::BadValue,
@@ -165,8 +167,7 @@ TEST_F(SaveTransferTest, TheDamagedFileTableChangesNothing) {
          "a file of the format \"neko-save\", not a wanko-save"},
         {"a broken checksum", edit("\"Currency\": 777", "\"Currency\": 99999"), Refusal::Damaged,
          "damaged: its checksum does not match"},
-        {"over the size limit", good + std::string(PortableSave::kMaxBytes, ' '), Refusal::TooLarge,
-         nullptr},
+        {"over the size limit", good + std::string(PortableSave::kMaxBytes, ' '), Refusal::TooLarge, nullptr},
         {"truncated", good.substr(0, good.size() / 2), Refusal::NotASave, nullptr},
         {"binary junk", std::string("SQLite format 3\0\x10\x00\x02\x02", 21), Refusal::NotASave, nullptr},
     };
@@ -203,9 +204,9 @@ TEST_F(SaveTransferTest, EveryKeyAtItsExtremesLoadsAndBeyondThemIsBroughtIntoRan
                     break;
                 case StoreKey::Type::String:
                     values[key.name] = std::string(key.frame == StoreKey::Frame::StandOrNone && !highest ? ""
-                                                   : key.frame == StoreKey::Frame::Walk                ? "dogH8w.png"
-                                                   : key.frame == StoreKey::Frame::Eat                 ? "dogH8e.png"
-                                                                                                       : "dogH8s.png");
+                                                   : key.frame == StoreKey::Frame::Walk ? "dogH8w.png"
+                                                   : key.frame == StoreKey::Frame::Eat  ? "dogH8e.png"
+                                                                                        : "dogH8s.png");
                     break;
             }
         }
@@ -214,17 +215,21 @@ TEST_F(SaveTransferTest, EveryKeyAtItsExtremesLoadsAndBeyondThemIsBroughtIntoRan
         EXPECT_EQ(result.line.find("brought into range"), std::string::npos) << result.line;
         const Store loaded = storeOf(to.path());
         for (const auto& [key, value] : values) {
-            const std::string expected = std::holds_alternative<int>(value)    ? std::to_string(std::get<int>(value))
-                                         : std::holds_alternative<bool>(value) ? (std::get<bool>(value) ? "true" : "false")
-                                                                               : std::get<std::string>(value);
+            const std::string expected =
+                std::holds_alternative<int>(value)    ? std::to_string(std::get<int>(value))
+                : std::holds_alternative<bool>(value) ? (std::get<bool>(value) ? "true" : "false")
+                                                      : std::get<std::string>(value);
             EXPECT_EQ(loaded.at(key), expected) << key << (highest ? " at its highest" : " at its lowest");
         }
     }
 
-    const engine::GameHooks::SaveImport result = import(
-        to.path(), fileWith({{"EvolutionLevel", 9}, {"Currency", -5}, {"SnsLineTime", INT_MAX},
-                             {"DognameNow1", std::string("../../etc/passwd")}, {"Meet", 7}},
-                            now, now));
+    const engine::GameHooks::SaveImport result =
+        import(to.path(), fileWith({{"EvolutionLevel", 9},
+                                    {"Currency", -5},
+                                    {"SnsLineTime", INT_MAX},
+                                    {"DognameNow1", std::string("../../etc/passwd")},
+                                    {"Meet", 7}},
+                                   now, now));
     ASSERT_TRUE(result.loaded) << result.line;
     EXPECT_NE(result.line.find("(4 values brought into range)"), std::string::npos) << result.line;
     const Store loaded = storeOf(to.path());
