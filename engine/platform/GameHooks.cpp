@@ -9,14 +9,22 @@ bool GameHooks::exportSave(const std::string& /*saveDir*/, std::string* /*text*/
     return false;
 }
 
-GameHooks::SaveImport GameHooks::checkSave(const std::string& text) {
-    return importSave("", text);
+namespace {
+
+GameHooks::SaveImport noPortableSave() {
+    GameHooks::SaveImport result;
+    result.line = "this program keeps no portable save";
+    return result;
+}
+
+}  // namespace
+
+GameHooks::SaveImport GameHooks::checkSave(const std::string& /*text*/) {
+    return noPortableSave();
 }
 
 GameHooks::SaveImport GameHooks::importSave(const std::string& /*saveDir*/, const std::string& /*text*/) {
-    SaveImport result;
-    result.line = "this program keeps no portable save";
-    return result;
+    return noPortableSave();
 }
 
 }  // namespace engine
