@@ -7,8 +7,8 @@
 #include "engine/action/Actions.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
-#include "engine/platform/HeadlessFrontend.h"
-#include "engine/platform/SdlFontCache.h"
+#include "engine/platform/script/HeadlessFrontend.h"
+#include "engine/platform/sdl/SdlFontCache.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 

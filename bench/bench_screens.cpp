@@ -15,8 +15,8 @@
 #include <string>
 
 #include "engine/director/Director.h"
-#include "engine/platform/SdlFontCache.h"
-#include "engine/platform/SdlRenderer.h"
+#include "engine/platform/sdl/SdlFontCache.h"
+#include "engine/platform/sdl/SdlRenderer.h"
 #include "tests/support/GameHarness.h"
 
 namespace {

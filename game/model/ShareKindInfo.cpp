@@ -1,7 +1,6 @@
 #include "game/model/ShareKindInfo.h"
 
 const std::vector<ShareKindInfo>& ShareKindInfo::all() {
-    using U = UserDefalutUtil;
     static const std::vector<ShareKindInfo> kinds = {
         {5, "btn_line.png", 2, "ゲーム_「Line」ボタン", 30, "Lineの投稿が再開で\nきるまであと%d分だよ!",
          "Lineの投稿ができる\nようになったよ!!", 10800, 3, &U::getIsSNS_linePost, &U::saveToSNS_isLinePost,

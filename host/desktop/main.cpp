@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
-#include "engine/platform/AppRunner.h"
+#include "engine/platform/script/AppRunner.h"
 #include "game/app/GameAppInfo.h"
 #include "game/app/GameApplicationHooks.h"
 #include "host/desktop/DesktopHost.h"

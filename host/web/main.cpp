@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/platform/web/WebApp.h"
+#include "game/app/GameAppInfo.h"
 #include "game/app/GameApplicationHooks.h"
 #include "host/web/WebHost.h"
 
@@ -12,6 +13,7 @@ int main() {
         return std::make_shared<WebHost>(saveDir);
     });
     engine::WebApp::Options options;
+    options.name = GameAppInfo::get().name;
     options.storageUnusableNotice =
         "このブラウザではデータを保存できません。このまま遊べますが、ページを閉じると進み具合は残りません。";
     engine::WebApp::start(hooks, options);

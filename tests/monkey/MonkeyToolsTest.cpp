@@ -10,7 +10,7 @@
 #include "MonkeyScript.h"
 #include "MonkeySession.h"
 #include "ScriptMinimiser.h"
-#include "engine/platform/ScriptParser.h"
+#include "engine/platform/script/ScriptParser.h"
 #include "game/model/StoreKeys.h"
 
 namespace {

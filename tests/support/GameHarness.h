@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/platform/ScriptCommand.h"
+#include "engine/platform/script/ScriptCommand.h"
 #include "game/app/GameApplicationHooks.h"
 
 class DesktopHost;

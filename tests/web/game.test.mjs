@@ -141,9 +141,9 @@ test("a file changed twice in one millisecond keeps its second change", async ()
       Date.now = () => frozen;
       try {
         FS.writeFile("/save/twice.txt", "first");
-        await Module.wankoSave.writeBack();
+        await Module.saveFolder.writeBack();
         FS.writeFile("/save/twice.txt", "second");
-        await Module.wankoSave.writeBack();
+        await Module.saveFolder.writeBack();
       } finally {
         Date.now = now;
       }
@@ -162,7 +162,7 @@ test("a stalled browser storage holds a frame for a second, not the game for goo
     const page = await open(context);
     // From now on no write-back ever ends.
     await page.evaluate(() => {
-      Module.wankoSave.writeBack = function () {
+      Module.saveFolder.writeBack = function () {
         this.running++;
         return new Promise(() => {});
       };

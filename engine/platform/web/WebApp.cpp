@@ -14,18 +14,18 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioEngine.h"
+#include "engine/audio/sdl/SdlAudioEngine.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/WallClock.h"
 #include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/GameHooks.h"
-#include "engine/platform/NodePath.h"
-#include "engine/platform/ScriptParser.h"
-#include "engine/platform/ScriptRunner.h"
-#include "engine/platform/SdlAudioEngine.h"
-#include "engine/platform/SdlFontCache.h"
-#include "engine/platform/SdlTextMeasurer.h"
-#include "engine/platform/SdlTextureInfo.h"
+#include "engine/platform/script/NodePath.h"
+#include "engine/platform/script/ScriptParser.h"
+#include "engine/platform/script/ScriptRunner.h"
+#include "engine/platform/sdl/SdlFontCache.h"
+#include "engine/platform/sdl/SdlTextMeasurer.h"
+#include "engine/platform/sdl/SdlTextureInfo.h"
 #include "engine/platform/web/WebScriptFrontend.h"
 #include "engine/platform/web/WebStorage.h"
 #include "engine/platform/web/WebWindow.h"
@@ -46,19 +46,19 @@ constexpr double kLongestHoldMs = 1000;
 
 // The page's lifecycle events; WebApp ignores repeats.
 // clang-format off
-EM_JS(void, wanko_page_listen, (), {
-    const hidden = (h) => _wanko_web_visibility(h ? 1 : 0);
+EM_JS(void, engine_page_listen, (), {
+    const hidden = (h) => _engine_web_visibility(h ? 1 : 0);
     document.addEventListener("visibilitychange", () => hidden(document.visibilityState === "hidden"));
     window.addEventListener("pagehide", () => hidden(true));
     window.addEventListener("pageshow", () => hidden(document.visibilityState === "hidden"));
 });
 // clang-format on
 
-// Hands an event to the page's own script (window.wankoPage): "firstFrame",
+// Hands an event to the page's own script (the handlers in Module.pageEvents): "firstFrame",
 // "notice" (a line to show the player), "failed" (the game stopped).
 // clang-format off
-EM_JS(void, wanko_page_event, (const char* kind, const char* text), {
-    const page = window.wankoPage;
+EM_JS(void, engine_page_event, (const char* kind, const char* text), {
+    const page = Module.pageEvents;
     const k = UTF8ToString(kind);
     const t = UTF8ToString(text);
     if (page && typeof page[k] === "function") {
@@ -71,8 +71,8 @@ EM_JS(void, wanko_page_event, (const char* kind, const char* text), {
 
 // The names of the assets the page fetches after the first frame, one a line.
 // clang-format off
-EM_JS(char*, wanko_later_names, (), {
-    const text = (Module.wankoLater || []).join("\n");
+EM_JS(char*, engine_later_names, (), {
+    const text = (Module.laterAssets || []).join("\n");
     const size = lengthBytesUTF8(text) + 1;
     const buffer = _malloc(size);
     stringToUTF8(text, buffer, size);
@@ -80,10 +80,10 @@ EM_JS(char*, wanko_later_names, (), {
 });
 
 // Fetches them from the site's later/ folder into `dir`; each one, there or
-// failed, is reported to wanko_web_asset_arrived.
-EM_JS(void, wanko_later_fetch, (const char* dir), {
+// failed, is reported to engine_web_asset_arrived.
+EM_JS(void, engine_later_fetch, (const char* dir), {
     const folder = UTF8ToString(dir);
-    for (const name of Module.wankoLater || []) {
+    for (const name of Module.laterAssets || []) {
         fetch("later/" + encodeURIComponent(name))
             .then((response) => {
                 if (!response.ok) throw new Error("HTTP " + response.status);
@@ -91,7 +91,7 @@ EM_JS(void, wanko_later_fetch, (const char* dir), {
             })
             .then((bytes) => FS.writeFile(folder + "/" + name, new Uint8Array(bytes)))
             .catch((e) => console.warn("later/" + name + ": download failed: " + e))
-            .finally(() => Module.ccall("wanko_web_asset_arrived", null, ["string"], [name]));
+            .finally(() => Module.ccall("engine_web_asset_arrived", null, ["string"], [name]));
     }
 });
 // clang-format on
@@ -125,22 +125,22 @@ char* copyOut(const std::string& text) {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void wanko_web_asset_arrived(const char* name) {
+EMSCRIPTEN_KEEPALIVE void engine_web_asset_arrived(const char* name) {
     if (gApp) gApp->assetArrived(name ? name : "");
 }
 
-EMSCRIPTEN_KEEPALIVE void wanko_web_visibility(int hidden) {
+EMSCRIPTEN_KEEPALIVE void engine_web_visibility(int hidden) {
     if (gApp) gApp->setHidden(hidden != 0);
 }
 
 // The output of a script run; the caller frees it.
-EMSCRIPTEN_KEEPALIVE char* wanko_web_script(const char* text) {
-    if (!gApp) return copyOut("wanko: the game has not started yet\n");
+EMSCRIPTEN_KEEPALIVE char* engine_web_script(const char* text) {
+    if (!gApp) return copyOut("the game has not started yet\n");
     return copyOut(gApp->runScript(text ? text : ""));
 }
 
 // The recent frames' main-thread milliseconds, comma-separated; the caller frees it.
-EMSCRIPTEN_KEEPALIVE char* wanko_web_frame_times() {
+EMSCRIPTEN_KEEPALIVE char* engine_web_frame_times() {
     std::string text;
     if (gApp) {
         for (double ms : gApp->frameTimes()) {
@@ -154,20 +154,20 @@ EMSCRIPTEN_KEEPALIVE char* wanko_web_frame_times() {
 // Where the centre of the node at a script PATH is on the page, in CSS pixels
 // from the canvas's top-left corner, as "X Y"; or "error: ..." for a bad path.
 // The caller frees it.
-EMSCRIPTEN_KEEPALIVE char* wanko_web_node_point(const char* path) {
+EMSCRIPTEN_KEEPALIVE char* engine_web_node_point(const char* path) {
     return copyOut(gApp ? gApp->nodePoint(path ? path : "") : "error: the game has not started yet");
 }
 
 // 1 when every change to the save folder has reached the browser's storage
 // (or the storage is unusable and nothing will); else the write-back of the
 // changes is under way.
-EMSCRIPTEN_KEEPALIVE int wanko_web_storage_settle() {
+EMSCRIPTEN_KEEPALIVE int engine_web_storage_settle() {
     return engine::WebStorage::getInstance().settle() ? 1 : 0;
 }
 
 // The running game's save as a portable text: "ok\n" and the text, or
 // "failed\n" and the line that says why. The caller frees it.
-EMSCRIPTEN_KEEPALIVE char* wanko_web_save_export() {
+EMSCRIPTEN_KEEPALIVE char* engine_web_save_export() {
     if (!gApp) return copyOut("failed\nthe game has not started yet");
     std::string error;
     const std::string text = gApp->exportSave(&error);
@@ -178,7 +178,7 @@ EMSCRIPTEN_KEEPALIVE char* wanko_web_save_export() {
 // "ok\n" with the line and, after a load, the file that keeps the replaced
 // save on a third line; "refused KIND\n" (see refusalName) or "failed\n" with
 // the line that says why nothing changed. The caller frees it.
-EMSCRIPTEN_KEEPALIVE char* wanko_web_save_import(const char* path, int load) {
+EMSCRIPTEN_KEEPALIVE char* engine_web_save_import(const char* path, int load) {
     if (!gApp) return copyOut("failed\nthe game has not started yet");
     const std::string file = path ? path : "";
     const engine::GameHooks::SaveImport result = load ? gApp->importSave(file) : gApp->checkSave(file);
@@ -189,7 +189,7 @@ EMSCRIPTEN_KEEPALIVE char* wanko_web_save_import(const char* path, int load) {
 
 // After a load whose save is in the browser's storage: 1 when the game runs
 // again on it.
-EMSCRIPTEN_KEEPALIVE int wanko_web_restart() {
+EMSCRIPTEN_KEEPALIVE int engine_web_restart() {
     return gApp && gApp->restartGame() ? 1 : 0;
 }
 
@@ -246,7 +246,7 @@ bool WebApp::restartGame() {
     held_ = false;
     if (!hooks_.restart() || !hooks_.failure().empty()) {
         const std::string failure = hooks_.failure();
-        fail(failure.empty() ? "wanko: the game could not start again" : failure);
+        fail(failure.empty() ? options_.name + ": the game could not start again" : failure);
         return false;
     }
     window_->step(0);
@@ -278,7 +278,7 @@ void WebApp::start(GameHooks& hooks, const Options& options) {
         },
         [](const std::string&) {
             if (!gApp->options_.storageUnusableNotice.empty())
-                wanko_page_event("notice", gApp->options_.storageUnusableNotice.c_str());
+                engine_page_event("notice", gApp->options_.storageUnusableNotice.c_str());
         });
     if (!gApp->openFrontend()) return;
     gApp->launchWhenReady();
@@ -286,7 +286,7 @@ void WebApp::start(GameHooks& hooks, const Options& options) {
 
 void WebApp::fail(const std::string& line) {
     Log::error("%s", line.c_str());
-    wanko_page_event("failed", line.c_str());
+    engine_page_event("failed", line.c_str());
 }
 
 bool WebApp::openFrontend() {
@@ -297,10 +297,10 @@ bool WebApp::openFrontend() {
     std::string error;
     window_ = WebWindow::create(fonts_, &error);
     if (!window_) {
-        fail(error);
+        fail(options_.name + ": " + error);
         return false;
     }
-    wanko_page_event("renderer", window_->rendererName().c_str());
+    engine_page_event("renderer", window_->rendererName().c_str());
     std::string why;
     std::unique_ptr<SdlAudioEngine> speaker = SdlAudioEngine::create(&why);
     if (!speaker) Log::warning("audio: no sound device (%s); playing silently", why.c_str());
@@ -308,7 +308,7 @@ bool WebApp::openFrontend() {
     if (speaker) speaker->preloadLater(true);
     speaker_ = speaker.get();
     // The music comes after the first frame.
-    char* names = wanko_later_names();
+    char* names = engine_later_names();
     std::istringstream lines(names);
     std::free(names);
     for (std::string name; std::getline(lines, name);) {
@@ -328,7 +328,7 @@ void WebApp::launchWhenReady() {
     launched_ = true;
     if (!hooks_.launch(options_.saveDir, options_.assetsDir) || !hooks_.failure().empty()) {
         const std::string failure = hooks_.failure();
-        fail(failure.empty() ? "wanko: the game could not start" : failure);
+        fail(failure.empty() ? options_.name + ": the game could not start" : failure);
         return;
     }
     window_->step(0);
@@ -336,7 +336,7 @@ void WebApp::launchWhenReady() {
     held_ = !WebStorage::getInstance().settle();
     heldSince_ = emscripten_get_now();
     if (!held_) window_->draw();
-    wanko_page_listen();
+    engine_page_listen();
     lastFrame_ = emscripten_get_now();
     emscripten_set_main_loop_arg(&WebApp::frameThunk, this, 0, 0);
 }
@@ -400,8 +400,8 @@ void WebApp::frameShown(double mainThreadMs) {
     frameTimes_.push_back(mainThreadMs);
     if (!firstFrameShown_) {
         firstFrameShown_ = true;
-        wanko_page_event("firstFrame", "");
-        if (!laterAssets_.empty()) wanko_later_fetch(options_.assetsDir.c_str());
+        engine_page_event("firstFrame", "");
+        if (!laterAssets_.empty()) engine_later_fetch(options_.assetsDir.c_str());
     }
 }
 
@@ -455,7 +455,7 @@ std::string WebApp::runScript(const std::string& text) {
     std::string error;
     auto commands = ScriptParser::parse(text, &error);
     if (!commands) return error + "\n";
-    if (!running_) return "wanko: the game is not running\n";
+    if (!running_) return options_.name + ": the game is not running\n";
     WebScriptFrontend frontend(*window_, out);
     RecordingAudioEngine* recording = recording_;
     ScriptRunner runner(

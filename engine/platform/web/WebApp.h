@@ -19,11 +19,13 @@ class WebWindow;
 // its hooks and lets the browser run one frame per animation frame. The
 // page's visibility (visibilitychange, pagehide, pageshow) sends the game to
 // the background and back. The page reaches it through a few exported
-// functions: the script hook (`window.wanko.script`), frame timings and the
-// lifecycle events.
+// functions (engine_web_*): the script hook, frame timings, node positions and
+// the save's state; it hands the page its events through Module.pageEvents.
 class WebApp {
   public:
     struct Options {
+        // The program's name (AppInfo::name), the first word of its messages.
+        std::string name = "app";
         // Where the assets were preloaded and where the save folder is mounted.
         std::string assetsDir = "/assets";
         std::string saveDir = "/save";

@@ -11,20 +11,20 @@ namespace {
 // Mounts IDBFS at `dir`, marks the folder changed on every write, rename or
 // removal under it, and reads it in.
 // clang-format off
-EM_JS(void, wanko_storage_mount, (const char* dir), {
+EM_JS(void, engine_storage_mount, (const char* dir), {
     const path = UTF8ToString(dir);
     const report = (ok, why) => {
         const text = why ? String(why) : "";
         const size = lengthBytesUTF8(text) + 1;
         const buffer = _malloc(size);
         stringToUTF8(text, buffer, size);
-        _wanko_web_storage_loaded(ok ? 1 : 0, buffer);
+        _engine_web_storage_loaded(ok ? 1 : 0, buffer);
         _free(buffer);
     };
-    Module.wankoSaveChanged = false;
+    Module.saveFolderChanged = false;
     // One write-back at a time, each after the one before: a write-back that
     // starts later copies everything written before it started.
-    Module.wankoSave = {
+    Module.saveFolder = {
         last: Promise.resolve(""),
         running: 0,
         writeBack() {
@@ -66,7 +66,7 @@ EM_JS(void, wanko_storage_mount, (const char* dir), {
             const p = pick.apply(null, arguments);
             if (!inside(p)) return original.apply(this, arguments);
             const result = original.apply(this, arguments);
-            Module.wankoSaveChanged = true;
+            Module.saveFolderChanged = true;
             if (movesTime) {
                 try {
                     lastTime = Math.max(Date.now(), lastTime + 1);
@@ -93,24 +93,24 @@ EM_JS(void, wanko_storage_mount, (const char* dir), {
 // clang-format on
 
 // clang-format off
-EM_JS(int, wanko_storage_take_changed, (), {
-    const changed = !!Module.wankoSaveChanged;
-    Module.wankoSaveChanged = false;
+EM_JS(int, engine_storage_take_changed, (), {
+    const changed = !!Module.saveFolderChanged;
+    Module.saveFolderChanged = false;
     return changed ? 1 : 0;
 });
 // clang-format on
 
 // clang-format off
-EM_JS(int, wanko_storage_busy, (), {
-    return Module.wankoSaveChanged || (Module.wankoSave && Module.wankoSave.running > 0) ? 1 : 0;
+EM_JS(int, engine_storage_busy, (), {
+    return Module.saveFolderChanged || (Module.saveFolder && Module.saveFolder.running > 0) ? 1 : 0;
 });
 
-EM_JS(void, wanko_storage_sync, (), {
-    Module.wankoSave.writeBack().then((text) => {
+EM_JS(void, engine_storage_sync, (), {
+    Module.saveFolder.writeBack().then((text) => {
         const size = lengthBytesUTF8(text) + 1;
         const buffer = _malloc(size);
         stringToUTF8(text, buffer, size);
-        _wanko_web_storage_synced(text ? 0 : 1, buffer);
+        _engine_web_storage_synced(text ? 0 : 1, buffer);
         _free(buffer);
     });
 });
@@ -121,11 +121,11 @@ EM_JS(void, wanko_storage_sync, (), {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void wanko_web_storage_loaded(int ok, const char* reason) {
+EMSCRIPTEN_KEEPALIVE void engine_web_storage_loaded(int ok, const char* reason) {
     engine::WebStorage::getInstance().loaded(ok != 0, reason ? reason : "");
 }
 
-EMSCRIPTEN_KEEPALIVE void wanko_web_storage_synced(int ok, const char* reason) {
+EMSCRIPTEN_KEEPALIVE void engine_web_storage_synced(int ok, const char* reason) {
     engine::WebStorage::getInstance().synced(ok != 0, reason ? reason : "");
 }
 
@@ -142,7 +142,7 @@ void WebStorage::open(const std::string& directory, Ready ready, Unusable unusab
     directory_ = directory;
     ready_ = std::move(ready);
     unusable_ = std::move(unusable);
-    wanko_storage_mount(directory_.c_str());
+    engine_storage_mount(directory_.c_str());
 }
 
 void WebStorage::loaded(bool ok, const std::string& reason) {
@@ -159,12 +159,12 @@ void WebStorage::fail(const std::string& reason) {
 
 void WebStorage::syncIfChanged() {
     if (!usable_) return;
-    if (wanko_storage_take_changed()) startSync();
+    if (engine_storage_take_changed()) startSync();
 }
 
 void WebStorage::syncNow() {
     if (!usable_) return;
-    wanko_storage_take_changed();
+    engine_storage_take_changed();
     startSync();
 }
 
@@ -174,7 +174,7 @@ bool WebStorage::settle() {
 }
 
 bool WebStorage::idle() const {
-    return !usable_ || (!again_ && !wanko_storage_busy());
+    return !usable_ || (!again_ && !engine_storage_busy());
 }
 
 void WebStorage::startSync() {
@@ -183,7 +183,7 @@ void WebStorage::startSync() {
         return;
     }
     syncing_ = true;
-    wanko_storage_sync();
+    engine_storage_sync();
 }
 
 void WebStorage::synced(bool ok, const std::string& reason) {

@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
 #include "engine/director/Director.h"
-#include "engine/platform/SdlRenderer.h"
+#include "engine/platform/sdl/SdlRenderer.h"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ constexpr const char* kCanvas = "#canvas";
 
 std::unique_ptr<WebWindow> WebWindow::create(std::shared_ptr<SdlFontCache> fonts, std::string* error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (error) *error = std::string("wanko: no canvas (SDL: ") + SDL_GetError() + ")";
+        if (error) *error = std::string("no canvas (SDL: ") + SDL_GetError() + ")";
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -35,7 +35,7 @@ std::unique_ptr<WebWindow> WebWindow::create(std::shared_ptr<SdlFontCache> fonts
                                           static_cast<int>(cssWidth), static_cast<int>(cssHeight),
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
-        if (error) *error = std::string("wanko: no canvas (SDL: ") + SDL_GetError() + ")";
+        if (error) *error = std::string("no canvas (SDL: ") + SDL_GetError() + ")";
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
@@ -47,7 +47,7 @@ std::unique_ptr<WebWindow> WebWindow::create(std::shared_ptr<SdlFontCache> fonts
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {
-        if (error) *error = std::string("wanko: no renderer for the canvas (SDL: ") + SDL_GetError() + ")";
+        if (error) *error = std::string("no renderer for the canvas (SDL: ") + SDL_GetError() + ")";
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;

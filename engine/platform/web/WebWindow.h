@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/platform/Frontend.h"
-#include "engine/platform/OffscreenRenderer.h"
-#include "engine/platform/SdlInput.h"
+#include "engine/platform/sdl/OffscreenRenderer.h"
+#include "engine/platform/sdl/SdlInput.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

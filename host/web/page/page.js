@@ -1,6 +1,7 @@
 // The page around the game: loading bar, failures with a retry button, the
 // one-time notice, the service worker, persistent storage and the hooks the
-// game and the tests reach (window.wankoPage, window.wanko).
+// game and the tests reach (window.wankoPage, handed to the game as
+// Module.pageEvents, and window.wanko).
 "use strict";
 (() => {
   const navigationStart = performance.timeOrigin;
@@ -66,6 +67,8 @@
 
   window.Module = {
     canvas,
+    // The game's events for the page: firstFrame, renderer, notice, failed.
+    pageEvents: window.wankoPage,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     // "Downloading data... (12345/67890)" while the data comes in.
@@ -84,7 +87,7 @@
   // Resolves once every change to the save folder is in the browser's storage;
   // each round starts the write-back of what changed and waits for the last one.
   const settled = async () => {
-    while (!Module.ccall("wanko_web_storage_settle", "number", [], [])) await Module.wankoSave.last;
+    while (!Module.ccall("engine_web_storage_settle", "number", [], [])) await Module.saveFolder.last;
   };
 
   // The scripted-run language on the live game: resolves to its output.
@@ -92,7 +95,7 @@
     ready,
     async script(text) {
       await ready;
-      const ptr = Module.ccall("wanko_web_script", "number", ["string"], [String(text)]);
+      const ptr = Module.ccall("engine_web_script", "number", ["string"], [String(text)]);
       const out = Module.UTF8ToString(ptr);
       Module._free(ptr);
       // The output is the game's word that the script ran: what it saved is stored first.
@@ -106,7 +109,7 @@
     },
     // The centre of the node at a script PATH on the page, in CSS pixels.
     nodePoint(path) {
-      const ptr = Module.ccall("wanko_web_node_point", "number", ["string"], [String(path)]);
+      const ptr = Module.ccall("engine_web_node_point", "number", ["string"], [String(path)]);
       const text = Module.UTF8ToString(ptr);
       Module._free(ptr);
       if (text.startsWith("error: ")) throw new Error(text.slice(7));
@@ -116,7 +119,7 @@
     },
     // Main-thread milliseconds of the recent frames (step and draw).
     frameTimes() {
-      const ptr = Module.ccall("wanko_web_frame_times", "number", [], []);
+      const ptr = Module.ccall("engine_web_frame_times", "number", [], []);
       const text = Module.UTF8ToString(ptr);
       Module._free(ptr);
       return text ? text.split(",").map(Number) : [];

@@ -110,7 +110,7 @@
 
   // The running game's save as the file's bytes.
   const exportSave = () => {
-    const {head, rest} = call("wanko_web_save_export", [], []);
+    const {head, rest} = call("engine_web_save_export", [], []);
     if (head !== "ok") throw new Error(rest);
     return new TextEncoder().encode(rest);
   };
@@ -151,14 +151,14 @@
     if (bytes.length > maxBytes) return say(refusals.tooLarge + unchanged);
     Module.FS.writeFile(incoming, bytes);
     try {
-      const check = call("wanko_web_save_import", ["string", "number"], [incoming, 0]);
+      const check = call("engine_web_save_import", ["string", "number"], [incoming, 0]);
       if (check.head !== "ok") {
         console.warn("save not loaded: " + check.rest);
         return say(refusalLine(check.head));
       }
       const written = (/written (\d{4}-\d\d-\d\d \d\d:\d\d)/.exec(check.rest) || [])[1] || "";
       if (!(await ask(question(written)))) return say("読み込みをやめました。" + unchanged);
-      const result = call("wanko_web_save_import", ["string", "number"], [incoming, 1]);
+      const result = call("engine_web_save_import", ["string", "number"], [incoming, 1]);
       if (result.head !== "ok") {
         console.warn("save not loaded: " + result.rest);
         return say(refusalLine(result.head));
@@ -169,7 +169,7 @@
         if (saveDir + "/" + name !== kept) Module.FS.unlink(saveDir + "/" + name);
       }
       await window.wanko.saved();
-      if (!Module.ccall("wanko_web_restart", "number", [], [])) return say("ゲームを始めなおせませんでした。");
+      if (!Module.ccall("engine_web_restart", "number", [], [])) return say("ゲームを始めなおせませんでした。");
       showUndo();
       say("データを読み込みました。");
     } finally {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/director/Director.h"
-#include "engine/platform/OffscreenRenderer.h"
-#include "engine/platform/SdlFontCache.h"
+#include "engine/platform/sdl/OffscreenRenderer.h"
+#include "engine/platform/sdl/SdlFontCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"

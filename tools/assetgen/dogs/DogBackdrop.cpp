@@ -273,12 +273,42 @@ void DogBackdrop::scenery(const Pen& pen, const DogLook& look, const Box& area, 
     static const struct {
         Stage stage;
         Scenery draw;
-    } kSceneries[] = {{Stage::Branch, branchScenery},
+    } kSceneries[] = {{Stage::Grassland, grassland},
+                      {Stage::Branch, branchScenery},
                       {Stage::DanceFloor, danceFloor},
                       {Stage::Lab, lab},
                       {Stage::Space, space}};
     for (const auto& s : kSceneries) {
         if (s.stage == look.stage) s.draw(pen, look, area, stage);
+    }
+}
+
+void DogBackdrop::grassland(const Pen& pen, const DogLook&, const Box& area, const Box& stage) {
+    cairo_t* cr = pen.cr();
+    const double u = std::min(area.w, area.h);
+    const double floorY = stage.y + stage.h * 0.97;
+    // Open country to the horizon: a low sun, two rolling hills, and tall grass to run through.
+    pen.circle(area.x + area.w * 0.24, area.y + area.h * 0.3, u * 0.075);
+    pen.fill(Rgb::hex(0xffe58a));
+    const double horizon = stage.y + stage.h * 0.62;
+    pen.ellipse(area.x + area.w * 0.22, horizon + u * 0.12, area.w * 0.5, u * 0.16);
+    pen.fill(Rgb::hex(0xc9e2a0));
+    pen.ellipse(area.x + area.w * 0.8, horizon + u * 0.14, area.w * 0.55, u * 0.15);
+    pen.fill(Rgb::hex(0xb5d68c));
+    cairo_rectangle(cr, area.x, floorY - u * 0.03, area.w, area.y + area.h - floorY + u * 0.03);
+    pen.fill(Rgb::hex(0xa9cf7e));
+    const Rgb blade = Rgb::hex(0x7fb35a);
+    for (int i = 0; i < 15; ++i) {
+        const double x = stage.x + stage.w * (i + 0.5) / 15.0 + ((i * 37) % 7 - 3) * u * 0.004;
+        const double h = u * (0.07 + 0.035 * ((i * 5) % 3));
+        const double lean = ((i * 3) % 5 - 2) * u * 0.012;
+        cairo_move_to(cr, x - u * 0.012, floorY);
+        cairo_curve_to(cr, x - u * 0.006, floorY - h * 0.6, x + lean * 0.5, floorY - h * 0.9, x + lean,
+                       floorY - h);
+        cairo_curve_to(cr, x + lean * 0.4, floorY - h * 0.7, x + u * 0.004, floorY - h * 0.4, x + u * 0.012,
+                       floorY);
+        cairo_close_path(cr);
+        pen.fill(blade);
     }
 }
 

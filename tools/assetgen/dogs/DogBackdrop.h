@@ -27,6 +27,7 @@ class DogBackdrop {
     static void branch(const Pen& pen, const Box& under);
     // What stands behind the form (its Stage) in `area`, the dog to stand on `stage`.
     static void scenery(const Pen& pen, const DogLook& look, const Box& area, const Box& stage);
+    static void grassland(const Pen& pen, const DogLook& look, const Box& area, const Box& stage);
     static void branchScenery(const Pen& pen, const DogLook& look, const Box& area, const Box& stage);
     static void danceFloor(const Pen& pen, const DogLook& look, const Box& area, const Box& stage);
     static void lab(const Pen& pen, const DogLook& look, const Box& area, const Box& stage);

@@ -24,25 +24,36 @@ struct ExtraHead {
     double angle;
     bool back;
 };
-const std::vector<ExtraHead>& extraHeads(int heads) {
-    static const std::vector<ExtraHead> none;
-    static const std::vector<ExtraHead> two = {{1.25, -1.35, 0.92, -0.15, true}};
-    static const std::vector<ExtraHead> three = {{1.95, -0.85, 0.85, -0.2, true},
-                                                 {0.45, -1.75, 0.88, 0.3, false}};
-    static const std::vector<ExtraHead> five = {{2.6, -0.2, 0.78, -0.05, true},
-                                                {2.15, -1.5, 0.78, -0.4, true},
-                                                {1.25, -2.4, 0.78, 0.5, false},
-                                                {0.45, -1.8, 0.8, 0.3, false}};
-    switch (heads) {
-        case 2:
-            return two;
-        case 3:
-            return three;
-        case 5:
-            return five;
-        default:
-            return none;
+std::vector<ExtraHead> extraHeads(const DogLook& look) {
+    const int extras = look.heads - 1;
+    if (extras <= 0) {
+        return {};
     }
+    switch (look.headLayout) {
+        case HeadLayout::Row:
+            // Evenly along the back, the middle one raised: every head and its hat stands clear.
+            return {{3.5, -0.15, 0.86, -0.12, true}, {1.8, -1.2, 0.9, 0.06, false}};
+        case HeadLayout::Fan: {
+            // On an arc over the shoulders, from above the main head round to over the rump; the
+            // ones past the top look back. Drawn from the rump forwards.
+            std::vector<ExtraHead> fan;
+            const double first = 2.6;
+            const double last = -0.3;
+            for (int i = extras - 1; i >= 0; --i) {
+                const double a = first + (last - first) * i / std::max(1, extras - 1);
+                const bool back = a < std::numbers::pi / 2.0;
+                fan.push_back({1.75 + 2.55 * std::cos(a), -0.3 - 2.35 * std::sin(a), 0.6,
+                               back ? -0.15 - 0.25 * std::cos(a) : 0.25 * std::cos(a), back});
+            }
+            return fan;
+        }
+        case HeadLayout::Cluster:
+            break;
+    }
+    if (extras == 1) {
+        return {{1.25, -1.35, 0.92, -0.15, true}};
+    }
+    return {{1.95, -0.85, 0.85, -0.2, true}, {0.45, -1.75, 0.88, 0.3, false}};
 }
 
 }  // namespace
@@ -115,20 +126,27 @@ void DogFigure::layOut() {
     const double hs = L.headSize;
     const Point upright = {sk_.neck.x - hs * 0.5, sk_.neck.y - hs * 1.0};
     sk_.heads.clear();
-    const auto& extras = extraHeads(L.heads);
+    const std::vector<ExtraHead> extras = extraHeads(L);
     for (std::size_t i = 0; i < extras.size(); ++i) {
         const ExtraHead& e = extras[i];
         HeadPlace h;
         h.centre = {upright.x + e.dx * hs, upright.y + e.dy * hs};
+        h.neckBase = sk_.neck;
+        if (L.headLayout != HeadLayout::Cluster) {
+            // Each neck grows from the back beneath its head.
+            const double u = std::clamp((h.centre.x - sk_.body.x) / sk_.bodyRx, -0.75, 0.75);
+            h.neckBase = sk_.onBody(u, -0.55);
+        }
         h.angle = e.angle;
         h.scale = hs / 10.0 * e.scale;
         h.mirror = e.back;
-        h.shade = 0.08 + 0.04 * static_cast<double>(extras.size() - 1 - i);
+        h.shade = std::min(0.08 + 0.04 * static_cast<double>(extras.size() - 1 - i), 0.2);
         h.main = false;
         h.mouthOpen = pose_ == DogPose::Eat && L.has(kTongue);
         sk_.heads.push_back(h);
     }
     HeadPlace main;
+    main.neckBase = sk_.neck;
     main.scale = hs / 10.0;
     if (pose_ == DogPose::Eat) {
         main.angle = -0.5;
@@ -319,7 +337,9 @@ void DogFigure::bodyPath(const Pen& pen) const {
 }
 
 void DogFigure::drawNeck(const Pen& pen, const HeadPlace& head) const {
-    pen.capsule(sk_.neck.x, sk_.neck.y, look_.headSize * 0.5, head.centre.x, head.centre.y,
+    // A small head on a long neck of its own gets a slimmer one.
+    const double base = head.main || look_.headLayout == HeadLayout::Cluster ? 0.5 : 0.32;
+    pen.capsule(head.neckBase.x, head.neckBase.y, look_.headSize * base, head.centre.x, head.centre.y,
                 look_.headSize * 0.42 * head.scale / (look_.headSize / 10.0));
     pen.outlined(look_.coat.darker(head.shade), outline());
 }

@@ -23,11 +23,12 @@ std::vector<DogLook> buildLooks() {
          .backdrop = c(0xd9efc8), .size = 0.8, .bodyLength = 21.0, .bodyHeight = 9.5, .legLength = 8.0,
          .legWidth = 3.2, .headSize = 10.5, .snout = 0.75, .eye = 1.55, .ears = E::Round, .tail = T::Long,
          .stage = S::Branch, .outfit = kLeaf},
-        // Bigger, long-legged, built to run.
-        {.code = "2", .level = 2, .coat = c(0xe7ab72), .belly = c(0xfbe9d2), .accent = c(0xb97b4a),
-         .backdrop = c(0xfde3c4), .size = 0.84, .bodyLength = 21.0, .bodyHeight = 10.0, .legLength = 18.0,
-         .legWidth = 3.3, .headSize = 10.0, .snout = 1.15, .eye = 1.15, .ears = E::Pointed, .tail = T::Whip,
-         .outfit = kSpeedLines},
+        // Bigger, built to run and down from the trees for good: a lean sandy runner on very long
+        // thin legs, a small head on a long snout, out on the open grassland.
+        {.code = "2", .level = 2, .coat = c(0xd9bd8c), .belly = c(0xf6ecd8), .accent = c(0x9b7b50),
+         .backdrop = c(0xe3efbd), .size = 0.86, .bodyLength = 22.0, .bodyHeight = 8.6, .legLength = 21.0,
+         .legWidth = 2.8, .headSize = 9.0, .snout = 1.5, .eye = 1.0, .ears = E::Tall, .tail = T::Whip,
+         .stage = S::Grassland, .outfit = kSpeedLines},
         // The meat-eater among plant-eaters: wolf grey, long-snouted, scruffy, with a bone of meat.
         {.code = "3", .level = 3, .coat = c(0xa4adc2), .belly = c(0xeaedf3), .accent = c(0x717c95),
          .backdrop = c(0xdfe6f3), .size = 0.93, .bodyLength = 23.0, .bodyHeight = 12.0, .legLength = 15.0,
@@ -58,11 +59,11 @@ std::vector<DogLook> buildLooks() {
          .backdrop = c(0xf6dccf), .bodyLength = 24.0, .bodyHeight = 14.0, .legLength = 13.0, .legWidth = 5.0,
          .snout = 1.1, .tail = T::Curl, .heads = 2, .saddle = true, .outfit = kHeart | kBrows},
         // The nightlife star: a tall slender champagne dog with long golden locks, nose in the air;
-        // sunglasses, gold chain, a purple jacket and glitter.
+        // sunglasses, gold chain, a glittering sequinned suit with satin lapels and a bow tie.
         {.code = "A7", .level = 7, .coat = c(0xf1d9a8), .belly = c(0xfff6e6), .accent = c(0xc98f2e),
          .backdrop = c(0xeadcf6), .bodyLength = 21.0, .bodyHeight = 10.5, .legLength = 17.0, .legWidth = 3.6,
          .headSize = 11.5, .snout = 1.4, .ears = E::Silky, .tail = T::Plume, .headLift = 0.22,
-         .outfit = kSunglasses | kGoldChain | kGlitter | kPurpleJacket},
+         .outfit = kSunglasses | kGoldChain | kGlitter | kSequinSuit},
         // The gym-goer: a red-brown boxer with a white chest, a big chest and a short nose; headband,
         // dumbbell in the mouth.
         {.code = "B7", .level = 7, .coat = c(0xb9612f), .belly = c(0xfbf1e6), .accent = c(0x6d3518),
@@ -113,16 +114,19 @@ std::vector<DogLook> buildLooks() {
          .backdrop = c(0xd6def7), .bodyHeight = 12.5, .legLength = 15.0, .headSize = 11.5, .ears = E::Tall,
          .tail = T::Curl,
          .saddle = true, .stage = S::Space, .outfit = kHelmet | kSpaceSuit | kJetpack | kStars | kFlag},
-        // The gourmet guard: three heads on a round lilac-grey body, tongues out; chef's hats, a napkin,
-        // a fork.
+        // The gourmet guard: three heads side by side along a round lilac-grey body, each in its own
+        // chef's hat, tongues out; a napkin, a fork.
         {.code = "G8", .level = 8, .coat = c(0xaaa5cb), .belly = c(0xe6e4f3), .accent = c(0x7a769f),
          .backdrop = c(0xfbe7d1), .bodyLength = 24.0, .bodyHeight = 15.5, .legLength = 11.0, .legWidth = 5.0,
-         .headSize = 10.5, .ears = E::Floppy, .tail = T::Curl, .heads = 3, .fat = 0.8,
+         .headSize = 10.5, .ears = E::Floppy, .tail = T::Curl, .heads = 3, .headLayout = HeadLayout::Row,
+         .fat = 0.8,
          .outfit = kChefHat | kBib | kTongue | kFork},
-        // The demon king of many heads: purple, horned, crowned and caped.
+        // The demon king of countless heads: eight horned heads fanned out over its shoulders, the
+        // crowned one in front; purple and caped.
         {.code = "H8", .level = 8, .coat = c(0x9477b8), .belly = c(0xdccdef), .accent = c(0x5f4586),
          .backdrop = c(0xe6d8f2), .bodyLength = 25.0, .bodyHeight = 14.0, .legLength = 14.0, .legWidth = 4.8,
-         .headSize = 10.0, .tail = T::Devil, .heads = 5, .outfit = kCrown | kHorns | kCape | kFangs | kBrows},
+         .headSize = 10.0, .tail = T::Devil, .heads = 8, .headLayout = HeadLayout::Fan,
+         .outfit = kCrown | kHorns | kCape | kFangs | kBrows},
         // clang-format on
     };
 }

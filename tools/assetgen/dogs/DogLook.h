@@ -15,7 +15,10 @@ enum class Stance { Four, Upright };
 // What the free front paws of an upright form do: hold something before the chest, or flex.
 enum class Arms { Hold, Flex };
 // What stands behind the form in its evolution picture and its collection icon.
-enum class Stage { Meadow, Branch, DanceFloor, Lab, Space };
+enum class Stage { Meadow, Grassland, Branch, DanceFloor, Lab, Space };
+// How the heads of a many-headed form sit: bunched behind the main one, side by side along the
+// back (each with room for its hat), or fanned out over the shoulders.
+enum class HeadLayout { Cluster, Row, Fan };
 
 // What a form wears and carries; each one is drawn by DogOutfit.
 enum Outfit : std::uint64_t {
@@ -69,7 +72,7 @@ enum Outfit : std::uint64_t {
     kCape = 1ull << 48,
     kBrows = 1ull << 49,
     kFlag = 1ull << 50,
-    kPurpleJacket = 1ull << 52,
+    kSequinSuit = 1ull << 52,
     kCrest = 1ull << 53,
 };
 
@@ -95,6 +98,7 @@ struct DogLook {
     TailShape tail = TailShape::Curl;
     bool scruffy = false;
     int heads = 1;
+    HeadLayout headLayout = HeadLayout::Cluster;
     double muscle = 0.0;
     double fat = 0.0;
     Stance stance = Stance::Four;

@@ -27,7 +27,7 @@ const std::vector<DogOutfit::Part>& DogOutfit::parts() {
         {kGlow, Depth::Behind, &DogOutfit::glow},
         {kSpaceSuit, Depth::Body, &DogOutfit::spaceSuit},
         {kJetpack, Depth::Body, &DogOutfit::jetpack},
-        {kPurpleJacket, Depth::Body, &DogOutfit::purpleJacket},
+        {kSequinSuit, Depth::Body, &DogOutfit::sequinSuit},
         {kSparkleJacket, Depth::Body, &DogOutfit::sparkleJacket},
         {kTankTop, Depth::Body, &DogOutfit::tankTop},
         {kShirtTie, Depth::Body, &DogOutfit::shirtAndTie},
@@ -253,13 +253,52 @@ void DogOutfit::jetpack(const Pen&, const HeadPlace&) const {
     pen_.outlined(kRed, line_);
 }
 
-void DogOutfit::purpleJacket(const Pen&, const HeadPlace&) const {
-    jacket(Rgb::hex(0xa27ad6), -3.0, 0.45, [&] {
-        shirtFront();
-        for (int i = 0; i < 9; ++i) {
-            const Point p = sk_.onBody(-0.75 + 0.14 * i, (i % 3 - 1) * 0.45);
-            DogBackdrop::sparklePath(pen_, p.x, p.y, 1.6);
-            pen_.fill(Rgb::hex(0xfff0a8));
+void DogOutfit::sequinSuit(const Pen&, const HeadPlace&) const {
+    // A stage suit sewn all over with sequins, some catching the light, open in a deep V at the
+    // chest over a white shirt and a black bow tie, with wide satin lapels and two gold buttons.
+    const Rgb cloth = Rgb::hex(0x8f5fd0);
+    const Rgb satin = Rgb::hex(0x3b2266);
+    jacket(cloth, -3.0, 0.45, [&] {
+        for (int row = 0; row < 8; ++row) {
+            for (int col = 0; col < 14; ++col) {
+                const double u = -1.05 + 0.115 * col + (row % 2) * 0.057;
+                if (u > 0.3) {
+                    continue;
+                }
+                const Point p = sk_.onBody(u, -1.0 + 0.28 * row);
+                pen_.circle(p.x, p.y, 1.25);
+                pen_.fill((row + col) % 3 == 0 ? cloth.lighter(0.5) : cloth.darker(0.15));
+                if ((row * 5 + col * 3) % 6 == 0) {
+                    DogBackdrop::sparklePath(pen_, p.x, p.y, 2.1);
+                    pen_.fill(kWhite);
+                }
+            }
+        }
+        const auto at = [&](double u, double v) { return sk_.onBody(u, v); };
+        // The V sits behind the locks that hang over the front of the chest.
+        const Point top0 = at(-0.45, -0.9);
+        const Point top1 = at(-0.02, -0.98);
+        const Point tip = at(-0.27, 0.4);
+        const Point out0 = at(-0.66, -0.15);
+        const Point out1 = at(0.26, -0.7);
+        pen_.polygon({top0.x, top0.y, top1.x, top1.y, tip.x, tip.y});
+        pen_.fill(kWhite);
+        pen_.polygon({top0.x, top0.y, tip.x, tip.y, out0.x, out0.y});
+        pen_.outlined(satin, line_);
+        pen_.polygon({top1.x, top1.y, out1.x, out1.y, tip.x, tip.y});
+        pen_.outlined(satin, line_);
+        cairo_move_to(cr_, (top1.x + out1.x) / 2.0, (top1.y + out1.y) / 2.0);
+        cairo_line_to(cr_, tip.x, tip.y);
+        pen_.stroke(satin.lighter(0.55), 0.8);
+        const Point bow = at(-0.23, -0.66);
+        pen_.polygon({bow.x, bow.y, bow.x - 3.4, bow.y - 2.1, bow.x - 3.4, bow.y + 2.1});
+        pen_.outlined(kInk, line_);
+        pen_.polygon({bow.x, bow.y, bow.x + 3.4, bow.y - 2.1, bow.x + 3.4, bow.y + 2.1});
+        pen_.outlined(kInk, line_);
+        for (double v : {0.55, 0.85}) {
+            const Point b = at(-0.2, v);
+            pen_.circle(b.x, b.y, 1.2);
+            pen_.outlined(kGold, line_);
         }
     });
 }

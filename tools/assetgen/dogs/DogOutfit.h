@@ -52,7 +52,7 @@ class DogOutfit {
     void glow(const Pen& pen, const HeadPlace& head) const;
     void spaceSuit(const Pen& pen, const HeadPlace& head) const;
     void jetpack(const Pen& pen, const HeadPlace& head) const;
-    void purpleJacket(const Pen& pen, const HeadPlace& head) const;
+    void sequinSuit(const Pen& pen, const HeadPlace& head) const;
     void sparkleJacket(const Pen& pen, const HeadPlace& head) const;
     void tankTop(const Pen& pen, const HeadPlace& head) const;
     void shirtAndTie(const Pen& pen, const HeadPlace& head) const;

@@ -13,6 +13,7 @@ struct Point {
 // Where one head sits, in dog units; its local frame is a head of radius 10 facing left.
 struct HeadPlace {
     Point centre;
+    Point neckBase;       // where its neck leaves the body
     double angle = 0.0;   // radians; negative turns the snout down
     double scale = 1.0;   // dog units per head unit
     double shade = 0.0;   // 0 for the head in front, more for heads further back

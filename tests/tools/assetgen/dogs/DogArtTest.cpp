@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tools/assetgen/dogs/DogArt.h"
+#include "tools/assetgen/dogs/DogFigure.h"
 #include "tools/assetgen/dogs/DogLook.h"
 #include "tools/assetgen/dogs/DogPainter.h"
 
@@ -129,6 +130,38 @@ TEST(DogArt, PosesOfAFormDifferAndShareTheGround) {
         EXPECT_NEAR(inkOf(walk).lowestRow, ground, 1);
         EXPECT_NEAR(inkOf(eat).lowestRow, ground, 1);
     }
+}
+
+// A head laid out in a row or a fan must be seen, and counted, as a head of its own: none may sit
+// mostly behind another, in any pose. Heads in a row stand side by side, so that the hat each one
+// wears rises clear of its neighbours' instead of behind them.
+TEST(DogArt, HeadsLaidOutApartStandClearOfEachOther) {
+    int forms = 0;
+    for (const assetgen::DogLook& look : assetgen::dogLooks()) {
+        if (look.headLayout == assetgen::HeadLayout::Cluster) {
+            continue;
+        }
+        ++forms;
+        for (DogPose pose : kPoses) {
+            SCOPED_TRACE(look.code + " pose " + std::to_string(static_cast<int>(pose)));
+            const assetgen::DogFigure figure(look, pose);
+            const auto& heads = figure.skeleton().heads;
+            ASSERT_EQ(static_cast<int>(heads.size()), look.heads);
+            for (std::size_t i = 0; i < heads.size(); ++i) {
+                for (std::size_t j = i + 1; j < heads.size(); ++j) {
+                    const double dx = std::abs(heads[i].centre.x - heads[j].centre.x);
+                    const double d = std::hypot(dx, heads[i].centre.y - heads[j].centre.y);
+                    const double radii = 10.0 * (heads[i].scale + heads[j].scale);
+                    if (look.headLayout == assetgen::HeadLayout::Row) {
+                        EXPECT_GE(dx, 0.85 * radii) << "heads " << i << " and " << j;
+                    } else {
+                        EXPECT_GE(d, 0.9 * radii) << "heads " << i << " and " << j;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(forms, 2);  // the three-headed gourmet guard and the demon king of countless heads
 }
 
 TEST(DogArt, NoTwoFormsLookAlike) {

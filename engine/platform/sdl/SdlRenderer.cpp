@@ -1,0 +1,523 @@
+#include "engine/platform/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/director/Director.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kQuadIndices[6] = {0, 1, 2, 2, 1, 3};
+
+SDL_BlendMode premultipliedAlpha() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+Rect intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.getMinX(), b.getMinX()), y0 = std::max(a.getMinY(), b.getMinY());
+    const float x1 = std::min(a.getMaxX(), b.getMaxX()), y1 = std::min(a.getMaxY(), b.getMaxY());
+    return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+}
+
+SDL_Vertex vertex(const Vec2& position, const Vec2& uv, Color4B color) {
+    SDL_Vertex v;
+    v.position = SDL_FPoint{position.x, position.y};
+    v.color = SDL_Color{color.r, color.g, color.b, color.a};
+    v.tex_coord = SDL_FPoint{uv.x, uv.y};
+    return v;
+}
+
+// Where a label's texture of w x h lands, in the order of TextureQuad's corners.
+std::array<Vec2, 4> labelCorners(const LabelDraw& label, float w, float h) {
+    float x = 0;
+    if (label.hAlignment == TextHAlignment::Center) x = (label.size.width - w) / 2;
+    if (label.hAlignment == TextHAlignment::Right) x = label.size.width - w;
+    float top = label.size.height;
+    if (label.vAlignment == TextVAlignment::Center) top = (label.size.height + h) / 2;
+    if (label.vAlignment == TextVAlignment::Bottom) top = h;
+    const AffineTransform& t = label.transform;
+    return {t.apply(Vec2(x, top - h)), t.apply(Vec2(x + w, top - h)), t.apply(Vec2(x, top)),
+            t.apply(Vec2(x + w, top))};
+}
+
+// A clip rectangle in output pixels as applyTarget rounds it.
+FrameRecord::Area roundedArea(const Rect& clip) {
+    return {static_cast<int>(std::lround(clip.getMinX())), static_cast<int>(std::lround(clip.getMinY())),
+            static_cast<int>(std::lround(clip.getMaxX())), static_cast<int>(std::lround(clip.getMaxY()))};
+}
+
+bool sameViewport(const Viewport& a, const Viewport& b) {
+    return a.design() == b.design() && a.frame() == b.frame();
+}
+
+// Redrawing a few rectangles that cover most of the output costs more than
+// drawing it whole.
+constexpr double kWholeFrameShare = 0.6;
+
+// Frames between two pictures of the unchanged calls.
+constexpr int kKeptCooldownFrames = 30;
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<SdlFontCache> fonts)
+    : renderer_(renderer), textures_(renderer, std::move(fonts)), path_(defaultDrawPath()) {
+    SDL_RendererInfo info;
+    softwareOutput_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (SDL_Texture* texture : layerPool_) {
+        if (texture) SDL_DestroyTexture(texture);
+    }
+    if (canvas_) SDL_DestroyTexture(canvas_);
+    if (scratch_) SDL_DestroyTexture(scratch_);
+    if (kept_) SDL_DestroyTexture(kept_);
+}
+
+SdlRenderer::DrawPath SdlRenderer::defaultDrawPath() {
+    const char* path = std::getenv("WANKO_DRAW_PATH");
+    return path && std::strcmp(path, "immediate") == 0 ? DrawPath::Immediate : DrawPath::Retained;
+}
+
+void SdlRenderer::setDrawPath(DrawPath path) {
+    if (path == path_) return;
+    path_ = path;
+    previous_.clear();
+    invalidated_ = true;
+}
+
+void SdlRenderer::beginFrame(const Rect& visible) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    frameViewport_ = Viewport(visible, Size(static_cast<float>(w), static_cast<float>(h)));
+    if (path_ == DrawPath::Retained) {
+        // The calls are kept until endFrame, which draws what changed.
+        targets_.assign(1, Target{nullptr, frameViewport_, {}});
+        record_.clear();
+        recordClips_.clear();
+        recordClipDepth_.assign(1, 0);
+        recording_ = true;
+        return;
+    }
+    frameChanged_ = true;
+    targets_.assign(1, Target{nullptr, frameViewport_, {}});
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    fillBlack(nullptr);
+}
+
+void SdlRenderer::endFrame() {
+    if (recording_) {
+        recording_ = false;
+        drawChanges();
+    }
+    closeLayers();
+    textures_.endFrame();
+}
+
+SDL_Texture* SdlRenderer::targetTexture(SDL_Texture*& slot, int width, int height) {
+    if (slot) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(slot, nullptr, nullptr, &w, &h);
+        if (w == width && h == height) return slot;
+        SDL_DestroyTexture(slot);
+    }
+    slot = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (slot) {
+        SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(slot, SDL_ScaleModeNearest);
+    }
+    // What a new canvas holds is undefined.
+    if (&slot == &canvas_) invalidated_ = true;
+    return slot;
+}
+
+void SdlRenderer::fillBlack(const SDL_Rect* rect) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (rect) {
+        SDL_RenderFillRect(renderer_, rect);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::closeLayers() {
+    // Layers left open by a drawing fault are closed so that drawing goes on at the bottom.
+    if (targets_.size() > 1) {
+        targets_.resize(1);
+        applyTarget();
+    }
+}
+
+std::size_t SdlRenderer::keptStart(int width, int height) {
+    const std::size_t same = record_.sameStart(previous_);
+    if (keptCalls_ > same) keptCalls_ = 0;
+    // Kept again only after a while, so that a start that changes every frame
+    // does not cost a picture every frame.
+    if (keptCalls_ == 0 && same > 0 && keptCooldown_ == 0) {
+        SDL_Texture* kept = targetTexture(kept_, width, height);
+        if (!kept) return 0;
+        targets_.assign(1, Target{kept, frameViewport_, {}});
+        applyTarget();
+        fillBlack(nullptr);
+        record_.replay(*this, nullptr, 0, same);
+        closeLayers();
+        keptCalls_ = same;
+        keptCooldown_ = kKeptCooldownFrames;
+    }
+    return keptCalls_;
+}
+
+void SdlRenderer::drawChanges() {
+    const int w = static_cast<int>(frameViewport_.frame().width),
+              h = static_cast<int>(frameViewport_.frame().height);
+    SDL_Texture* target = nullptr;
+    if (!softwareOutput_) {
+        // A frame with layers (a transition, a grid effect) is drawn whole
+        // straight onto the output, as the immediate path does: the frames
+        // around it are drawn whole anyway. So is every frame when no canvas
+        // can be made. The canvas is then out of date.
+        target = record_.hasLayers() ? nullptr : targetTexture(canvas_, w, h);
+        if (!target) {
+            previous_.clear();
+            invalidated_ = true;
+            frameChanged_ = true;
+            SDL_SetRenderTarget(renderer_, nullptr);
+            targets_.assign(1, Target{nullptr, frameViewport_, {}});
+            applyTarget();
+            fillBlack(nullptr);
+            record_.replay(*this, nullptr);
+            closeLayers();
+            return;
+        }
+    }
+    const FrameRecord::Area whole{0, 0, w, h};
+    const bool redrawAll = invalidated_ || !sameViewport(frameViewport_, lastViewport_) ||
+                           record_.hasLayers() || previous_.hasLayers();
+    std::vector<FrameRecord::Area> areas;
+    if (redrawAll) {
+        areas.push_back(whole);
+    } else {
+        long long changed = 0;
+        for (const FrameRecord::Area& area : record_.changes(previous_)) {
+            const FrameRecord::Area inside = area.intersect(whole);
+            if (inside.empty()) continue;
+            areas.push_back(inside);
+            changed += inside.pixels();
+        }
+        if (static_cast<double>(changed) > kWholeFrameShare * static_cast<double>(whole.pixels())) {
+            areas.assign(1, whole);
+        }
+    }
+    invalidated_ = false;
+    lastViewport_ = frameViewport_;
+    frameChanged_ = !areas.empty();
+    // The software renderer clips scaled copies by moving their source to
+    // whole pixels, which shifts what they sample; so at any scale but 1 a
+    // changed area is drawn unclipped onto a scratch texture and copied out,
+    // starting from the kept picture of the calls that stayed the same.
+    const bool scaledSoftware =
+        softwareOutput_ && (frameViewport_.scaleX() != 1.0f || frameViewport_.scaleY() != 1.0f);
+    std::size_t first = 0;
+    if (redrawAll || !scaledSoftware) {
+        keptCalls_ = 0;
+    } else {
+        first = keptStart(w, h);
+    }
+    if (keptCooldown_ > 0) --keptCooldown_;
+    for (const FrameRecord::Area& area : areas) {
+        const bool all = area == whole;
+        SDL_Texture* scratch = !all && scaledSoftware ? targetTexture(scratch_, w, h) : nullptr;
+        std::vector<Rect> clips;
+        if (!all && !scratch) {
+            clips.emplace_back(static_cast<float>(area.x0), static_cast<float>(area.y0),
+                               static_cast<float>(area.x1 - area.x0), static_cast<float>(area.y1 - area.y0));
+        }
+        targets_.assign(1, Target{scratch ? scratch : target, frameViewport_, std::move(clips)});
+        applyTarget();
+        const SDL_Rect rect{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
+        const bool fromKept = scratch && first > 0;
+        if (fromKept) {
+            SDL_RenderCopy(renderer_, kept_, &rect, &rect);
+        } else {
+            fillBlack(&rect);
+        }
+        record_.replay(*this, all ? nullptr : &area, fromKept ? first : 0);
+        closeLayers();
+        if (scratch) {
+            SDL_SetRenderTarget(renderer_, target);
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_RenderCopy(renderer_, scratch, &rect, &rect);
+        }
+    }
+    std::swap(previous_, record_);
+    if (target && frameChanged_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, target, nullptr, nullptr);
+    }
+    targets_.assign(1, Target{nullptr, frameViewport_, {}});
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SdlRenderer::drawFrame(Director& director, const Rect& visible) {
+    beginFrame(visible);
+    director.drawScene(*this);
+    endFrame();
+    return frameChanged_;
+}
+
+FrameRecord::Area SdlRenderer::recordClip() const {
+    const FrameRecord::Area whole{0, 0, static_cast<int>(frameViewport_.frame().width),
+                                  static_cast<int>(frameViewport_.frame().height)};
+    if (recordClipDepth_.size() > 1 || recordClips_.empty()) return whole;
+    return roundedArea(recordClips_.back()).intersect(whole);
+}
+
+FrameRecord::Area SdlRenderer::touched(const std::array<Vec2, 4>& corners) const {
+    const FrameRecord::Area clip = recordClip();
+    if (recordClipDepth_.size() > 1) return clip;  // a frame with layers is drawn whole
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 p = frameViewport_.toFrame(corners[i]);
+        if (i == 0 || p.x < x0) x0 = p.x;
+        if (i == 0 || p.y < y0) y0 = p.y;
+        if (i == 0 || p.x > x1) x1 = p.x;
+        if (i == 0 || p.y > y1) y1 = p.y;
+    }
+    // A pixel of margin for the rasterisers' rounding at the edges.
+    const FrameRecord::Area bounds{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+                                   static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1};
+    return bounds.intersect(clip);
+}
+
+void SdlRenderer::applyTarget() {
+    const Target& target = targets_.back();
+    SDL_SetRenderTarget(renderer_, target.texture);
+    if (target.clips.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Rect& clip = target.clips.back();
+    const int x0 = static_cast<int>(std::lround(clip.getMinX())),
+              y0 = static_cast<int>(std::lround(clip.getMinY()));
+    const int x1 = static_cast<int>(std::lround(clip.getMaxX())),
+              y1 = static_cast<int>(std::lround(clip.getMaxY()));
+    const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void SdlRenderer::geometry(SDL_Texture* texture, const std::array<Vec2, 4>& corners,
+                           const std::array<Vec2, 4>& uv, Color4B color) {
+    const Target& target = targets_.back();
+    if (!target.clips.empty() &&
+        (target.clips.back().size.width < 0.5f || target.clips.back().size.height < 0.5f)) {
+        return;  // clipped away entirely
+    }
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) vertices[i] = vertex(target.viewport.toFrame(corners[i]), uv[i], color);
+    SDL_RenderGeometry(renderer_, texture, vertices, 4, kQuadIndices, 6);
+}
+
+void SdlRenderer::drawTexture(const TextureQuad& quad) {
+    if (targets_.empty() || quad.opacity == 0) return;
+    const SdlTextureCache::Texture texture = textures_.image(quad.texture);
+    if (!texture) return;
+    if (recording_) {
+        record_.addTexture(quad, touched(quad.vertices), recordClip());
+        return;
+    }
+    const float tw = static_cast<float>(texture.width), th = static_cast<float>(texture.height);
+    const float x0 = quad.source.getMinX() / tw, y0 = quad.source.getMinY() / th;
+    const float x1 = quad.source.getMaxX() / tw, y1 = quad.source.getMaxY() / th;
+    std::array<Vec2, 4> uv;
+    if (quad.rotated) {
+        // The region holds the picture turned a quarter clockwise: the picture's
+        // bottom-left corner sits at the region's top-left, its top-left at the top-right.
+        uv = {Vec2(x0, y0), Vec2(x0, y1), Vec2(x1, y0), Vec2(x1, y1)};
+    } else {
+        uv = {Vec2(x0, y1), Vec2(x1, y1), Vec2(x0, y0), Vec2(x1, y0)};
+    }
+    geometry(texture.texture, quad.vertices, uv, Color4B(quad.color, quad.opacity));
+}
+
+void SdlRenderer::drawSolid(const SolidQuad& quad) {
+    if (targets_.empty() || quad.color.a == 0) return;
+    if (recording_) {
+        record_.addSolid(quad, touched(quad.vertices), recordClip());
+        return;
+    }
+    geometry(nullptr, quad.vertices, {}, quad.color);
+}
+
+void SdlRenderer::drawLabel(const LabelDraw& label) {
+    if (targets_.empty() || label.opacity == 0) return;
+    const SdlTextureCache::Texture texture = textures_.text(label);
+    if (!texture) return;
+    const std::array<Vec2, 4> corners =
+        labelCorners(label, static_cast<float>(texture.width), static_cast<float>(texture.height));
+    if (recording_) {
+        record_.addLabel(label, touched(corners), recordClip());
+        return;
+    }
+    const std::array<Vec2, 4> uv = {Vec2(0, 1), Vec2(1, 1), Vec2(0, 0), Vec2(1, 0)};
+    geometry(texture.texture, corners, uv, Color4B(label.color, label.opacity));
+}
+
+void SdlRenderer::pushClip(const Rect& rect) {
+    if (targets_.empty()) return;
+    if (recording_) {
+        record_.addPushClip(rect);
+        ++recordClipDepth_.back();
+        if (recordClipDepth_.size() > 1) return;
+        const Rect pixels = frameViewport_.toFrame(rect);
+        recordClips_.push_back(intersect(
+            pixels, recordClips_.empty() ? Rect(Vec2(), frameViewport_.frame()) : recordClips_.back()));
+        return;
+    }
+    Target& target = targets_.back();
+    Rect pixels = target.viewport.toFrame(rect);
+    const Rect whole(Vec2(), target.viewport.frame());
+    pixels = intersect(pixels, target.clips.empty() ? whole : target.clips.back());
+    target.clips.push_back(pixels);
+    applyTarget();
+}
+
+void SdlRenderer::popClip() {
+    if (recording_) {
+        // A pop with nothing to pop is left out: replayed, it would take away
+        // the clip to the changed area.
+        if (recordClipDepth_.back() == 0) return;
+        record_.addPopClip();
+        --recordClipDepth_.back();
+        if (recordClipDepth_.size() == 1) recordClips_.pop_back();
+        return;
+    }
+    if (targets_.empty() || targets_.back().clips.empty()) return;
+    targets_.back().clips.pop_back();
+    applyTarget();
+}
+
+SDL_Texture* SdlRenderer::layerTexture(std::size_t depth, int width, int height) {
+    if (layerPool_.size() <= depth) layerPool_.resize(depth + 1, nullptr);
+    SDL_Texture*& texture = layerPool_[depth];
+    if (texture) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        if (w != width || h != height) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
+    }
+    if (!texture) {
+        texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!texture) return nullptr;
+        // What is drawn with blending onto a transparent layer comes out with
+        // premultiplied colour; renderers without custom blending (the software
+        // one) composite it with plain blending, a touch darker at soft edges.
+        if (!premultipliedBlend_ || SDL_SetTextureBlendMode(texture, premultipliedAlpha()) != 0) {
+            premultipliedBlend_ = false;
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        }
+    }
+    return texture;
+}
+
+void SdlRenderer::beginLayer() {
+    if (targets_.empty()) return;
+    if (recording_) {
+        record_.addBeginLayer();
+        recordClipDepth_.push_back(0);
+        return;
+    }
+    const Viewport& screen = targets_.front().viewport;
+    const int w = std::max(1, static_cast<int>(std::lround(kDesignWidth * screen.scaleX())));
+    const int h = std::max(1, static_cast<int>(std::lround(kDesignHeight * screen.scaleY())));
+    SDL_Texture* texture = layerTexture(targets_.size(), w, h);
+    // Without a texture the layer's content is drawn straight onto the target below.
+    Target layer{texture ? texture : targets_.back().texture,
+                 texture ? Viewport(Rect(0, 0, kDesignWidth, kDesignHeight),
+                                    Size(static_cast<float>(w), static_cast<float>(h)))
+                         : targets_.back().viewport,
+                 {}};
+    targets_.push_back(layer);
+    applyTarget();
+    if (texture) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+}
+
+void SdlRenderer::endLayer(const LayerComposite& composite) {
+    if (recording_) {
+        if (recordClipDepth_.size() < 2) return;
+        record_.addEndLayer(composite);
+        recordClipDepth_.pop_back();
+        return;
+    }
+    if (targets_.size() < 2) return;
+    SDL_Texture* texture = targets_.back().texture;
+    targets_.pop_back();
+    const bool ownTexture = texture && texture != targets_.back().texture;
+    applyTarget();
+    if (!ownTexture || composite.opacity == 0) return;
+
+    const int cols = std::max(1, composite.cols), rows = std::max(1, composite.rows);
+    const std::size_t vertexCount = static_cast<std::size_t>(cols + 1) * static_cast<std::size_t>(rows + 1);
+    const bool moved = composite.vertices.size() == vertexCount;
+    const std::uint8_t o = composite.opacity;
+    const Color4B color = premultipliedBlend_ ? Color4B(o, o, o, o) : Color4B(255, 255, 255, o);
+    const Viewport& viewport = targets_.back().viewport;
+
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(vertexCount);
+    for (int j = 0; j <= rows; ++j) {
+        for (int i = 0; i <= cols; ++i) {
+            const Vec2 regular(kDesignWidth * static_cast<float>(i) / static_cast<float>(cols),
+                               kDesignHeight * static_cast<float>(j) / static_cast<float>(rows));
+            const Vec2 at =
+                (moved ? composite.vertices[static_cast<std::size_t>(j) * static_cast<std::size_t>(cols + 1) +
+                                            static_cast<std::size_t>(i)]
+                       : regular) +
+                composite.offset;
+            // Whole pixels, so that neighbouring tiles meet without a seam on rasterisers
+            // that fill shared edges by their own rounding (the software one does).
+            const Vec2 pixel = viewport.toFrame(at);
+            vertices.push_back(vertex(Vec2(std::round(pixel.x), std::round(pixel.y)),
+                                      Vec2(regular.x / kDesignWidth, 1 - regular.y / kDesignHeight), color));
+        }
+    }
+    std::vector<int> indices;
+    indices.reserve(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows) * 6);
+    const std::size_t cells = static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows);
+    const bool allVisible = composite.cellVisible.size() != cells;
+    for (int j = 0; j < rows; ++j) {
+        for (int i = 0; i < cols; ++i) {
+            if (!allVisible &&
+                !composite.cellVisible[static_cast<std::size_t>(j) * static_cast<std::size_t>(cols) +
+                                       static_cast<std::size_t>(i)])
+                continue;
+            const int bl = j * (cols + 1) + i, br = bl + 1, tl = bl + cols + 1, tr = tl + 1;
+            indices.insert(indices.end(), {bl, br, tl, tl, br, tr});
+        }
+    }
+    if (indices.empty()) return;
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+}  // namespace engine

@@ -1,0 +1,179 @@
+#include "engine/platform/sdl/SdlTextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/platform/sdl/SdlFontCache.h"
+#include "engine/platform/sdl/TextLayout.h"
+
+namespace engine {
+
+namespace {
+
+// Text keys start with a byte no file name has, so they never meet an image's.
+constexpr char kTextKeyMark = '\x01';
+
+int alignOffset(TextHAlignment alignment, int room) {
+    switch (alignment) {
+        case TextHAlignment::Left:
+            return 0;
+        case TextHAlignment::Center:
+            return room / 2;
+        case TextHAlignment::Right:
+            return room;
+    }
+    return 0;
+}
+
+}  // namespace
+
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, std::shared_ptr<SdlFontCache> fonts)
+    : renderer_(renderer), fonts_(std::move(fonts)) {}
+
+SdlTextureCache::~SdlTextureCache() {
+    clear();
+}
+
+void SdlTextureCache::clear() {
+    for (auto& [key, entry] : entries_) {
+        if (entry.texture.texture) SDL_DestroyTexture(entry.texture.texture);
+    }
+    entries_.clear();
+}
+
+SdlTextureCache::Texture SdlTextureCache::use(Entry& entry) {
+    entry.lastUsed = frame_;
+    return entry.texture;
+}
+
+SdlTextureCache::Texture SdlTextureCache::image(const std::string& file) {
+    if (auto found = entries_.find(file); found != entries_.end()) return use(found->second);
+    Texture loaded = loadImage(file);
+    if (!loaded) return loaded;
+    return use(entries_[file] = Entry{loaded, 0, frame_});
+}
+
+SdlTextureCache::Texture SdlTextureCache::loadImage(const std::string& file) {
+    auto fail = [&](const std::string& why) {
+        if (reported_.insert(file).second) Log::error("image \"%s\": %s", file.c_str(), why.c_str());
+        return Texture{};
+    };
+    const std::string path = FileUtils::getInstance().fullPathForFilename(file);
+    if (path.empty()) return fail("no such file");
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    if (!surface) return fail(IMG_GetError());
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    Texture result{texture, surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (!texture) return fail(SDL_GetError());
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return result;
+}
+
+std::string SdlTextureCache::textKey(const LabelDraw& label) {
+    const int wrap = label.dimensions.width > 0 ? static_cast<int>(label.dimensions.width) : 0;
+    std::string key(1, kTextKeyMark);
+    key += label.fontFile;
+    key += '\0';
+    key += std::to_string(label.fontSize) + '\0' + std::to_string(wrap) + '\0' +
+           std::to_string(static_cast<int>(label.hAlignment)) + '\0';
+    key += label.text;
+    return key;
+}
+
+SdlTextureCache::Texture SdlTextureCache::text(const LabelDraw& label) {
+    if (label.text.empty()) return {};
+    const std::string key = textKey(label);
+    if (auto found = entries_.find(key); found != entries_.end()) return use(found->second);
+    Texture rendered = renderText(label);
+    if (!rendered) return rendered;
+    return use(entries_[key] = Entry{rendered, 0, frame_});
+}
+
+SdlTextureCache::Texture SdlTextureCache::renderText(const LabelDraw& label) {
+    TTF_Font* font = fonts_->font(label.fontFile, label.fontSize);
+    if (!font) return {};
+    const TextLayout layout(font, label.text, label.dimensions.width);
+    const Size measured = layout.size();
+    const int width = std::max(static_cast<int>(measured.width), static_cast<int>(label.dimensions.width));
+    const int height = static_cast<int>(measured.height);
+    if (width <= 0 || height <= 0) return {};
+
+    SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!page) return {};
+    // White everywhere; the glyphs only set the alpha. Lines may overlap a little
+    // when a font's line skip is below its height, so coverage is merged, not copied.
+    SDL_FillRect(page, nullptr, SDL_MapRGBA(page->format, 255, 255, 255, 0));
+    const SDL_Color white{255, 255, 255, 255};
+    int y = 0;
+    for (const TextLayout::Line& line : layout.lines()) {
+        if (!line.text.empty()) {
+            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, line.text.c_str(), white);
+            SDL_Surface* converted =
+                glyphs ? SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+            if (converted) {
+                const int x0 = alignOffset(label.hAlignment, width - line.width);
+                for (int row = 0; row < converted->h && y + row < height; ++row) {
+                    const auto* src = reinterpret_cast<const Uint32*>(
+                        static_cast<const Uint8*>(converted->pixels) + row * converted->pitch);
+                    auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(page->pixels) +
+                                                          (y + row) * page->pitch);
+                    for (int col = 0; col < converted->w; ++col) {
+                        const int x = x0 + col;
+                        if (x < 0 || x >= width) continue;
+                        const Uint32 a = std::max(src[col] >> 24, dst[x] >> 24);
+                        dst[x] = (a << 24) | 0x00FFFFFFu;
+                    }
+                }
+            }
+            SDL_FreeSurface(converted);
+            SDL_FreeSurface(glyphs);
+        }
+        y += layout.lineHeight();
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, page);
+    SDL_FreeSurface(page);
+    if (!texture) return {};
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return {texture, width, height};
+}
+
+void SdlTextureCache::retain(const std::string& file) {
+    image(file);
+    if (auto found = entries_.find(file); found != entries_.end()) ++found->second.holds;
+}
+
+void SdlTextureCache::release(const std::string& file) {
+    if (auto found = entries_.find(file); found != entries_.end() && found->second.holds > 0) {
+        --found->second.holds;
+    }
+}
+
+void SdlTextureCache::endFrame() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        const Entry& entry = it->second;
+        if (entry.holds == 0 && frame_ - entry.lastUsed >= kIdleFrames) {
+            SDL_DestroyTexture(entry.texture.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    ++frame_;
+}
+
+bool SdlTextureCache::isCached(const std::string& file) const {
+    return entries_.contains(file);
+}
+
+bool SdlTextureCache::isCached(const LabelDraw& label) const {
+    return entries_.contains(textKey(label));
+}
+
+}  // namespace engine

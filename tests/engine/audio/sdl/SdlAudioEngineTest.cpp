@@ -1,0 +1,161 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "engine/audio/sdl/SdlAudioEngine.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A mono 16-bit PCM WAV file of a sine tone.
+void writeTone(const fs::path& path, double seconds) {
+    const std::uint32_t rate = 22050;
+    const auto samples = static_cast<std::uint32_t>(seconds * rate);
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + samples * 2);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(samples * 2);
+    for (std::uint32_t i = 0; i < samples; ++i) {
+        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 0.06))));
+    }
+}
+
+class SdlAudioEngineTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // The dummy driver mixes in real time with no sound card.
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        dir = fs::temp_directory_path() / ("wanko-audio-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        writeTone(dir / "long.wav", 5.0);
+        writeTone(dir / "blip.wav", 0.02);
+        saved = FileUtils::getInstance().getSearchPaths();
+        FileUtils::getInstance().setSearchPaths({dir.string()});
+        std::string error;
+        audio = SdlAudioEngine::create(&error);
+        ASSERT_NE(audio, nullptr) << error;
+    }
+    void TearDown() override {
+        audio.reset();
+        FileUtils::getInstance().setSearchPaths(saved);
+        fs::remove_all(dir);
+    }
+
+    fs::path dir;
+    std::vector<std::string> saved;
+    std::unique_ptr<SdlAudioEngine> audio;
+};
+
+TEST_F(SdlAudioEngineTest, EffectIdsAreUniqueAndStopOnlyTheirOwnEffect) {
+    const unsigned a = audio->playEffect("long.wav", true);
+    const unsigned b = audio->playEffect("long.wav");
+    ASSERT_NE(a, 0u);
+    ASSERT_NE(b, 0u);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(audio->isEffectPlaying(a));
+    audio->stopEffect(a);
+    EXPECT_FALSE(audio->isEffectPlaying(a));
+    EXPECT_TRUE(audio->isEffectPlaying(b));
+    audio->stopAllEffects();
+    EXPECT_FALSE(audio->isEffectPlaying(b));
+}
+
+TEST_F(SdlAudioEngineTest, AnEndedEffectsIdDoesNotStopTheEffectThatReusedItsChannel) {
+    const unsigned blip = audio->playEffect("blip.wav");
+    ASSERT_NE(blip, 0u);
+    for (int i = 0; i < 200 && audio->isEffectPlaying(blip); ++i) SDL_Delay(10);
+    ASSERT_FALSE(audio->isEffectPlaying(blip)) << "a 20 ms effect ends";
+    const unsigned next = audio->playEffect("long.wav");
+    audio->stopEffect(blip);
+    EXPECT_TRUE(audio->isEffectPlaying(next));
+}
+
+TEST_F(SdlAudioEngineTest, MusicPlaysAndStops) {
+    audio->playBackgroundMusic("long.wav", true);
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    audio->stopBackgroundMusic(true);
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+}
+
+TEST_F(SdlAudioEngineTest, AMissingFileIsOneErrorLineNamingIt) {
+    LogCapture log;
+    EXPECT_EQ(audio->playEffect("gone.mp3"), 0u);
+    EXPECT_EQ(audio->playEffect("gone.mp3"), 0u);
+    audio->preloadEffect("gone.mp3");
+    audio->playBackgroundMusic("nomusic.mp3", true);
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    std::size_t lines = 0;
+    for (char c : log.text()) lines += c == '\n';
+    EXPECT_EQ(lines, 2u) << log.text();
+    EXPECT_TRUE(log.contains("\"gone.mp3\"")) << log.text();
+    EXPECT_TRUE(log.contains("\"nomusic.mp3\"")) << log.text();
+}
+
+TEST_F(SdlAudioEngineTest, PreloadsLeftForLaterAreDecodedOneAtATime) {
+    audio->preloadLater(true);
+    LogCapture log;
+    audio->preloadEffect("gone.mp3");
+    audio->preloadEffect("blip.wav");
+    EXPECT_EQ(log.text(), "") << "nothing is looked for yet";
+    EXPECT_TRUE(audio->preloadNext());
+    EXPECT_TRUE(log.contains("\"gone.mp3\"")) << log.text();
+    EXPECT_TRUE(audio->preloadNext());
+    EXPECT_FALSE(audio->preloadNext());
+    EXPECT_NE(audio->playEffect("blip.wav"), 0u);
+}
+
+TEST_F(SdlAudioEngineTest, MusicOnItsWayStartsWhenItsFileArrives) {
+    struct Case {
+        const char* what;
+        std::function<void(SdlAudioEngine&)> meanwhile;
+        bool playsOnArrival;
+    };
+    const Case cases[] = {
+        {"asked to play, then it arrives", [](SdlAudioEngine&) {}, true},
+        {"stopped before it arrives", [](SdlAudioEngine& a) { a.stopBackgroundMusic(false); }, false},
+        {"replaced by music that is there",
+         [](SdlAudioEngine& a) { a.playBackgroundMusic("long.wav", true); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        audio->stopBackgroundMusic(true);
+        fs::remove(dir / "late.wav");
+        LogCapture log;
+        audio->expect("late.wav");
+        audio->preloadBackgroundMusic("late.wav");
+        audio->preloadEffect("late.wav");
+        EXPECT_EQ(audio->playEffect("late.wav"), 0u);
+        audio->playBackgroundMusic("late.wav", true);
+        EXPECT_TRUE(audio->isBackgroundMusicPlaying()) << "music on its way counts as playing";
+        c.meanwhile(*audio);
+        writeTone(dir / "late.wav", 5.0);
+        audio->arrived("late.wav");
+        EXPECT_EQ(audio->isBackgroundMusicPlaying(), c.playsOnArrival);
+        EXPECT_EQ(log.text(), "") << "a file on its way is never reported missing";
+        EXPECT_NE(audio->playEffect("late.wav"), 0u) << "once there it plays as any file";
+    }
+}
+
+}  // namespace
+}  // namespace engine

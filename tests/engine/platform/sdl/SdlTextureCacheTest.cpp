@@ -1,0 +1,112 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/base/FileUtils.h"
+#include "engine/platform/sdl/SdlFontCache.h"
+#include "engine/platform/sdl/SdlTextureCache.h"
+#include "tests/engine/platform/sdl/TestFont.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SdlTextureCacheTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("wanko-cache-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(image, nullptr, 0xFFFF0000u);
+        for (const char* name : {"a.png", "b.png"}) IMG_SavePNG(image, (dir / name).string().c_str());
+        SDL_FreeSurface(image);
+        saved = FileUtils::getInstance().getSearchPaths();
+        FileUtils::getInstance().setSearchPaths({dir.string()});
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        cache = std::make_unique<SdlTextureCache>(renderer, std::make_shared<SdlFontCache>());
+    }
+    void TearDown() override {
+        cache.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        FileUtils::getInstance().setSearchPaths(saved);
+        fs::remove_all(dir);
+    }
+    void idle(std::uint64_t frames) {
+        for (std::uint64_t i = 0; i < frames; ++i) cache->endFrame();
+    }
+
+    fs::path dir;
+    std::vector<std::string> saved;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SdlTextureCache> cache;
+};
+
+TEST_F(SdlTextureCacheTest, ImagesAreLoadedOnceAndReleasedWhenNothingDrawsOrHoldsThem) {
+    const SdlTextureCache::Texture a = cache->image("a.png");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a.width, 8);
+    EXPECT_EQ(a.height, 4);
+    EXPECT_EQ(cache->image("a.png").texture, a.texture);
+    cache->retain("b.png");
+
+    // Drawn every frame: kept.
+    for (std::uint64_t i = 0; i < SdlTextureCache::kIdleFrames * 2; ++i) {
+        cache->image("a.png");
+        cache->endFrame();
+    }
+    EXPECT_TRUE(cache->isCached("a.png"));
+    idle(SdlTextureCache::kIdleFrames - 1);
+    EXPECT_TRUE(cache->isCached("a.png"));
+    idle(1);
+    EXPECT_FALSE(cache->isCached("a.png"));
+    // Held: kept however long it is not drawn, until let go.
+    EXPECT_TRUE(cache->isCached("b.png"));
+    cache->release("b.png");
+    idle(1);
+    EXPECT_FALSE(cache->isCached("b.png"));
+    EXPECT_EQ(cache->size(), 0u);
+}
+
+TEST_F(SdlTextureCacheTest, AMissingImageIsEmptyAndNotKept) {
+    EXPECT_FALSE(cache->image("missing.png"));
+    EXPECT_FALSE(cache->isCached("missing.png"));
+}
+
+TEST_F(SdlTextureCacheTest, ALabelWhoseTextChangedFreesItsOldTexture) {
+    const std::string font = japaneseTestFont();
+    ASSERT_FALSE(font.empty()) << "no Japanese font installed";
+    LabelDraw label;
+    label.fontFile = font;
+    label.fontSize = 24;
+    // GCC 12 reports a false overlapping copy (-Wrestrict) in std::string inlined at -O2 and above.
+#ifndef __clang__
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+    label.text = "1";
+    ASSERT_TRUE(cache->text(label));
+    cache->endFrame();
+    LabelDraw changed = label;
+    changed.text = "2";
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
+    for (std::uint64_t i = 0; i < SdlTextureCache::kIdleFrames; ++i) {
+        ASSERT_TRUE(cache->text(changed));
+        cache->endFrame();
+    }
+    EXPECT_FALSE(cache->isCached(label));
+    EXPECT_TRUE(cache->isCached(changed));
+    label.text.clear();
+    EXPECT_FALSE(cache->text(label)) << "an empty text has no texture";
+}
+
+}  // namespace
+}  // namespace engine
