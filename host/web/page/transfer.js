@@ -97,8 +97,11 @@
   const status = $(".status");
   const say = (text) => (status.textContent = text);
 
-  // Keys typed in the panel are the panel's, not the game's.
+  // Keys typed in the panel are the panel's, not the game's; Escape closes it.
   for (const type of ["keydown", "keyup", "keypress"]) overlay.addEventListener(type, (e) => e.stopPropagation());
+  overlay.addEventListener("keydown", (e) => {
+    if (e.key === "Escape" && $(".question").style.display !== "flex") overlay.style.display = "none";
+  });
 
   const call = (name, types, args) => {
     const ptr = Module.ccall(name, "number", types, args);
