@@ -319,6 +319,13 @@ test("the corner button shows on every screen shape and opens the panel", async 
       await page.screenshot({path: join(site, "..", `transfer-panel-${shape}.png`)});
       await panel(page, ".close").click();
       assert.ok(!(await panel(page, ".panel").isVisible()));
+      // Escape in the panel closes it and is no Back key for the game.
+      await openPanel(page);
+      await script(page, "host");
+      await panel(page, ".save").focus();
+      await page.keyboard.press("Escape");
+      assert.ok(!(await panel(page, ".panel").isVisible()));
+      assert.doesNotMatch(await script(page, "host"), /exitAidView/);
     } finally {
       await context.close();
     }
