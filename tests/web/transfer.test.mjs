@@ -8,7 +8,7 @@ import {mkdtempSync, readFileSync, rmSync, writeFileSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {dirname, join} from "node:path";
 import {fileURLToPath} from "node:url";
-import {launch} from "./browser.mjs";
+import {browserPid, launch} from "./browser.mjs";
 import {serve} from "../../host/web/serve.mjs";
 
 const site = process.env.WANKO_WEB_SITE;
@@ -182,8 +182,10 @@ test("a save downloaded in one profile loads in a fresh one, survives a restart 
     assertLoaded(await storeOf(page), valuesOf(text), seconds);
     assert.match((await script(page, "tree")).split("\n")[1], / GameScene /);
 
-    // The loaded save is in IndexedDB: a new browser on the profile has it.
-    await context.close();
+    // The loaded save was in IndexedDB before the game started on it: a
+    // browser killed right then has it when it starts again.
+    process.kill(browserPid(profile), "SIGKILL");
+    await context.close().catch(() => {});
     context = await launch(profile);
     page = await open(context);
     assertLoaded(await storeOf(page), valuesOf(text), seconds + 10);
