@@ -52,6 +52,8 @@ class GameHooks {
         std::string line;
         // The file in the save directory that holds the replaced save.
         std::string keptFile;
+        // When the loaded (or checked) save was written, in seconds since 1970 UTC.
+        long long writtenAt = 0;
         // Set when the text itself was refused.
         std::optional<PortableSave::Refusal> refusal;
     };

@@ -217,6 +217,7 @@ std::optional<SaveTransfer::Incoming> readIncoming(const std::string& text,
         result->line = problem.line;
         return std::nullopt;
     }
+    result->writtenAt = static_cast<long long>(incoming->writtenAt);
     result->line = "the save written " + clock.formatLocal(incoming->writtenAt);
     if (incoming->corrected > 0) {
         result->line += " (" + std::to_string(incoming->corrected) + " value" +

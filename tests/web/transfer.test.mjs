@@ -177,7 +177,7 @@ test("a save downloaded in one profile loads in a fresh one, survives a restart 
     const loadedAt = Date.now();
     await loadFile(page, file);
     const question = await confirmLoad(page);
-    assert.match(question, /^いまのわんこを、\d{4}-\d\d-\d\d \d\d:\d\dに保存したデータで置きかえますか？$/);
+    assert.match(question, /^いまのわんこを、\d{4}\/\d\d\/\d\d \d\d:\d\dに保存したデータで置きかえますか？$/);
     const seconds = Math.ceil((Date.now() - loadedAt) / 1000) + 10;
     assertLoaded(await storeOf(page), valuesOf(text), seconds);
     assert.match((await script(page, "tree")).split("\n")[1], / GameScene /);
@@ -243,7 +243,8 @@ test("a save the desktop wrote loads in the page, with the time since counted", 
   try {
     const page = await open(context);
     await loadFile(page, desktopSave);
-    assert.match(await confirmLoad(page), /2026-12-23 \d\d:\d\dに保存した/);
+    // Written at 10:05 in Tokyo; the page shows it in its own zone.
+    assert.match(await confirmLoad(page), /2026\/12\/2[23] \d\d:05に保存した/);
     const store = await storeOf(page);
     const file = valuesOf(readFileSync(desktopSave, "utf8"));
     for (const key of ["Currency", "EvolutionLevel", "Evolution2Level", "DognameNow1", "Dogname", "ParamA",

@@ -174,15 +174,19 @@ EMSCRIPTEN_KEEPALIVE char* engine_web_save_export() {
     return copyOut(text.empty() ? "failed\n" + error : "ok\n" + text);
 }
 
-// Checks (`load` 0) or loads (1) the portable save in the file `path`:
-// "ok\n" with the line and, after a load, the file that keeps the replaced
-// save on a third line; "refused KIND\n" (see refusalName) or "failed\n" with
-// the line that says why nothing changed. The caller frees it.
+// Checks (`load` 0) or loads (1) the portable save in the file `path`: "ok",
+// when the save was written (seconds since 1970 UTC), the line and, after a
+// load, the file that keeps the replaced save, one a line; or "refused KIND"
+// (see refusalName) or "failed", then the line that says why nothing changed.
+// The caller frees it.
 EMSCRIPTEN_KEEPALIVE char* engine_web_save_import(const char* path, int load) {
     if (!gApp) return copyOut("failed\nthe game has not started yet");
     const std::string file = path ? path : "";
     const engine::GameHooks::SaveImport result = load ? gApp->importSave(file) : gApp->checkSave(file);
-    if (result.loaded) return copyOut("ok\n" + result.line + "\n" + result.keptFile);
+    if (result.loaded) {
+        return copyOut("ok\n" + std::to_string(result.writtenAt) + "\n" + result.line + "\n" +
+                       result.keptFile);
+    }
     if (result.refusal) return copyOut("refused " + refusalName(*result.refusal) + "\n" + result.line);
     return copyOut("failed\n" + result.line);
 }

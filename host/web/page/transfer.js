@@ -159,15 +159,14 @@
         console.warn("save not loaded: " + check.rest);
         return say(refusalLine(check.head));
       }
-      const written = (/written (\d{4}-\d\d-\d\d \d\d:\d\d)/.exec(check.rest) || [])[1] || "";
-      if (!(await ask(question(written)))) return say("読み込みをやめました。" + unchanged);
+      if (!(await ask(question(writtenText(check.rest.split("\n")[0]))))) return say("読み込みをやめました。" + unchanged);
       const result = call("engine_web_save_import", ["string", "number"], [incoming, 1]);
       if (result.head !== "ok") {
         console.warn("save not loaded: " + result.rest);
         return say(refusalLine(result.head));
       }
       // One replaced save is kept: the one this load replaced.
-      const kept = result.rest.split("\n")[1] || "";
+      const kept = result.rest.split("\n")[2] || "";
       for (const name of keptFiles()) {
         if (saveDir + "/" + name !== kept) Module.FS.unlink(saveDir + "/" + name);
       }
@@ -180,6 +179,14 @@
         Module.FS.unlink(incoming);
       } catch {}
     }
+  };
+  // When a save was written, as the player's clock reads it ("2026/12/23 10:05").
+  const writtenText = (seconds) => {
+    const t = Number(seconds);
+    if (!Number.isFinite(t) || t <= 0) return "";
+    return new Date(t * 1000).toLocaleString("ja-JP", {
+      year: "numeric", month: "2-digit", day: "2-digit", hour: "2-digit", minute: "2-digit",
+    });
   };
   const replaceQuestion = (written) =>
     `いまのわんこを、${written ? written + "に保存した" : "この"}データで置きかえますか？`;
