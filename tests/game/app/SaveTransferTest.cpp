@@ -133,6 +133,7 @@ TEST_F(SaveTransferTest, ASaveMovesToAnotherSaveDirectoryWithEveryValue) {
     EXPECT_EQ(result.line, "the save written 2026-12-23 10:00:00 is loaded; the replaced save is kept in " +
                                result.keptFile + " (import it to undo)");
     EXPECT_EQ(fs::path(result.keptFile).parent_path(), fs::path(to.path()));
+    EXPECT_EQ(result.writtenAt, at(kStart));
 }
 
 // Each bad file is refused with one line, and the save it would replace is
