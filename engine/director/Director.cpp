@@ -216,8 +216,34 @@ void Director::drawScene(Renderer& renderer) {
     }
     drawBackdrop(renderer, frame);
     renderer.pushClip(visible);
+    bandCovers_.clear();
+    collectingBandCovers_ = true;
     runningScene_->visit(renderer, AffineTransform::identity());
+    collectingBandCovers_ = false;
     renderer.popClip();
+    if (bandCovers_.empty()) return;
+    // The bands: above and below the visible area across the frame, and
+    // left and right of it between those.
+    const float x0 = frame.getMinX(), x1 = frame.getMaxX(), y0 = frame.getMinY(), y1 = frame.getMaxY();
+    const float vx0 = visible.getMinX(), vx1 = visible.getMaxX(), vy0 = visible.getMinY(),
+                vy1 = visible.getMaxY();
+    const Rect bandRects[] = {Rect(x0, vy1, x1 - x0, y1 - vy1), Rect(x0, y0, x1 - x0, vy0 - y0),
+                              Rect(x0, vy0, vx0 - x0, vy1 - vy0), Rect(vx1, vy0, x1 - vx1, vy1 - vy0)};
+    for (const Color4B& color : bandCovers_) {
+        for (const Rect& band : bandRects) {
+            if (band.size.width <= kSlack || band.size.height <= kSlack) continue;
+            SolidQuad quad;
+            quad.vertices = {Vec2(band.getMinX(), band.getMinY()), Vec2(band.getMaxX(), band.getMinY()),
+                             Vec2(band.getMinX(), band.getMaxY()), Vec2(band.getMaxX(), band.getMaxY())};
+            quad.color = color;
+            renderer.drawSolid(quad);
+        }
+    }
+    bandCovers_.clear();
+}
+
+void Director::coverBands(const Color4B& color) {
+    if (collectingBandCovers_) bandCovers_.push_back(color);
 }
 
 bool Director::setBackdrop(const std::string& imageFile) {

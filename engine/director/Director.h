@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Color.h"
 #include "engine/base/Rect.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Size.h"
@@ -98,6 +99,11 @@ class Director {
     // frame rectangle and centred on it. Empty: the bands stay the clear colour.
     // False (logged) when the image cannot be loaded.
     bool setBackdrop(const std::string& imageFile);
+    // Called by a layer drawn in drawScene whose colour also covers the
+    // bands (LayerColor::setCoversBands): once the clipped scene is drawn,
+    // each such colour is drawn over the bands, in the order the layers were
+    // drawn. Ignored outside drawScene and on a frame without bands.
+    void coverBands(const Color4B& color);
 
     // Scenes.
     void runWithScene(Scene* scene);
@@ -149,6 +155,9 @@ class Director {
     ResolutionPolicy policy_ = ResolutionPolicy::NoBorder;
     Vec2 cropLimit_{-1, -1};
     RefPtr<Sprite> backdrop_;
+    // The colours covering the bands in the frame being drawn.
+    std::vector<Color4B> bandCovers_;
+    bool collectingBandCovers_ = false;
     float scaleX_ = 1;
     float scaleY_ = 1;
     double animationInterval_ = 1.0 / 60;

@@ -48,6 +48,7 @@ void LayerColor::draw(Renderer& renderer, const AffineTransform& transform) {
                      transform.apply(Vec2{w, h})};
     quad.color = Color4B(color_, opacity_);
     renderer.drawSolid(quad);
+    if (coversBands_) Director::getInstance()->coverBands(quad.color);
 }
 
 }  // namespace engine

@@ -16,6 +16,15 @@ class LayerColor : public Layer {
     const char* typeName() const override { return "LayerColor"; }
 
     void draw(Renderer& renderer, const AffineTransform& transform) override;
+
+    // A dimming layer of a dialog: where the frame shows bands beyond the
+    // design area, its colour also covers them (Director::drawScene), so
+    // that the whole window dims. Off by default.
+    void setCoversBands(bool covers) { coversBands_ = covers; }
+    bool coversBands() const { return coversBands_; }
+
+  private:
+    bool coversBands_ = false;
 };
 
 }  // namespace engine

@@ -509,7 +509,9 @@ bool SqliteKeyValueStore::flush() {
 bool SqliteKeyValueStore::sync() {
     if (!flush()) return false;
     if (readOnly_) return true;
-    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+    // The log is emptied too: the database file alone is the whole store, and
+    // a copy of the folder taken now (the browser's journal) stays small.
+    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         reportWriteFailure(
             Outage::Checkpoint, "cannot copy the log into the database file",

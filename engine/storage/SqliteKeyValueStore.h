@@ -45,7 +45,8 @@ class SqliteKeyValueStore final : public KeyValueStore {
     void setStringForKey(const std::string& key, const std::string& value) override;
 
     bool flush() override;
-    // Flushes, then checkpoints the log into the database file with fsync.
+    // Flushes, then checkpoints the log into the database file with fsync and
+    // empties the log.
     bool sync() override;
 
     std::vector<std::string> keys() const override;

@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/model/DogLineage.h"
+#include "game/model/FoodsInAir.h"
 #include "game/model/MiniGameRules.h"
 
 namespace {
@@ -81,6 +82,8 @@ std::vector<StoreKey> buildKeys() {
         intKey("SnsLineTime", kLineCooldown, 0, kLineCooldown),
         intKey("SnsTwitterTime", kTwitterCooldown, 0, kTwitterCooldown),
         intKey("SnsFacebookTime", kFacebookCooldown, 0, kFacebookCooldown),
+        // Foods thrown and not yet eaten: given back at the next start.
+        frameKey("FoodInAir", "", F::FoodsInAir),
         // Owned food and gym tickets.
         intKey("Meet", 20, 0, INT_MAX), intKey("Frog", 40, 0, INT_MAX), intKey("Cabbage", 40, 0, INT_MAX),
         intKey("Caterpillar", 20, 0, INT_MAX), intKey("Fish", 0, 0, INT_MAX), intKey("Gold", 0, 0, INT_MAX),
@@ -119,6 +122,8 @@ std::string rangeText(const StoreKey& key) {
             return "an eat frame";
         case StoreKey::Frame::StandOrNone:
             return "a stand frame or empty";
+        case StoreKey::Frame::FoodsInAir:
+            return "SLOT:CODE foods separated by spaces";
     }
     return {};
 }
@@ -162,6 +167,7 @@ const StoreKey& StoreKeys::get(std::string_view name) {
 
 bool StoreKey::accepts(const std::string& value) const {
     if (type != Type::String) return true;
+    if (frame == Frame::FoodsInAir) return FoodsInAir::parse(value).has_value();
     if (frame == Frame::StandOrNone && value.empty()) return true;
     // The frames of the twenty forms, by kind.
     static const std::array<std::set<std::string>, 3> kFrames = [] {

@@ -14,8 +14,9 @@ class KeyValueStore;
 struct StoreKey {
     enum class Type { Int, Bool, String };
     // The names a string key may hold: the stand, walk or eat frame of one of
-    // the twenty forms, or a stand frame or "" (a form the lineage left open).
-    enum class Frame { Stand, Walk, Eat, StandOrNone };
+    // the twenty forms, or a stand frame or "" (a form the lineage left open);
+    // for the one key that holds no frame, the foods in the air (FoodsInAir).
+    enum class Frame { Stand, Walk, Eat, StandOrNone, FoodsInAir };
 
     const char* name;
     Type type;

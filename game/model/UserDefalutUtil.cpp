@@ -1,5 +1,6 @@
 #include "game/model/UserDefalutUtil.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "game/model/DogLineage.h"
 #include "game/model/DogSlot.h"
 #include "game/model/FoodTable.h"
+#include "game/model/FoodsInAir.h"
 #include "game/model/LoginBonus.h"
 #include "game/model/MiniGameRules.h"
 #include "game/model/SatietyDecay.h"
@@ -98,6 +100,7 @@ bool UserDefalutUtil::init() {
     facebookDialogPending = false;
     // A damaged or edited save is brought into range before anything reads it.
     if (engine::KeyValueStore* kv = engine::KeyValueStore::getInstance()) StoreKeys::repair(*kv);
+    giveBackFoodsInAir();
     loginBonus();
     isNowTime();
     return true;
@@ -380,6 +383,51 @@ void UserDefalutUtil::saveToBuySelectFoodWithCount(int kind, int count, IntMap c
     } else if (kind >= 22 && kind <= 25) {
         saveEntry(FoodTable::gimTicket().countsEntry, FoodTable::gimTicket().storeKey);
     }
+}
+
+// ---- Foods in the air ----------------------------------------------------------
+
+namespace {
+
+constexpr const char* kFoodInAirKey = "FoodInAir";
+
+}  // namespace
+
+void UserDefalutUtil::noteFoodThrown(int slot, int foodCode) {
+    if (engine::KeyValueStore* kv = store()) {
+        kv->setStringForKey(kFoodInAirKey, FoodsInAir::added(stringFor(kFoodInAirKey), {slot, foodCode}));
+    }
+}
+
+void UserDefalutUtil::noteFoodEaten(int slot, int foodCode) {
+    if (engine::KeyValueStore* kv = store()) {
+        const std::string before = stringFor(kFoodInAirKey);
+        const std::string after = FoodsInAir::removed(before, {slot, foodCode});
+        if (after != before) kv->setStringForKey(kFoodInAirKey, after);
+    }
+}
+
+int UserDefalutUtil::giveBackFoodsInAir() {
+    engine::KeyValueStore* kv = store();
+    if (!kv) return 0;
+    const std::vector<FoodsInAir::Food> foods =
+        FoodsInAir::parse(stringFor(kFoodInAirKey)).value_or(std::vector<FoodsInAir::Food>{});
+    if (foods.empty()) return 0;
+    for (const FoodsInAir::Food& food : foods) {
+        const FoodRow* row = FoodTable::findByCode(food.code);
+        const DogSlot* slot = DogSlot::find(food.slot);
+        if (!row || !slot) continue;
+        kv->setIntegerForKey(row->storeKey, saturatingAdd(intFor(row->storeKey), 1));
+        const int satiety = intFor(slot->satietyKey);
+        const int provisional = intFor(slot->provisionalKey);
+        const int lowered = std::max(satiety, saturatingAdd(provisional, -row->sati));
+        if (lowered < provisional) kv->setIntegerForKey(slot->provisionalKey, lowered);
+    }
+    kv->setStringForKey(kFoodInAirKey, "");
+    kv->flush();
+    engine::Log::info("%zu food(s) still in the air when the game stopped went back to the tray",
+                      foods.size());
+    return static_cast<int>(foods.size());
 }
 
 // ---- Stored local times ------------------------------------------------------

@@ -166,6 +166,20 @@ class UserDefalutUtil : public engine::Ref {
     // map lacks is left as stored.
     void saveToBuySelectFoodWithCount(int kind, int count, IntMap counts);
 
+    // ---- Foods in the air ---------------------------------------------------
+    // A food thrown to `slot` / eaten by it. The record is changed in memory
+    // only: the next flush commits it together with what it accounts for
+    // (the tray's saved count right after the throw, the meal's first value
+    // when it is booked), so that no stop of the game can both keep a food
+    // in the tray and book it, or give back a food whose meal was booked.
+    void noteFoodThrown(int slot, int foodCode);
+    void noteFoodEaten(int slot, int foodCode);
+    // At a start: every food the record still holds flew when the game
+    // stopped. Each goes back to its owned count, and the provisional
+    // satiety of its slot drops by the food's "sati" (not below the
+    // satiety); the record is emptied. Flushed once; returns the number given back.
+    int giveBackFoodsInAir();
+
     // ---- Stored local times ({0: years since 1900, 1: month 0-11, 2: day, 3: hour, 4: min, 5: sec})
     IntMap getOldTime();
     void savetoNowTime(const IntMap& fields);
@@ -235,7 +249,8 @@ class UserDefalutUtil : public engine::Ref {
   protected:
     UserDefalutUtil() = default;
     // Loads the level tables, sets the flags, brings every stored value into
-    // its range (StoreKeys::repair), then runs the login-bonus check and the
+    // its range (StoreKeys::repair), gives back the foods that were in the
+    // air when the game stopped, then runs the login-bonus check and the
     // clock accounting.
     virtual bool init();
 

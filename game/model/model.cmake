@@ -4,6 +4,7 @@ add_library(wanko_game_model STATIC
   ${CMAKE_CURRENT_LIST_DIR}/DogSlot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FoodParameterDict.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FoodTable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FoodsInAir.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoginBonus.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SatietyDecay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SaveTransfer.cpp

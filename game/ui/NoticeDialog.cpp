@@ -20,6 +20,7 @@ NoticeDialog::Parts NoticeDialog::show(engine::Node* parent, const Options& opti
     if (!parent) return parts;
 
     parts.layer = engine::LayerColor::create(kDimColor);
+    parts.layer->setCoversBands(true);
     parent->addChild(parts.layer, options.layerZOrder, options.layerTag);
     parts.layer->runAction(engine::FadeTo::create(kFadeSeconds, kFadeOpacity));
 

@@ -11,6 +11,12 @@
 
 namespace {
 
+// What the page says to a promotion or video button: this page has none to show.
+constexpr const char* kNoPromotion = "このページでは、ほかのアプリのしょうかいはありません。";
+constexpr const char* kNoVideo = "このページでは、どうがは見られません。";
+// After a share text was copied for want of a share sheet or a window.
+constexpr const char* kShareCopied = "シェアする文をコピーしました。はりつけて投稿してね。";
+
 // Methods whose call is only told to the console.
 constexpr std::array<std::string_view, 13> kConsoleMethods = {
     "showAd",       "hideAd",      "showSelfAd",        "showAppliPromotion",
@@ -18,12 +24,21 @@ constexpr std::array<std::string_view, 13> kConsoleMethods = {
     "showAidImage", "exitAidView", "sendAppView",       "sendEvent",
     "showReview"};
 
+// A post to a network ("line", "twitter", "facebook"): the Web Share API
+// where the browser has it; else the network's own share page in a new
+// window; else (no window opened) the text copied, with a short notice.
 // clang-format off
-EM_JS(void, wanko_host_share, (const char* text), {
+EM_JS(void, wanko_host_share, (const char* network, const char* text, const char* copiedNotice), {
     const t = UTF8ToString(text);
+    const n = UTF8ToString(network);
+    const copied = UTF8ToString(copiedNotice);
+    const tell = (line) => {
+        const page = window.wankoPage;
+        if (page && typeof page.notice === "function") page.notice(line, 4000);
+    };
     const copy = () => {
         if (navigator.clipboard && navigator.clipboard.writeText) {
-            navigator.clipboard.writeText(t).catch((e) => console.warn("share: clipboard: " + e));
+            navigator.clipboard.writeText(t).then(() => tell(copied), (e) => console.warn("share: clipboard: " + e));
             return;
         }
         const area = document.createElement("textarea");
@@ -31,19 +46,62 @@ EM_JS(void, wanko_host_share, (const char* text), {
         document.body.appendChild(area);
         area.select();
         try {
-            document.execCommand("copy");
+            if (document.execCommand("copy")) tell(copied);
         } catch (e) {
             console.warn("share: clipboard: " + e);
         }
         area.remove();
     };
+    // The networks' public share pages; Facebook's takes a link only.
+    const from = t.indexOf("http");
+    const link = from < 0 ? "" : t.slice(from).split("\n")[0].split(" ")[0];
+    const pages = {
+        line: "https://line.me/R/share?text=" + encodeURIComponent(t),
+        twitter: "https://twitter.com/intent/tweet?text=" + encodeURIComponent(t),
+        facebook: link ? "https://www.facebook.com/sharer/sharer.php?u=" + encodeURIComponent(link) : "",
+    };
+    const openPage = () => {
+        const address = pages[n];
+        let opened = null;
+        if (address) {
+            try {
+                opened = window.open(address, "_blank");
+            } catch (e) {
+                console.warn("share: " + e);
+            }
+        }
+        if (!opened) {
+            copy();
+            return;
+        }
+        try {
+            opened.opener = null;
+        } catch (e) {
+        }
+    };
     if (navigator.share) {
         navigator.share({text : t}).catch((e) => {
-            if (!e || e.name !== "AbortError") copy();
+            if (!e || e.name !== "AbortError") openPage();
         });
     } else {
-        copy();
+        openPage();
     }
+});
+// clang-format on
+
+// A short line for the player at the foot of the page.
+// clang-format off
+EM_JS(void, wanko_host_notice, (const char* text), {
+    const page = window.wankoPage;
+    const line = UTF8ToString(text);
+    if (page && typeof page.notice === "function") page.notice(line, 4000);
+    else console.log(line);
+});
+
+// The game screen's Back: the page asks whether to leave.
+EM_JS(void, wanko_host_ask_leave, (), {
+    const page = window.wankoPage;
+    if (page && typeof page.askLeave === "function") page.askLeave();
 });
 // clang-format on
 
@@ -88,9 +146,7 @@ std::string joinPath(const std::string& directory, const char* name) {
 }  // namespace
 
 WebHost::WebHost(const std::string& saveDirectory)
-    : DesktopHost(saveDirectory), shown_(joinPath(saveDirectory, kShownFolder)) {
-    setClipboardHook([](const std::string& text) { wanko_host_share(text.c_str()); });
-}
+    : DesktopHost(saveDirectory), shown_(joinPath(saveDirectory, kShownFolder)) {}
 
 engine::BridgeValue WebHost::invokeStaticMethod(const MethodInfo& info,
                                                 std::span<const engine::BridgeValue> args) {
@@ -98,6 +154,20 @@ engine::BridgeValue WebHost::invokeStaticMethod(const MethodInfo& info,
         const std::string line = formatCall(info.methodName, args);
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
+    }
+    const std::string_view method = info.methodName;
+    if (method == "sendLine" || method == "sendTwitter" || method == "sendFacebook") {
+        const char* network = method == "sendLine"      ? "line"
+                              : method == "sendTwitter" ? "twitter"
+                                                        : "facebook";
+        const std::string text = args.empty() ? std::string() : std::string(args[0].text());
+        wanko_host_share(network, text.c_str(), kShareCopied);
+    } else if (method == "showSelfAd" || method == "showAppliPromotion" || method == "showAdcrops") {
+        wanko_host_notice(kNoPromotion);
+    } else if (method == "showTapJoy") {
+        wanko_host_notice(kNoVideo);
+    } else if (method == "exitAidView") {
+        wanko_host_ask_leave();
     }
     if (info.methodName == "showLocalNotification" && !permissionAsked_) {
         permissionAsked_ = true;

@@ -13,7 +13,12 @@
 // `host` command, and adds the page's side:
 //
 // - A share text goes to the Web Share API (navigator.share), or where the
-//   browser has none to the clipboard; either way the post is reported done.
+//   browser has none to the network's own share page in a new window, or
+//   where no window opens to the clipboard with a short notice; either way
+//   the post is reported done, as the desktop host reports it.
+// - The game screen's Back key (exitAidView) has the page ask whether to
+//   leave. The promotion and video buttons get a short notice that this
+//   page has nothing of the kind to show.
 // - Ads, promotions, analytics and the review prompt print their recorded
 //   line to the browser's console.
 // - Local notifications: the first one scheduled (the first trip to the

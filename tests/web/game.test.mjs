@@ -234,10 +234,11 @@ test("a post is shared through the Web Share API, else copied, and the game hear
       },
     },
     {
-      what: "no Web Share: the clipboard",
+      what: "no Web Share and no window: the clipboard",
       stub: () => {
         window.shared = [];
         Object.defineProperty(Navigator.prototype, "share", {value: undefined});
+        window.open = () => null;
         Object.defineProperty(Navigator.prototype, "clipboard", {value: {writeText: async (t) => window.shared.push(t)}});
       },
     },

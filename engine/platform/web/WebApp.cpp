@@ -133,6 +133,17 @@ EMSCRIPTEN_KEEPALIVE void engine_web_visibility(int hidden) {
     if (gApp) gApp->setHidden(hidden != 0);
 }
 
+// The browser's or the phone's Back, from the page's history handling.
+EMSCRIPTEN_KEEPALIVE void engine_web_back() {
+    if (gApp) gApp->backKey();
+}
+
+// Another tab of the game takes the save over (see WebApp::handOver); the
+// page releases the save's lock once the storage is settled.
+EMSCRIPTEN_KEEPALIVE void engine_web_hand_over() {
+    if (gApp) gApp->handOver();
+}
+
 // The output of a script run; the caller frees it.
 EMSCRIPTEN_KEEPALIVE char* engine_web_script(const char* text) {
     if (!gApp) return copyOut("the game has not started yet\n");
@@ -241,12 +252,17 @@ GameHooks::SaveImport WebApp::importSave(const std::string& path) {
     result = hooks_.importSave(options_.saveDir, text);
     // The old game must not write its values over the loaded ones: no frame
     // and no trip to the background until it starts again.
-    if (result.loaded) running_ = false;
+    if (result.loaded) {
+        running_ = false;
+        loading_ = true;
+        WebStorage::getInstance().syncNow();
+    }
     return result;
 }
 
 bool WebApp::restartGame() {
-    if (running_ || !launched_) return running_;
+    if (running_ || !launched_ || handedOver_) return running_;
+    loading_ = false;
     held_ = false;
     if (!hooks_.restart() || !hooks_.failure().empty()) {
         const std::string failure = hooks_.failure();
@@ -328,7 +344,7 @@ bool WebApp::openFrontend() {
 }
 
 void WebApp::launchWhenReady() {
-    if (!window_ || !saveReadIn_ || launched_) return;
+    if (!window_ || !saveReadIn_ || launched_ || handedOver_) return;
     launched_ = true;
     if (!hooks_.launch(options_.saveDir, options_.assetsDir) || !hooks_.failure().empty()) {
         const std::string failure = hooks_.failure();
@@ -414,13 +430,25 @@ void WebApp::assetArrived(const std::string& name) {
 }
 
 void WebApp::setHidden(bool hidden) {
-    if (!running_ || hidden == hidden_) return;
+    if (!running_) {
+        // A loaded save on its way to IndexedDB outlives a page left meanwhile.
+        if (hidden && loading_) WebStorage::getInstance().journalIfUnsaved();
+        return;
+    }
+    if (hidden == hidden_) {
+        // The page is left after it was hidden: whatever is still on its way
+        // to IndexedDB is journalled again.
+        if (hidden) WebStorage::getInstance().journalIfUnsaved();
+        return;
+    }
     hidden_ = hidden;
     if (hidden) {
         Director::getInstance()->getTouchDispatcher()->cancelAllTouches();
         hooks_.background();
-        // The browser may end a hidden page without another word.
+        // The browser may end a hidden page without another word, before
+        // the write-back has ended: the journal holds it meanwhile.
         WebStorage::getInstance().syncNow();
+        WebStorage::getInstance().journalIfUnsaved();
         // A hidden page gets no animation frames; the host still shows the
         // reminders that fall due meanwhile.
         hiddenTimer_ = emscripten_set_interval(&WebApp::hiddenTick, kHiddenTickMs, this);
@@ -438,7 +466,34 @@ void WebApp::hiddenTick(void* app) {
     WebApp* self = static_cast<WebApp*>(app);
     if (!self->running_ || !self->hidden_) return;
     self->hooks_.perFrame();
-    WebStorage::getInstance().syncIfChanged();
+    if (WebStorage::getInstance().syncIfChanged()) WebStorage::getInstance().journalIfUnsaved();
+}
+
+void WebApp::backKey() {
+    if (!running_ || hidden_) return;
+    Director::getInstance()->dispatchBackKey();
+}
+
+void WebApp::handOver() {
+    if (handedOver_) return;
+    handedOver_ = true;
+    WebStorage& storage = WebStorage::getInstance();
+    if (running_) {
+        if (!hidden_) {
+            Director::getInstance()->getTouchDispatcher()->cancelAllTouches();
+            hooks_.background();
+        }
+        running_ = false;
+        emscripten_cancel_main_loop();
+        if (hiddenTimer_) emscripten_clear_interval(hiddenTimer_);
+        hiddenTimer_ = 0;
+    }
+    // Before the launch nothing was changed (the read-in may still be going on).
+    if (launched_) {
+        storage.syncNow();
+        storage.journalIfUnsaved();
+    }
+    storage.close();
 }
 
 std::string WebApp::nodePoint(const std::string& text) const {

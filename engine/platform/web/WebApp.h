@@ -55,8 +55,17 @@ class WebApp {
     GameHooks::SaveImport importSave(const std::string& path);
     // Starts the game again on its save; false (reported) when it cannot.
     bool restartGame();
-    // The page became hidden (true) or visible again (false).
+    // The page became hidden (true) or visible again (false). Each hiding
+    // event (the page hidden, then left) also has the storage journal what
+    // it has not yet stored.
     void setHidden(bool hidden);
+    // The player pressed the browser's or the phone's Back: the game's Back key.
+    void backKey();
+    // Another tab takes the save over: the game goes to the background as
+    // for a hidden page (unless it is hidden already), its changes are
+    // written back and journalled, and from now on it neither runs nor
+    // writes. Also before the launch: then the game never starts.
+    void handOver();
     // An asset fetched after the first frame is in the assets folder, or its
     // download failed.
     void assetArrived(const std::string& name);
@@ -89,7 +98,10 @@ class WebApp {
     bool saveReadIn_ = false;
     bool launched_ = false;
     bool running_ = false;
+    // A loaded save waits to be stored before the game starts again on it.
+    bool loading_ = false;
     bool hidden_ = false;
+    bool handedOver_ = false;
     long hiddenTimer_ = 0;
     bool firstFrameShown_ = false;
     // A stepped frame waits for its save before it is drawn.

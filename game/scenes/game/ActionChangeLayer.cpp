@@ -341,6 +341,7 @@ void ActionChangeLayer::removeSatietyDiarog(engine::Ref*) {
 void ActionChangeLayer::createGimTicketInnerView() {
     engine::LayerColor* dimming = engine::LayerColor::create(engine::Color4B(100, 100, 100, 255));
     if (dimming) {
+        dimming->setCoversBands(true);
         addChild(dimming, 1, kTagGimDimming);
         dimming->runAction(engine::FadeTo::create(1.0f, 128));
     }

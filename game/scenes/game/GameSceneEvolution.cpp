@@ -221,6 +221,7 @@ engine::Sprite* GameScene::showBonusPanel(int layerTag, int panelTag, const std:
     engine::LayerColor* layer = engine::LayerColor::create(kDialogGrey);
     engine::Sprite* panel = engine::Sprite::create("sh_inAppChild.png");
     if (!layer || !panel) return nullptr;
+    layer->setCoversBands(true);
     addChild(layer, kZDialog, layerTag);
     layer->runAction(engine::FadeTo::create(1.0f, kHalfOpacity));
     panel->setPosition(engine::Director::getInstance()->getVisibleCentre());
@@ -278,6 +279,7 @@ void GameScene::showLastEvolutionSelectImage() {
     engine::LayerColor* layer = engine::LayerColor::create(kDialogGrey);
     engine::Sprite* panel = engine::Sprite::create("sh_inAppChild.png");
     if (!blocker || !layer || !panel) return;
+    layer->setCoversBands(true);
     blocker->addChild(layer, 1, kTagFinalLayer);
     layer->runAction(engine::FadeTo::create(1.0f, kHalfOpacity));
     panel->setPosition(engine::Director::getInstance()->getVisibleCentre());
@@ -313,6 +315,7 @@ void GameScene::doLastSelect(engine::Ref* sender) {
         if (!ops) return;
         engine::LayerColor* veil = engine::LayerColor::create(kRestartGrey);
         if (veil) {
+            veil->setCoversBands(true);
             addChild(veil, kZEffect);
             veil->runAction(engine::FadeTo::create(2.0f, kHalfOpacity));
         }

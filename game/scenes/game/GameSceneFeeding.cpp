@@ -52,6 +52,8 @@ void GameScene::giveFoodRandAnimation(int foodCode) {
     food->setDelegate(this);
     addChild(food, kZFood, foodCode);
     doCountsFoodToGetFirstParameter(selectedSlot_, foodCode);
+    // Committed with the tray's count, which is saved right after the throw.
+    UserDefalutUtil::getInstance()->noteFoodThrown(selectedSlot_, foodCode);
     scheduleFetchTick();
 }
 
@@ -160,6 +162,8 @@ void GameScene::bookMeal(int slot, ActionFoodMenu* food) {
     const int level = (store->*ops->level)();
 
     const int foodCode = food ? food->getTag() : 0;
+    // Committed with the first value of the meal below.
+    store->noteFoodEaten(slot, foodCode);
     engine::RefPtr<FoodParameterArray> values = store->setParameter(foodCode);
     if (food && food->getParent() == this) removeChild(food, true);
     FoodParameterDict* dict = values ? values->getObjectAtIndex(0) : nullptr;

@@ -67,6 +67,7 @@ void ShopScene::openConfirmationDialog(const ShopItem& item) {
     if (!board) return;
 
     LayerColor* dim = LayerColor::create(Color4B(100, 100, 100, 255));
+    dim->setCoversBands(true);
     addChild(dim, kZDimLayer, kTagDimLayer);
     dim->runAction(FadeTo::create(1.0f, 128));
     addNotouchLayer();

@@ -143,6 +143,7 @@ void ZukanScene::openIsZukanView(engine::Ref* sender) {
     SoundRoutine::getInstance()->playSoundEffect();
 
     engine::LayerColor* dim = engine::LayerColor::create(engine::Color4B(100, 100, 100, 255));
+    dim->setCoversBands(true);
     addChild(dim, kZDimLayer, kTagDimLayer);
     dim->runAction(engine::FadeTo::create(1.0f, 128));
 

@@ -13,6 +13,7 @@
   let started = false;
   let failed = false;
   let firstFrameAt = null;
+  let noticeTimer = 0;
   let resolveReady;
   const ready = new Promise((resolve) => (resolveReady = resolve));
 
@@ -37,11 +38,12 @@
     renderer(name) {
       window.wanko.renderer = name;
     },
-    // A line for the player, shown once for a while.
-    notice(text) {
+    // A line for the player, shown for a while (8 s unless told).
+    notice(text, ms = 8000) {
       notice.textContent = text;
       notice.style.display = "block";
-      setTimeout(() => (notice.style.display = "none"), 8000);
+      clearTimeout(noticeTimer);
+      noticeTimer = setTimeout(() => (notice.style.display = "none"), ms);
     },
     // The game stopped; the line says why.
     failed(text) {

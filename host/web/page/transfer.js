@@ -28,8 +28,9 @@
 
   const style = document.createElement("style");
   style.textContent = `
+    /* Below the page's own panels (session.js), which then cover it. */
     #transfer-button {
-      position: fixed; z-index: 10;
+      position: fixed; z-index: 9;
       top: calc(6px + env(safe-area-inset-top, 0px)); right: calc(6px + env(safe-area-inset-right, 0px));
       min-width: 44px; height: 30px; padding: 0 10px; border-radius: 15px;
       border: 2px solid #5a3a1a; background: rgba(255, 246, 220, 0.85); color: #5a3a1a;

@@ -14,6 +14,7 @@
 #include "engine/director/TransitionSlideInL.h"
 #include "engine/director/TransitionTurnOffTiles.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/RecordingRenderer.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/EngineFixture.h"
@@ -177,6 +178,53 @@ TEST_F(DirectorTest, CropLimitKeepsTheDesignAreaWholeAndLeavesBandsBeyondIt) {
     director()->setFrameSize(1080, 2340);
     director()->setNoBorderCropLimit(-1, -1);
     EXPECT_NEAR(director()->getVisibleSize().width, 524.308f, 0.01);
+}
+
+TEST_F(DirectorTest, ADimmingLayerCoversTheBandsAfterTheClippedScene) {
+    writePng("pic.png", 10, 10);
+    LayerColor* plain = LayerColor::create(Color4B(0, 0, 0, 40));
+    LayerColor* dim = LayerColor::create(Color4B(200, 200, 200, 128));
+    dim->setCoversBands(true);
+    LayerColor* hidden = LayerColor::create(Color4B(9, 9, 9, 255));
+    hidden->setCoversBands(true);
+    hidden->setVisible(false);
+    Scene* scene = director()->getRunningScene();
+    scene->addChild(plain);
+    scene->addChild(dim);
+    scene->addChild(hidden);
+    dim->addChild(Sprite::create("pic.png"));
+    frames(1);
+    director()->setDesignResolutionSize(640, 1136, ResolutionPolicy::NoBorder);
+    director()->setNoBorderCropLimit(2, 20);
+
+    RecordingRenderer renderer;
+    // A tall phone: bands above and below the design area (frame 636 x 1378).
+    director()->setFrameSize(1080, 2340);
+    director()->drawScene(renderer);
+    EXPECT_EQ(renderer.lines(), (std::vector<std::string>{
+                                    "clip (2.0,0.0) (638.0,1136.0)",
+                                    "solid (0.0,0.0) (640.0,1136.0) alpha=40",
+                                    "solid (0.0,0.0) (640.0,1136.0) alpha=128",
+                                    "texture pic.png (-5.0,-5.0) (5.0,5.0) opacity=255",
+                                    "unclip",
+                                    "solid (2.0,1136.0) (638.0,1257.0) alpha=128",
+                                    "solid (2.0,-121.0) (638.0,0.0) alpha=128",
+                                }));
+
+    // A tablet: bands at the sides.
+    renderer.clear();
+    director()->setFrameSize(1536, 2048);
+    director()->drawScene(renderer);
+    const std::vector<std::string>& lines = renderer.lines();
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[5], "solid (-91.0,20.0) (0.0,1116.0) alpha=128");
+    EXPECT_EQ(lines[6], "solid (640.0,20.0) (731.0,1116.0) alpha=128");
+
+    // Where no band shows, the layer draws as any other.
+    renderer.clear();
+    director()->setFrameSize(640, 1136);
+    director()->drawScene(renderer);
+    EXPECT_EQ(renderer.lines().size(), 3u);
 }
 
 TEST_F(DirectorTest, BandsShowTheBackdropAndClipTheSceneToTheDesignArea) {

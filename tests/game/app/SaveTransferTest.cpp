@@ -188,6 +188,24 @@ TEST_F(SaveTransferTest, TheDamagedFileTableChangesNothing) {
     }
 }
 
+// A text key's value at one end of what it takes: empty where it may be,
+// else the last form's frame; for the foods in the air, foods thrown to every slot.
+std::string extremeText(StoreKey::Frame frame, bool highest) {
+    switch (frame) {
+        case StoreKey::Frame::Stand:
+            return "dogH8s.png";
+        case StoreKey::Frame::Walk:
+            return "dogH8w.png";
+        case StoreKey::Frame::Eat:
+            return "dogH8e.png";
+        case StoreKey::Frame::StandOrNone:
+            return highest ? "dogH8s.png" : "";
+        case StoreKey::Frame::FoodsInAir:
+            return highest ? "0:6 1:13 2:11 0:6" : "";
+    }
+    return "";
+}
+
 // A file with every key at one end of its range loads exactly; beyond the
 // range a value is brought back into it, as the store's reads do.
 TEST_F(SaveTransferTest, EveryKeyAtItsExtremesLoadsAndBeyondThemIsBroughtIntoRange) {
@@ -204,10 +222,7 @@ TEST_F(SaveTransferTest, EveryKeyAtItsExtremesLoadsAndBeyondThemIsBroughtIntoRan
                     values[key.name] = highest;
                     break;
                 case StoreKey::Type::String:
-                    values[key.name] = std::string(key.frame == StoreKey::Frame::StandOrNone && !highest ? ""
-                                                   : key.frame == StoreKey::Frame::Walk ? "dogH8w.png"
-                                                   : key.frame == StoreKey::Frame::Eat  ? "dogH8e.png"
-                                                                                        : "dogH8s.png");
+                    values[key.name] = extremeText(key.frame, highest);
                     break;
             }
         }

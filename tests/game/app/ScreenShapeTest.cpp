@@ -182,3 +182,54 @@ TEST(ScreenShape, EveryScreenStaysWholeAndTouchableFromTabletToTallPhone) {
         }
     }
 }
+
+// The grey of an open dialog covers the bands as well as the design area, on
+// a tall phone (bands above and below) and a tablet (bands at the sides).
+TEST(ScreenShape, DialogsDimTheBandsToo) {
+    struct Dialog {
+        const char* name;
+        const char* script;  // ends with the dialog open and faded in
+    };
+    const Dialog dialogs[] = {
+        {"mini-game wait notice",
+         "set Story false\nset MiniGameFlug false\nrestart\nwait 1.5\npress 255/3/5/1\nwait 1.5\n"},
+        {"book detail",
+         "set Story false\nset Collection2 true\nrestart\nwait 3\npress 255/3/5/3\nwait 1\npress "
+         "#0/#1/12\nwait 2\n"},
+    };
+    struct Frame {
+        int width, height;
+        int bandX, bandY;  // a pixel in a band
+    };
+    for (const Frame& frame : {Frame{360, 840, 180, 6}, Frame{768, 1024, 6, 512}}) {
+        for (const Dialog& dialog : dialogs) {
+            SCOPED_TRACE(std::string(dialog.name) + " at " + std::to_string(frame.width) + "x" +
+                         std::to_string(frame.height));
+            GameHarness game;
+            engine::Director::getInstance()->setFrameSize(static_cast<float>(frame.width),
+                                                          static_cast<float>(frame.height));
+            ASSERT_TRUE(game.launch()) << game.failure();
+            engine::OffscreenRenderer picture(std::make_shared<engine::SdlFontCache>(), frame.width,
+                                              frame.height);
+            std::string error;
+            // Before the dialog: the backdrop; the script's last press opens it.
+            const std::string script = dialog.script;
+            const std::size_t lastPress = script.rfind("press ");
+            game.run(script.substr(0, lastPress));
+            ASSERT_EQ(game.lastError(), "");
+            ASSERT_TRUE(picture.render(&error)) << error;
+            const unsigned bright = picture.pixel(frame.bandX, frame.bandY);
+            game.run(script.substr(lastPress));
+            ASSERT_EQ(game.lastError(), "");
+            ASSERT_TRUE(picture.render(&error)) << error;
+            const unsigned dimmed = picture.pixel(frame.bandX, frame.bandY);
+            // Greyer and darker: no channel rises, red (the backdrop's strongest) falls.
+            for (int shift : {16, 8, 0}) {
+                EXPECT_LE((dimmed >> shift) & 0xff, (bright >> shift) & 0xff)
+                    << std::hex << bright << " -> " << dimmed;
+            }
+            EXPECT_LT(static_cast<int>((dimmed >> 16) & 0xff), static_cast<int>((bright >> 16) & 0xff) - 8)
+                << std::hex << bright << " -> " << dimmed;
+        }
+    }
+}

@@ -197,6 +197,9 @@ TEST_F(SaveStoreTest, EverySetterWritesItsKeyAndFlushes) {
              u->saveToBuySelectFoodWithCount(25, 0, {{1, 3}, {2, 0}, {3, 1}, {4, 2}});
          },
          {"GimTicket=2", "flush"}},
+        // The record of the foods in the air rides with the next flush.
+        {[&] { u->noteFoodThrown(1, 7); }, {"FoodInAir=1:7"}},
+        {[&] { u->noteFoodEaten(1, 7); }, {"FoodInAir="}},
         {[&] { u->savetoNowTime(time); },
          {"year=124", "flush", "month=2", "flush", "day=5", "flush", "hour=9", "flush", "min=30", "flush",
           "sec=59", "flush"}},
