@@ -15,9 +15,14 @@ std::unique_ptr<KeyValueStore>& sharedStore() {
 
 KeyValueStore::~KeyValueStore() = default;
 
+std::string KeyValueStore::lockName(const std::string& fileName) {
+    const std::size_t dot = fileName.rfind('.');
+    return (dot == std::string::npos || dot == 0 ? fileName : fileName.substr(0, dot)) + ".lock";
+}
+
 std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::string& directory, const std::string& fileName,
-                                                   std::string* error) {
-    return SqliteKeyValueStore::open(directory, fileName, error);
+                                                   std::string* error, const KeyFilter& known) {
+    return SqliteKeyValueStore::open(directory, fileName, error, known);
 }
 
 KeyValueStore* KeyValueStore::getInstance() {

@@ -11,6 +11,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
+#include "engine/storage/SaveFolderLock.h"
+#include "engine/storage/SqliteHeaders.h"
 #include "engine/storage/StoreFiles.h"
 
 namespace engine {
@@ -106,9 +108,19 @@ int queryOn(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*
     return rc;
 }
 
+// The store's table as this version makes it, and as the first versions made it.
+constexpr const char* kTableSql =
+    "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kFirstTableSql =
+    "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)";
+// The index SQLite keeps for the first versions' primary key.
+constexpr const char* kFirstTableIndex = "sqlite_autoindex_kv_1";
+
 // The first read is where a file that is no database shows itself; then
-// SQLite's own check, then whether the tables are the store's. Nothing is
-// written. SQLITE_OK, or the failing code with `cause` set.
+// SQLite's own check, then whether the schema is the store's and nothing
+// else: another table's columns, a missing key, a check, a trigger, a view
+// or a table of its own would change what a flush does. Nothing is written.
+// SQLITE_OK, or the failing code with `cause` set.
 int checkStore(sqlite3* db, bool* hasTable, std::string* cause) {
     std::string verdict;
     int rc = queryOn(db, "PRAGMA quick_check", [&](sqlite3_stmt* row) {
@@ -124,19 +136,44 @@ int checkStore(sqlite3* db, bool* hasTable, std::string* cause) {
         *cause = "failed its integrity check: " + verdict;
         return SQLITE_CORRUPT;
     }
-    int ours = 0, others = 0;
-    rc = queryOn(db, "SELECT name = 'kv' FROM sqlite_master WHERE type = 'table'",
-                 [&](sqlite3_stmt* row) { (sqlite3_column_int(row, 0) ? ours : others) += 1; });
+    bool ours = false, otherTable = false, onlyTables = true;
+    std::string stranger;
+    rc = queryOn(db, "SELECT type, name, sql FROM sqlite_master", [&](sqlite3_stmt* row) {
+        const std::string type = columnText(row, 0);
+        const std::string name = columnText(row, 1);
+        const bool noSql = sqlite3_column_type(row, 2) == SQLITE_NULL;
+        const std::string sql = columnText(row, 2);
+        if (type == "table" && name == "kv" && (sql == kTableSql || sql == kFirstTableSql)) {
+            ours = true;
+            return;
+        }
+        if (type == "index" && name == kFirstTableIndex && noSql) return;
+        if (type == "table" && name == "kv") otherTable = true;
+        if (type != "table") onlyTables = false;
+        if (stranger.empty()) stranger = "the " + type + " \"" + name + "\"";
+    });
     if (rc != SQLITE_DONE) {
         *cause = errorText(db, rc);
         return rc;
     }
-    if (!ours && others) {
-        *cause = "holds another program's tables, not the store's";
+    if (otherTable) {
+        *cause = "has a table kv of another shape than the store's";
         return SQLITE_CORRUPT;
     }
-    *hasTable = ours != 0;
+    if (!stranger.empty()) {
+        *cause = !ours && onlyTables ? "holds another program's tables, not the store's"
+                                     : "holds " + stranger + ", which is not the store's";
+        return SQLITE_CORRUPT;
+    }
+    *hasTable = ours;
     return SQLITE_OK;
+}
+
+// One number of the database header through its pragma.
+std::int64_t headerNumber(sqlite3* db, const char* pragma) {
+    std::int64_t number = 0;
+    queryOn(db, pragma, [&](sqlite3_stmt* row) { number = sqlite3_column_int64(row, 0); });
+    return number;
 }
 
 std::string describe(StoreFiles::Entry entry) {
@@ -155,14 +192,18 @@ std::string describe(StoreFiles::Entry entry) {
 
 }  // namespace
 
-SqliteKeyValueStore::SqliteKeyValueStore(std::string path, std::string backupPath)
-    : path_(std::move(path)), backupPath_(std::move(backupPath)) {}
+SqliteKeyValueStore::SqliteKeyValueStore(std::string path, std::string backupPath, KeyFilter known)
+    : path_(std::move(path)),
+      backupPath_(std::move(backupPath)),
+      known_(std::move(known)),
+      lastSynced_(std::chrono::steady_clock::now()) {}
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
     // A destructor that throws ends the program: a failing last flush (out of
     // memory building its statements) is logged instead, and the store still closes.
     try {
-        if (!dirty_.empty()) flush();
+        // The last flush of a session, at quit, survives power loss too.
+        if (db_ && !readOnly_ && (!dirty_.empty() || unsynced_)) sync();
     } catch (const std::exception& e) {
         Log::error("store %s: the last flush failed: %s", path_.c_str(), e.what());
     }
@@ -171,7 +212,7 @@ SqliteKeyValueStore::~SqliteKeyValueStore() {
 
 std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string& directory,
                                                                const std::string& fileName,
-                                                               std::string* error) {
+                                                               std::string* error, const KeyFilter& known) {
     // Moved-aside files are named after this moment.
     const WallClock& clock = WallClock::getInstance();
     const struct tm now = clock.localTime(clock.now());
@@ -181,30 +222,58 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string
         if (error) *error = why;
         return nullptr;
     };
-    if (!StoreFiles::prepareDirectory(directory, &message)) return fail(message);
+    bool writable = true;
+    std::string unwritable;
+    if (!StoreFiles::prepareDirectory(directory, &writable, &unwritable)) return fail(unwritable);
+    // One process at a time from here on: nothing is read or repaired before.
+    std::shared_ptr<SaveFolderLock> lock;
+    if (writable) {
+        SaveFolderLock::Result locked = SaveFolderLock::Result::Failed;
+        lock = SaveFolderLock::acquire(directory, lockName(fileName), &locked, &message);
+        if (locked == SaveFolderLock::Result::ReadOnly) {
+            writable = false;
+            unwritable = message;
+        } else if (!lock) {
+            return fail(message);
+        }
+    }
 
     const std::filesystem::path dir(directory);
     std::unique_ptr<SqliteKeyValueStore> store(
-        new SqliteKeyValueStore((dir / fileName).string(), (dir / backupName(fileName)).string()));
+        new SqliteKeyValueStore((dir / fileName).string(), (dir / backupName(fileName)).string(), known));
     SqliteKeyValueStore& s = *store;
+    s.lock_ = lock;
     const std::string& path = s.path_;
     const std::string& backup = s.backupPath_;
-    StoreFiles::removeTemporaries(path);
-    StoreFiles::removeTemporaries(backup);
 
     // A file that may be read but not written is played from memory.
-    const auto playFromMemory =
-        [&](const std::string& whyNotWritable) -> std::unique_ptr<SqliteKeyValueStore> {
+    const auto playFromMemory = [&](const std::string& what, const std::string& whyNotWritable,
+                                    bool needsFile) -> std::unique_ptr<SqliteKeyValueStore> {
         std::string cause;
-        if (s.connect(true, &cause) != Outcome::Ok)
-            return fail(path + ": cannot open the store: " + whyNotWritable);
+        // In a folder that may only be read, a file without a log is read as it stands.
+        const bool withoutLog = StoreFiles::inspect(path + "-wal") == StoreFiles::Entry::Missing;
+        if (s.connect(true, &cause) != Outcome::Ok &&
+            (needsFile || !withoutLog || s.connect(true, &cause, true) != Outcome::Ok)) {
+            if (needsFile) return fail(path + ": cannot open the store: " + whyNotWritable);
+            s.entries_.clear();
+        }
         s.readOnly_ = true;
-        const std::string line = path + ": cannot be written: " + whyNotWritable +
+        const std::string line = what + ": cannot be written: " + whyNotWritable +
                                  "; playing on with the saved values in memory, and nothing is saved";
         Log::error("%s", line.c_str());
         if (error) *error = line;
         return std::move(store);
     };
+    // A folder that may only be read: the file as it is, or nothing when it cannot be read.
+    if (!writable) {
+        return playFromMemory(directory, "the save folder: " + unwritable, false);
+    }
+
+    StoreFiles::removeTemporaries(path);
+    StoreFiles::removeTemporaries(backup);
+    std::vector<std::string> recoveries;
+    if (!s.setAsideStrangers(now, &recoveries, &message)) return fail(message);
+    for (const std::string& line : recoveries) Log::error("%s", line.c_str());
 
     std::string cause;
     const StoreFiles::Entry entry = StoreFiles::inspect(path);
@@ -216,24 +285,40 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string
         outcome = s.connect(false, &cause);
     }
     if (outcome == Outcome::Unusable) return fail(path + ": cannot open the store: " + cause);
-    if (outcome == Outcome::ReadOnly) return playFromMemory(cause);
+    if (outcome == Outcome::ReadOnly) return playFromMemory(path, cause, true);
 
-    // A file that is damaged, missing or holds nothing gives way to the
-    // backup when the backup holds values.
-    std::string recovery;
+    // A file that is damaged, missing, holds nothing the program knows or an
+    // older state than the backup gives way to the backup when the backup
+    // holds known keys.
     bool restored = false;
-    if (outcome == Outcome::Damaged || s.entries_.empty()) {
-        std::string backupCause;
-        const Backup state = s.inspectBackup(&backupCause);
-        if (state == Backup::Unusable) {
+    const bool usable = outcome == Outcome::Ok && s.holdsKnownKeys();
+    std::string backupCause;
+    const BackupState offered = s.inspectBackup(&backupCause);
+    const bool backupIsNewer = usable && offered.state == Backup::Holds && offered.identity != 0 &&
+                               offered.identity == s.identity_ && offered.generation > s.generation_;
+    if (!usable || backupIsNewer) {
+        const Backup state = offered.state;
+        if (state == Backup::Unusable && !usable) {
             s.disconnect();
             return fail(path + ": cannot open the store: " +
                         (outcome == Outcome::Damaged ? cause + ", and the backup " : "the backup ") + backup +
                         " cannot be read: " + backupCause);
         }
         if (outcome == Outcome::Damaged || state == Backup::Holds || state == Backup::Damaged) {
+            std::string what;
+            if (backupIsNewer) {
+                what = "holds an older state (generation " + std::to_string(s.generation_) +
+                       ") than its backup (generation " + std::to_string(offered.generation) +
+                       "): its last changes were lost, as in a power cut";
+            } else if (outcome == Outcome::Damaged) {
+                what = cause;
+            } else if (entry == StoreFiles::Entry::File && !s.entries_.empty()) {
+                what = "holds none of the keys the game keeps";
+            } else {
+                what = describe(entry);
+            }
             s.disconnect();
-            std::string line = path + ": " + (outcome == Outcome::Damaged ? cause : describe(entry));
+            std::string line = path + ": " + what;
             std::string movedTo;
             if (!StoreFiles::moveAside(path, now, &movedTo, &message)) return fail(line + "; " + message);
             if (!movedTo.empty()) line += "; moved it aside to " + movedTo;
@@ -251,7 +336,7 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string
                 line += "; there is no backup, starting empty";
             }
             Log::error("%s", line.c_str());
-            recovery = line;
+            recoveries.push_back(line);
         }
     }
     if (!s.db_) {
@@ -259,20 +344,71 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string
         outcome = s.connect(false, &cause);
         if (outcome == Outcome::Damaged) return fail(path + ": the copy restored from the backup " + cause);
         if (outcome == Outcome::Unusable) return fail(path + ": cannot open the store: " + cause);
-        if (outcome == Outcome::ReadOnly) return playFromMemory(cause);
+        if (outcome == Outcome::ReadOnly) return playFromMemory(path, cause, true);
     }
 
     outcome = s.prepareWriting(&cause);
-    if (outcome == Outcome::ReadOnly) return playFromMemory(cause);
+    if (outcome == Outcome::ReadOnly) return playFromMemory(path, cause, true);
     if (outcome != Outcome::Ok) return fail(path + ": cannot open the store: " + cause);
+    // What a killed session left in the log goes to the database file with
+    // fsync before the backup is made from it. A failure is reported and
+    // changes nothing else: the backup carries the generation either way.
+    s.checkpoint(SQLITE_CHECKPOINT_FULL);
 
     // The backup only ever holds a state that opened and passed its check
-    // with values in it, never a new empty store.
-    if (!restored && !s.entries_.empty() && !StoreFiles::copyDatabase(path, backup, &message)) {
+    // with known keys in it, never a new empty store, never one older than it.
+    if (!restored && s.holdsKnownKeys() && !StoreFiles::copyDatabase(path, backup, &message)) {
         Log::warning("%s: the backup was not refreshed: %s", path.c_str(), message.c_str());
     }
-    if (error) *error = recovery;
+    if (error) {
+        error->clear();
+        for (const std::string& line : recoveries) *error += (error->empty() ? "" : "; ") + line;
+    }
     return store;
+}
+
+bool SqliteKeyValueStore::setAsideStrangers(const struct tm& now, std::vector<std::string>* lines,
+                                            std::string* error) {
+    std::string movedTo;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const StoreFiles::Entry entry = StoreFiles::inspect(path_ + suffix);
+        if (entry != StoreFiles::Entry::NotAFile && entry != StoreFiles::Entry::BrokenLink) continue;
+        if (!StoreFiles::moveCompanionAside(path_, suffix, now, &movedTo, error)) return false;
+        lines->push_back(path_ + suffix + ": " + describe(entry) + "; moved it aside to " + movedTo);
+    }
+    // A log is replayed onto whatever database it lies beside: it must be
+    // this file's, of its page size, its identity and no older than the file.
+    const std::string wal = path_ + "-wal";
+    if (StoreFiles::inspect(path_) != StoreFiles::Entry::File ||
+        StoreFiles::inspect(wal) != StoreFiles::Entry::File)
+        return true;
+    const SqliteHeaders::Database database = SqliteHeaders::readDatabase(path_);
+    const SqliteHeaders::Log log = SqliteHeaders::readLog(wal);
+    if (!database.valid || !log.valid || log.commits == 0) return true;
+    std::string why;
+    if (log.pageSize != database.pageSize) {
+        why = "was written for a database of another page size";
+    } else if (database.identity != 0 && !log.hasHeader) {
+        why = "was not written by this store";
+    } else if (log.hasHeader && database.identity != 0 && log.identity != database.identity) {
+        why = "belongs to another save";
+    } else if (log.hasHeader && log.generation < database.generation) {
+        why = "holds an older state (generation " + std::to_string(log.generation) + ") than the file (" +
+              std::to_string(database.generation) + ")";
+    }
+    if (why.empty()) return true;
+    if (!StoreFiles::moveCompanionAside(path_, "-wal", now, &movedTo, error)) return false;
+    // The index of the log that went.
+    std::error_code ignored;
+    std::filesystem::remove(path_ + "-shm", ignored);
+    lines->push_back(wal + ": " + why + "; moved it aside to " + movedTo + " without replaying it");
+    return true;
+}
+
+bool SqliteKeyValueStore::holdsKnownKeys() const {
+    if (!known_) return !entries_.empty();
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const auto& entry) { return known_(entry.first); });
 }
 
 SqliteKeyValueStore::Outcome SqliteKeyValueStore::failure(int rc, const std::string& what,
@@ -285,11 +421,29 @@ SqliteKeyValueStore::Outcome SqliteKeyValueStore::failure(int rc, const std::str
     return onlyForbidsWriting(rc, systemErrno) ? Outcome::ReadOnly : Outcome::Unusable;
 }
 
-SqliteKeyValueStore::Outcome SqliteKeyValueStore::connect(bool readOnly, std::string* cause) {
+SqliteKeyValueStore::Outcome SqliteKeyValueStore::connect(bool readOnly, std::string* cause,
+                                                          bool unchanging) {
     disconnect();
     entries_.clear();
-    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
+    int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    std::string name = path_;
+    if (unchanging) {
+        // SQLite's URI form: "immutable" reads the file without locks or an index.
+        name = "file:";
+        for (const char c : path_) {
+            if (c == '%' || c == '?' || c == '#') {
+                static const char kHex[] = "0123456789ABCDEF";
+                name += '%';
+                name += kHex[static_cast<unsigned char>(c) >> 4];
+                name += kHex[static_cast<unsigned char>(c) & 15];
+            } else {
+                name += c;
+            }
+        }
+        name += "?immutable=1";
+        flags |= SQLITE_OPEN_URI;
+    }
+    int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) return failure(rc, errorText(db_, rc), cause);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
@@ -302,6 +456,8 @@ SqliteKeyValueStore::Outcome SqliteKeyValueStore::connect(bool readOnly, std::st
         rc = query("SELECT key, type, value FROM kv", [&](sqlite3_stmt* row) { load(row); });
         if (rc != SQLITE_DONE) return failure(rc, errorText(db_, rc), cause);
     }
+    generation_ = static_cast<std::int32_t>(headerNumber(db_, "PRAGMA user_version"));
+    identity_ = static_cast<std::uint32_t>(headerNumber(db_, "PRAGMA application_id"));
     return Outcome::Ok;
 }
 
@@ -330,17 +486,31 @@ SqliteKeyValueStore::Outcome SqliteKeyValueStore::prepareWriting(std::string* ca
         const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
         if (rc != SQLITE_OK) return failure(rc, errorText(db_, rc), cause);
     }
+    if (identity_ == 0) {
+        // A new store, or one written before stores had an identity: one of its own, never 0.
+        std::uint32_t identity = 0;
+        while (identity == 0) sqlite3_randomness(sizeof identity, &identity);
+        const std::string sql =
+            "PRAGMA application_id = " + std::to_string(static_cast<std::int32_t>(identity));
+        if (!execute(sql.c_str())) {
+            const int rc = sqlite3_extended_errcode(db_);
+            return failure(rc, errorText(db_, rc), cause);
+        }
+        identity_ = identity;
+    }
     return Outcome::Ok;
 }
 
-SqliteKeyValueStore::Backup SqliteKeyValueStore::inspectBackup(std::string* cause) const {
+SqliteKeyValueStore::BackupState SqliteKeyValueStore::inspectBackup(std::string* cause) const {
+    BackupState found;
     switch (StoreFiles::inspect(backupPath_)) {
         case StoreFiles::Entry::Missing:
-            return Backup::Missing;
+            return found;
         case StoreFiles::Entry::NotAFile:
         case StoreFiles::Entry::BrokenLink:
             *cause = "is not a file";
-            return Backup::Damaged;
+            found.state = Backup::Damaged;
+            return found;
         case StoreFiles::Entry::File:
             break;
     }
@@ -356,17 +526,26 @@ SqliteKeyValueStore::Backup SqliteKeyValueStore::inspectBackup(std::string* caus
     }
     int rows = 0;
     if (rc == SQLITE_OK && hasTable) {
-        rc = queryOn(db, "SELECT count(*) FROM kv",
-                     [&](sqlite3_stmt* row) { rows = sqlite3_column_int(row, 0); });
+        rc = queryOn(db, "SELECT key FROM kv", [&](sqlite3_stmt* row) {
+            if (!known_ || known_(columnText(row, 0))) ++rows;
+        });
         if (rc != SQLITE_DONE)
             why = errorText(db, rc);
         else
             rc = SQLITE_OK;
     }
+    if (rc == SQLITE_OK) {
+        found.generation = static_cast<std::int32_t>(headerNumber(db, "PRAGMA user_version"));
+        found.identity = static_cast<std::uint32_t>(headerNumber(db, "PRAGMA application_id"));
+    }
     sqlite3_close(db);
-    if (rc == SQLITE_OK) return rows > 0 ? Backup::Holds : Backup::Empty;
+    if (rc == SQLITE_OK) {
+        found.state = rows > 0 ? Backup::Holds : Backup::Empty;
+        return found;
+    }
     *cause = blamesTheFile(rc) ? "is damaged too: " + why : why;
-    return blamesTheFile(rc) ? Backup::Damaged : Backup::Unusable;
+    found.state = blamesTheFile(rc) ? Backup::Damaged : Backup::Unusable;
+    return found;
 }
 
 int SqliteKeyValueStore::query(const char* sql, const std::function<void(sqlite3_stmt*)>& onRow) {
@@ -376,8 +555,18 @@ int SqliteKeyValueStore::query(const char* sql, const std::function<void(sqlite3
 void SqliteKeyValueStore::load(sqlite3_stmt* row) {
     std::string key = columnText(row, 0);
     const std::string type = columnText(row, 1);
-    if (type == kTypeInt) {
-        entries_[key] = clampToInt(sqlite3_column_int64(row, 2));
+    if ((type == kTypeInt || type == kTypeBool) && sqlite3_column_type(row, 2) != SQLITE_INTEGER) {
+        // Text, a fraction or nothing where the store writes integers.
+        Log::warning("%s: key \"%s\" holds \"%s\" where an integer belongs; it reads as its default",
+                     path_.c_str(), key.c_str(), columnText(row, 2).c_str());
+    } else if (type == kTypeInt) {
+        const sqlite3_int64 stored = sqlite3_column_int64(row, 2);
+        const int value = clampToInt(stored);
+        if (value != stored) {
+            Log::warning("%s: key \"%s\" holds %lld, beyond the integers the store keeps; it reads as %d",
+                         path_.c_str(), key.c_str(), static_cast<long long>(stored), value);
+        }
+        entries_[key] = value;
     } else if (type == kTypeBool) {
         entries_[key] = sqlite3_column_int64(row, 2) != 0;
     } else if (type == kTypeString) {
@@ -472,8 +661,14 @@ bool SqliteKeyValueStore::writePending(std::string* cause) {
         sqlite3_clear_bindings(upsert_);
         if (rc != SQLITE_DONE) return failed(rc);
     }
+    // Every flush moves the generation on (it stops at the largest number, far beyond any save's life).
+    const std::int32_t next =
+        generation_ < std::numeric_limits<std::int32_t>::max() ? generation_ + 1 : generation_;
+    const std::string bump = "PRAGMA user_version = " + std::to_string(next);
+    if (!execute(bump.c_str())) return failed(sqlite3_extended_errcode(db_));
     rc = run(commit_);
     if (rc != SQLITE_DONE) return failed(rc);
+    generation_ = next;
     return true;
 }
 
@@ -502,8 +697,32 @@ bool SqliteKeyValueStore::flush() {
         return false;
     }
     dirty_.clear();
+    unsynced_ = true;
     reportWritesWork(Outage::Flush);
+    syncIfDue();
     return true;
+}
+
+bool SqliteKeyValueStore::checkpoint(int mode) {
+    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, mode, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        reportWriteFailure(
+            Outage::Checkpoint, "cannot copy the log into the database file",
+            errorText(db_, rc) + "; the values are safe in the log and the next sync tries again");
+        return false;
+    }
+    unsynced_ = false;
+    lastSynced_ = std::chrono::steady_clock::now();
+    reportWritesWork(Outage::Checkpoint);
+    return true;
+}
+
+void SqliteKeyValueStore::syncIfDue() {
+    if (!unsynced_ || readOnly_ || !db_) return;
+    // With synchronous=NORMAL a checkpoint syncs the log, copies it into the
+    // database file and syncs that: everything flushed so far survives power loss.
+    if (std::chrono::steady_clock::now() - lastSynced_ >= kLongestUnsynced)
+        checkpoint(SQLITE_CHECKPOINT_PASSIVE);
 }
 
 bool SqliteKeyValueStore::sync() {
@@ -511,15 +730,7 @@ bool SqliteKeyValueStore::sync() {
     if (readOnly_) return true;
     // The log is emptied too: the database file alone is the whole store, and
     // a copy of the folder taken now (the browser's journal) stays small.
-    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        reportWriteFailure(
-            Outage::Checkpoint, "cannot copy the log into the database file",
-            errorText(db_, rc) + "; the values are safe in the log and the next sync tries again");
-        return false;
-    }
-    reportWritesWork(Outage::Checkpoint);
-    return true;
+    return checkpoint(SQLITE_CHECKPOINT_TRUNCATE);
 }
 
 std::vector<std::string> SqliteKeyValueStore::keys() const {

@@ -109,14 +109,16 @@ StoreFiles::Entry StoreFiles::inspect(const std::string& path) {
     return S_ISREG(info.st_mode) ? Entry::File : Entry::NotAFile;
 }
 
-bool StoreFiles::prepareDirectory(const std::string& directory, std::string* error) {
+bool StoreFiles::prepareDirectory(const std::string& directory, bool* writable, std::string* error) {
+    *writable = true;
     if (directory.empty()) {
         *error = "the save directory is not set";
         return false;
     }
     std::error_code ec;
     fs::create_directories(directory, ec);
-    if (ec) {
+    // A directory that exists on a read-only disk cannot be "created" there either.
+    if (ec && !fs::is_directory(directory)) {
         *error = directory + ": cannot create the save directory: " + ec.message();
         return false;
     }
@@ -125,8 +127,13 @@ bool StoreFiles::prepareDirectory(const std::string& directory, std::string* err
         return false;
     }
     if (::access(directory.c_str(), W_OK | X_OK) != 0) {
-        *error = directory + ": cannot write in the save directory: " + errnoText();
-        return false;
+        const int why = errno;
+        if (why != EACCES && why != EPERM && why != EROFS) {
+            *error = directory + ": cannot write in the save directory: " + std::strerror(why);
+            return false;
+        }
+        *writable = false;
+        *error = std::strerror(why);
     }
     return true;
 }
@@ -136,7 +143,8 @@ std::string StoreFiles::brokenName(const std::string& path, const struct tm& loc
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     const std::string base = path + ".broken-" + stamp;
     std::string name = base;
-    for (int n = 2; exists(name) || exists(name + "-wal"); ++n) name = base + "-" + std::to_string(n);
+    for (int n = 2; exists(name) || exists(name + "-wal") || exists(name + "-shm"); ++n)
+        name = base + "-" + std::to_string(n);
     return name;
 }
 
@@ -232,6 +240,24 @@ bool StoreFiles::moveAside(const std::string& path, const struct tm& local, std:
         return true;
     }
     *error = path + ": cannot find a free name to move the damaged file aside";
+    return false;
+}
+
+bool StoreFiles::moveCompanionAside(const std::string& path, const std::string& suffix,
+                                    const struct tm& local, std::string* movedTo, std::string* error) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string target = brokenName(path, local) + suffix;
+        if (renameNoReplace(path + suffix, target)) {
+            syncDirectoryOf(path);
+            *movedTo = target;
+            return true;
+        }
+        if (errno != EEXIST) {
+            *error = path + suffix + ": cannot move it aside to " + target + ": " + errnoText();
+            return false;
+        }
+    }
+    *error = path + suffix + ": cannot find a free name to move it aside";
     return false;
 }
 

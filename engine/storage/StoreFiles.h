@@ -20,9 +20,11 @@ class StoreFiles {
     };
     static Entry inspect(const std::string& path);
 
-    // Creates `directory` (and its parents) when missing and checks that files
-    // can be made in it. False with `error` naming the directory and the cause.
-    static bool prepareDirectory(const std::string& directory, std::string* error);
+    // Creates `directory` (and its parents) when missing and checks whether
+    // files can be made in it: `writable` false, with `error` the system's
+    // cause, for one that may only be read (a permission, a read-only disk). False with `error` set for a
+    // directory that cannot be made or is none.
+    static bool prepareDirectory(const std::string& directory, bool* writable, std::string* error);
 
     // Renames `path` to "<path>.broken-YYYYMMDD-HHMMSS" after the local time
     // `local`, adding "-2", "-3", ... while that name is taken; its "-wal"
@@ -31,6 +33,12 @@ class StoreFiles {
     // was nothing to move.
     static bool moveAside(const std::string& path, const struct tm& local, std::string* movedTo,
                           std::string* error);
+
+    // Renames `path` + `suffix` (a "-wal" or "-shm" file that cannot be
+    // used with `path`) to the name `path` would be moved aside to, with the
+    // same suffix. `movedTo` receives the new name.
+    static bool moveCompanionAside(const std::string& path, const std::string& suffix, const struct tm& local,
+                                   std::string* movedTo, std::string* error);
 
     // Copies the database at `from` into `to` through SQLite's backup, via a
     // temporary file renamed over `to` once written and synced. A copy that

@@ -12,6 +12,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Plist.h"
+#include "engine/storage/SaveFolderLock.h"
 #include "engine/storage/StoreFiles.h"
 #include "game/model/SaveTransfer.h"
 #include "game/model/StoreKeys.h"
@@ -51,6 +52,7 @@ bool GameApplicationHooks::launch(const std::string& saveDir, const std::string&
 
 bool GameApplicationHooks::prepare(const std::string& saveDir, const std::string& assetsDir) {
     failure_.clear();
+    if (saveDir != saveDir_) saveLock_.reset();
     saveDir_ = saveDir;
     assetsDir_ = assetsDir;
     GameApplication::connectHostCallbacks();
@@ -61,8 +63,17 @@ bool GameApplicationHooks::prepare(const std::string& saveDir, const std::string
     std::string error;
     if (!UserDefalutUtil::validateLevelTables(&error)) return fail(error);
 
+    if (!saveLock_) {
+        // Another running copy of the game stops this one before anything of the save is read.
+        engine::SaveFolderLock::Result locked = engine::SaveFolderLock::Result::Failed;
+        saveLock_ = engine::SaveFolderLock::acquire(
+            saveDir, engine::KeyValueStore::lockName(StoreKeys::kFileName), &locked, &error);
+        // A folder that may only be read is played from memory: the store says so.
+        if (!saveLock_ && locked != engine::SaveFolderLock::Result::ReadOnly) return fail(error);
+    }
     std::unique_ptr<engine::KeyValueStore> store =
-        engine::KeyValueStore::open(saveDir, StoreKeys::kFileName, &error);
+        engine::KeyValueStore::open(saveDir, StoreKeys::kFileName, &error,
+                                    [](const std::string& key) { return StoreKeys::find(key) != nullptr; });
     // A recovered store has logged what it moved aside; only an unusable directory stops the game.
     if (!store) return fail(error);
     engine::KeyValueStore::setInstance(std::move(store));
@@ -169,6 +180,7 @@ std::vector<std::string> GameApplicationHooks::takeHostLines() {
 
 void GameApplicationHooks::perFrame() {
     if (host_) host_->deliverPending();
+    if (engine::KeyValueStore* store = engine::KeyValueStore::getInstance()) store->syncIfDue();
 }
 
 bool GameApplicationHooks::withStore(const std::string& saveDir, bool mustExist, std::string* error,
@@ -187,7 +199,8 @@ bool GameApplicationHooks::withStore(const std::string& saveDir, bool mustExist,
         return false;
     }
     std::unique_ptr<engine::KeyValueStore> store =
-        engine::KeyValueStore::open(saveDir, StoreKeys::kFileName, error);
+        engine::KeyValueStore::open(saveDir, StoreKeys::kFileName, error,
+                                    [](const std::string& key) { return StoreKeys::find(key) != nullptr; });
     if (!store) return false;
     engine::KeyValueStore::setInstance(std::move(store));
     const bool done = work(SaveTransfer::awaySinceOfStored(now));

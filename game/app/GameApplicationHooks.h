@@ -10,6 +10,10 @@
 #include "game/app/GameApplication.h"
 #include "game/bridge/GameHost.h"
 
+namespace engine {
+class SaveFolderLock;
+}
+
 // The game behind the `wanko` runner: launch opens the save store in the save
 // directory, points the file search at the assets, loads the font map, checks
 // the level tables, builds the host with the factory it was given and installs
@@ -80,6 +84,9 @@ class GameApplicationHooks : public engine::GameHooks {
     GameApplication application_;
     GameHostFactory hostFactory_;
     std::shared_ptr<GameHost> host_;
+    // The save folder is this process's from the first launch on it to the
+    // end, restarts included (the store holds the same lock while open).
+    std::shared_ptr<engine::SaveFolderLock> saveLock_;
     std::vector<std::string> earlierHostLines_;
     std::string saveDir_;
     std::string assetsDir_;

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/SaveFolderLock.h"
 #include "tests/support/TempDirectory.h"
 
 namespace {
@@ -130,6 +133,33 @@ TEST_F(SaveTransferExecutableTest, ARefusedFileChangesNothingAndSaysWhyOnOneLine
     }
     EXPECT_FALSE(fs::exists(file("nowhere")));
     EXPECT_FALSE(fs::exists(file("out.json")));
+}
+
+// A game playing on the save holds its folder: neither runs, and nothing changes.
+TEST_F(SaveTransferExecutableTest, ASaveInUseByARunningGameIsNeitherExportedNorReplaced) {
+    makeKnownSave("desk");
+    ASSERT_EQ(wanko("--export dogs.json --save-dir desk").status, 0);
+    const std::map<std::string, std::string> before = store("desk", kMade);
+    {
+        engine::SaveFolderLock::Result held = engine::SaveFolderLock::Result::Failed;
+        std::string error;
+        const auto lock = engine::SaveFolderLock::acquire(
+            dir.file("desk"), engine::KeyValueStore::lockName("wanko.sqlite"), &held, &error);
+        ASSERT_TRUE(lock) << error;
+        for (const char* args :
+             {"--import dogs.json --save-dir desk", "--export again.json --save-dir desk"}) {
+            const Outcome run = wanko(args);
+            EXPECT_EQ(run.status, 1) << args;
+            EXPECT_NE(run.err.find("in use by another running copy of the game"), std::string::npos)
+                << run.err;
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        }
+    }
+    EXPECT_FALSE(fs::exists(file("again.json")));
+    for (const auto& entry : fs::directory_iterator(dir.file("desk"))) {
+        EXPECT_EQ(entry.path().filename().string().find("wanko-replaced"), std::string::npos) << entry.path();
+    }
+    EXPECT_EQ(store("desk", kMade), before);
 }
 
 // The browser's test loads this file into the page: the desktop writes it

@@ -1,7 +1,13 @@
 #include "tests/engine/storage/FaultVfs.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -13,6 +19,20 @@ const char* baseName(const char* path) {
 
 int writeError(int error) {
     return error == ENOSPC ? SQLITE_FULL : SQLITE_IOERR_WRITE;
+}
+
+// Where the durable content of the file at `path` is kept; empty when there is no such file.
+std::string durableName(const std::string& durableDirectory, const std::string& path) {
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+    return durableDirectory + "/" + std::to_string(info.st_dev) + "-" + std::to_string(info.st_ino);
+}
+
+void copyContent(const std::string& from, const std::string& to) {
+    std::ifstream in(from, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    // Written in place, so the file keeps its inode.
+    std::ofstream(to, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 }  // namespace
@@ -59,7 +79,9 @@ struct FaultVfs::File {
             errno = self->vfs->fault_.error;
             return SQLITE_IOERR_FSYNC;
         }
-        return realMethods(file)->xSync(self->real(), flags);
+        const int rc = realMethods(file)->xSync(self->real(), flags);
+        if (rc == SQLITE_OK) self->vfs->keepDurable(self->name->c_str(), false);
+        return rc;
     }
     static int fileSize(sqlite3_file* file, sqlite3_int64* size) {
         return realMethods(file)->xFileSize(of(file)->real(), size);
@@ -131,6 +153,10 @@ FaultVfs::FaultVfs() {
     vfs_.pAppData = this;
     vfs_.xOpen = &FaultVfs::open;
     vfs_.xDelete = [](sqlite3_vfs* v, const char* name, int syncDir) {
+        if (!self(v)->durable_.empty() && name) {
+            if (const std::string kept = durableName(self(v)->durable_, name); !kept.empty())
+                ::unlink(kept.c_str());
+        }
         return self(v)->real_->xDelete(self(v)->real_, name, syncDir);
     };
     vfs_.xAccess = [](sqlite3_vfs* v, const char* name, int flags, int* out) {
@@ -192,8 +218,39 @@ bool FaultVfs::strikes(Op op, const char* name) {
     if (!fault_.file.empty() && fault_.file != baseName(name)) return false;
     const int n = ++seen_[static_cast<int>(op)];
     if (!armed_ || op != fault_.op || n < fault_.nth || n - fault_.nth >= fault_.count) return false;
+    if (fault_.killsTheProcess) ::_exit(0);
     ++failed_;
     return true;
+}
+
+void FaultVfs::recordDurableContent(const std::string& durableDirectory) {
+    durable_ = durableDirectory;
+}
+
+void FaultVfs::keepDurable(const char* name, bool onlyFirst) const {
+    if (durable_.empty() || !name) return;
+    const std::string kept = durableName(durable_, name);
+    if (kept.empty() || (onlyFirst && std::filesystem::exists(kept))) return;
+    copyContent(name, kept);
+}
+
+void FaultVfs::cutPower(const std::string& directory, const std::string& durableDirectory,
+                        const std::string& into) {
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        const std::string path = entry.path().string();
+        if (path.size() > 4 && path.compare(path.size() - 4, 4, "-shm") == 0) {
+            if (into.empty()) std::filesystem::remove(path);
+            continue;
+        }
+        std::string kept = durableName(durableDirectory, path);
+        if (kept.empty()) continue;
+        if (!std::filesystem::exists(kept)) {
+            // A file SQLite never opened keeps what it holds.
+            if (into.empty()) continue;
+            kept = path;
+        }
+        copyContent(kept, into.empty() ? path : into + "/" + entry.path().filename().string());
+    }
 }
 
 int FaultVfs::open(sqlite3_vfs* v, const char* name, sqlite3_file* file, int flags, int* outFlags) {
@@ -211,6 +268,8 @@ int FaultVfs::open(sqlite3_vfs* v, const char* name, sqlite3_file* file, int fla
     }
     const int rc = vfs->real_->xOpen(vfs->real_, name, wrapper->real(), flags, outFlags);
     if (rc != SQLITE_OK) return rc;
+    // A file met for the first time is taken as it is: the earlier writes are on the disk.
+    vfs->keepDurable(name, true);
     wrapper->vfs = vfs;
     wrapper->name = new std::string(name ? name : "");
     wrapper->base.pMethods = &kFileMethods;

@@ -27,6 +27,8 @@ class FaultVfs {
         int count = 1;
         // Only files of this name ("store.sqlite-wal"); empty for any file.
         std::string file;
+        // Instead of failing, the process ends there (as when killed), before the operation.
+        bool killsTheProcess = false;
     };
 
     FaultVfs();
@@ -42,11 +44,26 @@ class FaultVfs {
     int seen(Op op) const;
     int failed() const { return failed_; }
 
+    // Power loss, as a recorded-write model: from now on each file's content
+    // as of its last sync (or as found when first opened) is kept in
+    // `durableDirectory`, by device and inode, so that renames keep it and it
+    // outlives the process. `cutPower` then puts every file of `directory`
+    // back to its durable content and removes the "-shm" indexes, as a
+    // machine that lost every write not yet synced would come up. Renames
+    // and removals count as durable (the store syncs the folder after them).
+    // With `into`, the files are left alone and what the cut would leave is
+    // written there.
+    void recordDurableContent(const std::string& durableDirectory);
+    static void cutPower(const std::string& directory, const std::string& durableDirectory,
+                         const std::string& into = "");
+
     // The file SQLite is handed; public for the table of its operations.
     struct File;
 
   private:
     static int open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags);
+    // Keeps the content of `name` as durable; with `onlyFirst`, only when none is kept yet.
+    void keepDurable(const char* name, bool onlyFirst) const;
     // Whether the next operation of `op`'s kind on `name` fails; counts it.
     bool strikes(Op op, const char* name);
     static FaultVfs* self(sqlite3_vfs* vfs) { return static_cast<FaultVfs*>(vfs->pAppData); }
@@ -55,6 +72,7 @@ class FaultVfs {
     sqlite3_vfs* real_ = nullptr;
     Fault fault_;
     bool armed_ = false;
+    std::string durable_;
     int seen_[5] = {};
     int failed_ = 0;
 };

@@ -189,8 +189,108 @@ std::vector<Case> cases() {
          },
          Holds::Backup,
          1,
-         restoredSays("no such column"),
+         restoredSays("has a table kv of another shape than the store's"),
          {{"broken", "*"}}},
+        {"a kv table without its primary key",
+         [](const Paths& p, FaultVfs&) {
+             removeStore(p.db);
+             makeDatabase(p.db,
+                          "CREATE TABLE kv (key TEXT, type TEXT, value);"
+                          "INSERT INTO kv VALUES ('Currency', 'int', 4321)");
+         },
+         Holds::Backup,
+         1,
+         restoredSays("has a table kv of another shape than the store's"),
+         {{"broken", "*"}}},
+        {"a check on the values",
+         [](const Paths& p, FaultVfs&) {
+             removeStore(p.db);
+             makeDatabase(p.db,
+                          "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, "
+                          "value CHECK (value < 1000)) WITHOUT ROWID;"
+                          "INSERT INTO kv VALUES ('Currency', 'int', 999)");
+         },
+         Holds::Backup,
+         1,
+         restoredSays("has a table kv of another shape than the store's"),
+         {{"broken", "*"}}},
+        {"a trigger that computes for ever",
+         [](const Paths& p, FaultVfs&) {
+             makeDatabase(p.db,
+                          "CREATE TRIGGER forever AFTER UPDATE ON kv BEGIN WITH RECURSIVE c(x) AS "
+                          "(SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT count(*) FROM c; END");
+         },
+         Holds::Backup,
+         1,
+         restoredSays("holds the trigger \"forever\", which is not the store's"),
+         {{"broken", "*"}}},
+        {"a trigger that refuses every write",
+         [](const Paths& p, FaultVfs&) {
+             makeDatabase(p.db,
+                          "CREATE TRIGGER refuse BEFORE UPDATE ON kv BEGIN SELECT RAISE(ABORT, 'no'); END");
+         },
+         Holds::Backup,
+         1,
+         restoredSays("holds the trigger \"refuse\", which is not the store's"),
+         {{"broken", "*"}}},
+        {"a view",
+         [](const Paths& p, FaultVfs&) { makeDatabase(p.db, "CREATE VIEW everything AS SELECT * FROM kv"); },
+         Holds::Backup,
+         1,
+         restoredSays("holds the view \"everything\", which is not the store's"),
+         {{"broken", "*"}}},
+        {"another table beside the store's",
+         [](const Paths& p, FaultVfs&) { makeDatabase(p.db, "CREATE TABLE extra (x)"); },
+         Holds::Backup,
+         1,
+         restoredSays("holds the table \"extra\", which is not the store's"),
+         {{"broken", "*"}}},
+        {"an index of its own",
+         [](const Paths& p, FaultVfs&) { makeDatabase(p.db, "CREATE INDEX byType ON kv (type)"); },
+         Holds::Backup,
+         1,
+         restoredSays("holds the index \"byType\", which is not the store's"),
+         {{"broken", "*"}}},
+        {"the table of the first versions, with a rowid",
+         [](const Paths& p, FaultVfs&) {
+             removeStore(p.db);
+             makeDatabase(p.db,
+                          "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
+                          "INSERT INTO kv VALUES ('Currency', 'int', 1300)");
+         },
+         Holds::Latest,
+         0,
+         {},
+         {}},
+        {"only keys the game does not keep",
+         [](const Paths& p, FaultVfs&) {
+             removeStore(p.db);
+             makeDatabase(p.db,
+                          "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) "
+                          "WITHOUT ROWID; INSERT INTO kv VALUES ('SomethingElse', 'int', 4321)");
+         },
+         Holds::Backup,
+         1,
+         restoredSays("holds none of the keys the game keeps"),
+         {{"broken", "*"}}},
+        {"a file older than its backup",
+         [](const Paths& p, FaultVfs&) { makeDatabase(p.db, "PRAGMA user_version = 0"); },
+         Holds::Backup,
+         1,
+         restoredSays("holds an older state (generation 0) than its backup (generation 1)"),
+         {{"broken", "*"}}},
+        {"a named pipe in place of the log",
+         [](const Paths& p, FaultVfs&) { ::mkfifo((p.db + "-wal").c_str(), 0644); },
+         Holds::Latest,
+         1,
+         {"-wal: is not a file; moved it aside to "},
+         {{"broken-wal", "*"}}},
+        {"a directory in place of the log's index",
+         [](const Paths& p, FaultVfs&) { fs::create_directory(p.db + "-shm"); },
+         Holds::Latest,
+         1,
+         {"-shm: is not a file; moved it aside to "},
+         {{"broken-shm", "*"}}},
         {"the file and its backup both damaged",
          [](const Paths& p, FaultVfs&) {
              TempDirectory::write(p.db, "garbage");
@@ -317,6 +417,11 @@ class StoreDamageTest : public ::testing::TestWithParam<Case> {
     TempDirectory dir;
 };
 
+// The keys the program keeps, as the game would tell the store.
+static bool knownKey(const std::string& key) {
+    return key == "Currency" || key == "DognameNow1" || key == "Dogname";
+}
+
 // Before each case: a store that held Currency 1200 when its backup was made
 // at the last open, and 1300 since.
 TEST_P(StoreDamageTest, OpensAsItShould) {
@@ -340,7 +445,7 @@ TEST_P(StoreDamageTest, OpensAsItShould) {
         c.damage(p, vfs);
 
         LogCapture log;
-        std::unique_ptr<KeyValueStore> store = KeyValueStore::open(p.dir, kStoreFile, &error);
+        std::unique_ptr<KeyValueStore> store = KeyValueStore::open(p.dir, kStoreFile, &error, knownKey);
         vfs.disarm();
         EXPECT_EQ(lineCount(log.text()), c.lines) << log.text();
         for (const std::string& text : c.says) {

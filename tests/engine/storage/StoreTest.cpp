@@ -1,11 +1,16 @@
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -417,4 +422,162 @@ TEST(SharedStoreTest, InstalledStoreIsTheSharedOne) {
     EXPECT_EQ(KeyValueStore::getInstance(), raw);
     KeyValueStore::setInstance(nullptr);
     EXPECT_EQ(KeyValueStore::getInstance(), nullptr);
+}
+
+TEST_F(StoreTest, WhatIsNoIntegerWhereOneBelongsReadsAsTheDefaultWithALine) {
+    struct Case {
+        const char* stored;  // SQL for the value of Currency, of type "int"
+        int reads;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"'NaN'", 500, "key \"Currency\" holds \"NaN\" where an integer belongs; it reads as its default"},
+        {"'12abc'", 500, "key \"Currency\" holds \"12abc\" where an integer belongs"},
+        {"1.5", 500, "key \"Currency\" holds \"1.5\" where an integer belongs"},
+        {"NULL", 500, "key \"Currency\" holds \"\" where an integer belongs"},
+        {"99999999999", INT_MAX,
+         "key \"Currency\" holds 99999999999, beyond the integers the store keeps; it reads as 2147483647"},
+        {"-99999999999", INT_MIN,
+         "key \"Currency\" holds -99999999999, beyond the integers the store keeps; it reads as -2147483648"},
+        {"1200", 1200, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        emptyDirectory();
+        { open()->setIntegerForKey("Currency", 1); }
+        ASSERT_TRUE(Connection(dbPath()).exec(std::string("UPDATE kv SET value = ") + c.stored +
+                                              " WHERE key = 'Currency'"));
+        LogCapture log;
+        auto store = open();
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->getIntegerForKey("Currency", 500), c.reads);
+        if (c.says) {
+            EXPECT_EQ(lineCount(log.text()), 1) << log.text();
+            EXPECT_TRUE(log.contains("warning: " + dbPath() + ": " + c.says)) << log.text();
+        } else {
+            EXPECT_EQ(log.text(), "");
+        }
+    }
+}
+
+namespace {
+
+// How a folder is made one that may only be read.
+enum class ReadOnlyBy { Permissions, Mount };
+
+// Makes `dir` one this process may only read: its permissions (root, whom
+// permissions do not stop, becomes nobody), or a read-only bind mount of it
+// in a mount namespace of this process's own (with a user namespace, so no
+// privilege is needed). False with `why` set when the system refuses.
+bool makeReadOnly(ReadOnlyBy how, const std::string& dir, std::string* why) {
+    const auto refused = [&](const char* what) {
+        *why = std::string(what) + ": " + std::strerror(errno);
+        return false;
+    };
+    if (how == ReadOnlyBy::Permissions) {
+        if (::chmod(dir.c_str(), 0555) != 0) return refused("chmod");
+        if (::geteuid() != 0) return true;
+        // nobody must reach the folder through its parent.
+        if (::chmod(fs::path(dir).parent_path().c_str(), 0755) != 0) return refused("chmod of the parent");
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+            return refused("becoming nobody");
+        return true;
+    }
+    const uid_t uid = ::getuid();
+    const gid_t gid = ::getgid();
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return refused("unshare");
+    TempDirectory::write("/proc/self/setgroups", "deny");
+    TempDirectory::write("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1");
+    TempDirectory::write("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return refused("private mounts");
+    if (::mount(dir.c_str(), dir.c_str(), nullptr, MS_BIND, nullptr) != 0) return refused("bind mount");
+    if (::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+        return refused("read-only remount");
+    return true;
+}
+
+}  // namespace
+
+// A folder that may only be read (a permission, a read-only disk) is played
+// from memory with one line, as a file that may only be read is.
+TEST_F(StoreTest, AFolderThatMayOnlyBeReadIsPlayedFromMemory) {
+    for (const ReadOnlyBy how : {ReadOnlyBy::Permissions, ReadOnlyBy::Mount})
+        for (const bool killed : {false, true}) {
+            SCOPED_TRACE(how == ReadOnlyBy::Permissions ? "permissions" : "a read-only bind mount");
+            SCOPED_TRACE(killed ? "the last session was killed, its log is there" : "the last session ended");
+            emptyDirectory();
+            const std::string save = dir.file("save");
+            // The save is made in a process of its own: this one keeps no SQLite state of the file
+            // for the child below to inherit. A session that ends, or one killed after its flush.
+            const pid_t maker = ::fork();
+            ASSERT_GE(maker, 0);
+            if (maker == 0) {
+                auto store = KeyValueStore::open(save, kStoreFile, nullptr);
+                if (!store) ::_exit(3);
+                store->setIntegerForKey("Currency", 777);
+                if (!store->flush()) ::_exit(4);
+                if (killed) store.release();
+                store.reset();
+                ::_exit(0);
+            }
+            int made = -1;
+            ASSERT_EQ(::waitpid(maker, &made, 0), maker);
+            ASSERT_TRUE(WIFEXITED(made) && WEXITSTATUS(made) == 0);
+            ASSERT_EQ(fs::exists(save + "/" + kStoreFile + "-wal"), killed);
+            std::vector<std::string> before;
+            for (const auto& entry : fs::directory_iterator(save)) before.push_back(entry.path().filename());
+
+            // The child reports what it saw in one line: the value, what flush said, the log.
+            int report[2];
+            ASSERT_EQ(::pipe(report), 0);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::close(report[0]);
+                std::string line, why;
+                if (!makeReadOnly(how, save, &why)) {
+                    line = "cannot make the folder read-only: " + why;
+                } else {
+                    LogCapture log;
+                    std::string error;
+                    auto store = KeyValueStore::open(save, kStoreFile, &error);
+                    if (!store) {
+                        line = "no store: " + error;
+                    } else {
+                        line = std::to_string(store->getIntegerForKey("Currency", 0)) + " ";
+                        store->setIntegerForKey("Currency", 1);
+                        line += std::to_string(store->getIntegerForKey("Currency", 0)) + " " +
+                                (store->flush() ? "flushed" : "unflushed") + " " +
+                                std::to_string(lineCount(log.text())) + " " + log.text();
+                        store.reset();
+                    }
+                }
+                if (::write(report[1], line.data(), line.size()) < 0) ::_exit(2);
+                ::_exit(0);
+            }
+            ::close(report[1]);
+            std::string seen;
+            char buffer[512];
+            for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;) seen.append(buffer, n);
+            ::close(report[0]);
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ::chmod(save.c_str(), 0755);
+
+            // The saved value is read, the change lives in memory; one line says the folder cannot be
+            // written.
+            EXPECT_EQ(
+                seen.rfind("777 1 unflushed 1 error: " + save + ": cannot be written: the save folder: ", 0),
+                0u)
+                << seen;
+            EXPECT_NE(seen.find("; playing on with the saved values in memory, and nothing is saved"),
+                      std::string::npos)
+                << seen;
+            // Nothing was written or made there, and the value on disk is the old one.
+            std::vector<std::string> after;
+            for (const auto& entry : fs::directory_iterator(save)) after.push_back(entry.path().filename());
+            EXPECT_EQ(after, before);
+            std::string error;
+            EXPECT_EQ(KeyValueStore::open(save, kStoreFile, &error)->getIntegerForKey("Currency", 0), 777);
+        }
 }
