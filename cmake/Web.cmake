@@ -12,6 +12,10 @@ list(PREPEND CMAKE_FIND_ROOT_PATH ${WANKO_WEB_DEPS})
 # The script parser reports a bad line by throwing; emscripten catches nothing unless told.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions -sDISABLE_EXCEPTION_CATCHING=0)
+# Optimised for size (the code and, at the link, wasm-opt): a phone downloads
+# and compiles the program before its first frame.
+add_compile_options(-Os)
+add_link_options(-Os)
 
 add_library(wanko_sdl INTERFACE)
 target_include_directories(wanko_sdl SYSTEM INTERFACE

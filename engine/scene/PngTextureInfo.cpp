@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/base/ExpectedFiles.h"
 #include "engine/base/FileUtils.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ std::optional<Size> PngTextureInfo::parseHeader(const std::string& bytes) {
 }
 
 std::optional<Size> PngTextureInfo::imageSize(const std::string& file) {
+    // A picture on its way has its size told ahead; it is read once it is here.
+    if (ExpectedFiles::getInstance().isOnItsWay(file)) return ExpectedFiles::getInstance().imageSize(file);
     auto cached = cache_.find(file);
     if (cached != cache_.end()) return cached->second;
     std::optional<Size> size;

@@ -15,7 +15,8 @@ class TextureInfo {
   public:
     virtual ~TextureInfo();
 
-    // Nothing when the image is missing or unreadable.
+    // Nothing when the image is missing or unreadable; the size told ahead
+    // for one on its way (ExpectedFiles).
     virtual std::optional<Size> imageSize(const std::string& file) = 0;
 
     static TextureInfo& getInstance();

@@ -4,6 +4,7 @@
 import {test, before, after} from "node:test";
 import assert from "node:assert/strict";
 import {cpSync, mkdtempSync, mkdirSync, rmSync, writeFileSync, readdirSync, readFileSync} from "node:fs";
+import {createHash} from "node:crypto";
 import {tmpdir} from "node:os";
 import {join} from "node:path";
 import {browserPid, launch} from "./browser.mjs";
@@ -272,6 +273,9 @@ test("after the first visit the game starts with the server gone, its music too"
     await page.evaluate(() => window.wanko.ready);
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForFunction(() => navigator.serviceWorker.controller, null, {polling: 100});
+    // The visit is over once the files fetched after the first frame are in
+    // (the worker keeps them as they pass through).
+    await page.waitForFunction(() => window.wanko.laterMissing().length === 0, null, {timeout: 30000, polling: 100});
     own.closeAllConnections();
     await new Promise((done) => own.close(done));
     await page.reload();
@@ -295,11 +299,21 @@ test("a new version is fetched in the background and runs from the next start", 
     await page.goto(`http://127.0.0.1:${own.address().port}/`);
     await page.evaluate(() => window.wanko.ready);
     await page.waitForFunction(() => navigator.serviceWorker.controller, null, {polling: 100});
+    // The first visit is over: the files fetched after its first frame are in.
+    await page.waitForFunction(() => window.wanko.laterMissing().length === 0, null, {timeout: 30000, polling: 100});
     const marked = () => page.evaluate(() => !!document.querySelector('meta[name="next-version"]'));
-    // The next version: a page with a mark of its own, and so another file list hash.
-    const edit = (file, from, to) => writeFileSync(join(copy, file), readFileSync(join(copy, file), "utf8").replace(from, to));
+    // The next version: a page with a mark of its own, and so another file
+    // list hash; as a build makes it, without the old compressed copies and
+    // with the page's new hash in the worker's list.
+    const edit = (file, from, to) => {
+      writeFileSync(join(copy, file), readFileSync(join(copy, file), "utf8").replace(from, to));
+      for (const suffix of [".br", ".gz"]) rmSync(join(copy, file + suffix), {force: true});
+    };
+    const hash = (file) => "sha256-" + createHash("sha256").update(readFileSync(join(copy, file))).digest("base64");
+    const before = hash("index.html");
     edit("index.html", "<head>", '<head><meta name="next-version" content="1">');
     edit("sw.js", /const VERSION = "([^"]*)"/, 'const VERSION = "$1-next"');
+    edit("sw.js", before, hash("index.html"));
     // This start still runs the version it has; the new one installs meanwhile
     // and, once active, has dropped the old version's files.
     await page.reload();

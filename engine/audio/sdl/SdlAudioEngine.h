@@ -51,6 +51,8 @@ class SdlAudioEngine : public AudioEngine {
     // replaced first.
     void expect(const std::string& file) { expected_.insert(file); }
     void arrived(const std::string& file);
+    // The music asked to play whose file is still on its way, or "".
+    const std::string& awaitedMusic() const { return musicOnItsWay_; }
 
     static constexpr int kChannels = 32;
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/base/ExpectedFiles.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/platform/sdl/SdlFontCache.h"
@@ -60,6 +61,8 @@ SdlTextureCache::Texture SdlTextureCache::image(const std::string& file) {
 }
 
 SdlTextureCache::Texture SdlTextureCache::loadImage(const std::string& file) {
+    // Late, not missing: it draws nothing until it is here, and is not reported.
+    if (ExpectedFiles::getInstance().isOnItsWay(file)) return Texture{};
     auto fail = [&](const std::string& why) {
         if (reported_.insert(file).second) Log::error("image \"%s\": %s", file.c_str(), why.c_str());
         return Texture{};

@@ -20,7 +20,8 @@ class SdlFontCache;
 // used by every frame that draws it and by every explicit `retain`; one that
 // nobody holds and no frame has drawn for `kIdleFrames` frames is released at
 // `endFrame`, so a label whose text changed frees its old texture soon after.
-// A file that cannot be loaded is reported once and draws nothing.
+// A file that cannot be loaded is reported once and draws nothing; one on
+// its way (ExpectedFiles) draws nothing until it is here, unreported.
 class SdlTextureCache {
   public:
     struct Texture {

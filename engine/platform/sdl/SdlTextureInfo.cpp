@@ -3,12 +3,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/base/ExpectedFiles.h"
 #include "engine/base/FileUtils.h"
 #include "engine/scene/PngTextureInfo.h"
 
 namespace engine {
 
 std::optional<Size> SdlTextureInfo::imageSize(const std::string& file) {
+    // A picture on its way has its size told ahead; it is read once it is here.
+    if (ExpectedFiles::getInstance().isOnItsWay(file)) return ExpectedFiles::getInstance().imageSize(file);
     if (auto found = cache_.find(file); found != cache_.end()) return found->second;
     std::optional<Size> size;
     const FileUtils& files = FileUtils::getInstance();

@@ -9,17 +9,20 @@
 #include <cstring>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <utility>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/audio/sdl/SdlAudioEngine.h"
+#include "engine/base/ExpectedFiles.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/WallClock.h"
 #include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/GameHooks.h"
+#include "engine/platform/LateImageProbe.h"
 #include "engine/platform/script/NodePath.h"
 #include "engine/platform/script/ScriptParser.h"
 #include "engine/platform/script/ScriptRunner.h"
@@ -69,30 +72,17 @@ EM_JS(void, engine_page_event, (const char* kind, const char* text), {
 });
 // clang-format on
 
-// The names of the assets the page fetches after the first frame, one a line.
+// The assets the page fetches after the first frame, one a line: the name,
+// and for a picture its width and height in pixels ("name\tW\tH").
 // clang-format off
 EM_JS(char*, engine_later_names, (), {
-    const text = (Module.laterAssets || []).join("\n");
+    const text = (Module.laterAssets || [])
+        .map((f) => f.width ? f.name + "\t" + f.width + "\t" + f.height : f.name)
+        .join("\n");
     const size = lengthBytesUTF8(text) + 1;
     const buffer = _malloc(size);
     stringToUTF8(text, buffer, size);
     return buffer;
-});
-
-// Fetches them from the site's later/ folder into `dir`; each one, there or
-// failed, is reported to engine_web_asset_arrived.
-EM_JS(void, engine_later_fetch, (const char* dir), {
-    const folder = UTF8ToString(dir);
-    for (const name of Module.laterAssets || []) {
-        fetch("later/" + encodeURIComponent(name))
-            .then((response) => {
-                if (!response.ok) throw new Error("HTTP " + response.status);
-                return response.arrayBuffer();
-            })
-            .then((bytes) => FS.writeFile(folder + "/" + name, new Uint8Array(bytes)))
-            .catch((e) => console.warn("later/" + name + ": download failed: " + e))
-            .finally(() => Module.ccall("engine_web_asset_arrived", null, ["string"], [name]));
-    }
 });
 // clang-format on
 
@@ -327,15 +317,22 @@ bool WebApp::openFrontend() {
     // The sounds are decoded one a frame once the game shows, not before its first frame.
     if (speaker) speaker->preloadLater(true);
     speaker_ = speaker.get();
-    // The music comes after the first frame.
+    // The music and the pictures the first screen does not show come after the first frame.
     char* names = engine_later_names();
     std::istringstream lines(names);
     std::free(names);
-    for (std::string name; std::getline(lines, name);) {
-        if (!name.empty()) laterAssets_.push_back(name);
-    }
-    if (speaker_) {
-        for (const std::string& name : laterAssets_) speaker_->expect(name);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string name;
+        int width = 0, height = 0;
+        if (!std::getline(fields, name, '\t') || name.empty()) continue;
+        fields >> width >> height;
+        laterAssets_.push_back(name);
+        ExpectedFiles::getInstance().expect(
+            name, width > 0 && height > 0
+                      ? std::optional<Size>(Size(static_cast<float>(width), static_cast<float>(height)))
+                      : std::nullopt);
+        if (speaker_ && width == 0) speaker_->expect(name);
     }
     auto recorder = std::make_unique<RecordingAudioEngine>(std::move(speaker));
     recording_ = recorder.get();
@@ -355,7 +352,7 @@ void WebApp::launchWhenReady() {
     running_ = true;
     held_ = !WebStorage::getInstance().settle();
     heldSince_ = emscripten_get_now();
-    if (!held_) window_->draw();
+    if (!held_ && !mustWait()) window_->draw();
     engine_page_listen();
     lastFrame_ = emscripten_get_now();
     emscripten_set_main_loop_arg(&WebApp::frameThunk, this, 0, 0);
@@ -365,9 +362,48 @@ void WebApp::frameThunk(void* app) {
     static_cast<WebApp*>(app)->frame();
 }
 
+bool WebApp::mustWait() {
+    const std::set<std::string> late = LateImageProbe::scan(*Director::getInstance());
+    if (late.empty()) return false;
+    // The player's touches would land on a screen they cannot see.
+    if (!waiting_) Director::getInstance()->getTouchDispatcher()->cancelAllTouches();
+    waiting_ = true;
+    if (late != waitingFor_) {
+        waitingFor_ = late;
+        std::string list;
+        for (const std::string& name : late) list += (list.empty() ? "" : "\n") + name;
+        fetchLater();
+        engine_page_event("waiting", list.c_str());
+    }
+    return true;
+}
+
+void WebApp::fetchLater() {
+    if (laterFetched_ || laterAssets_.empty()) return;
+    laterFetched_ = true;
+    engine_page_event("fetchLater", options_.assetsDir.c_str());
+}
+
 void WebApp::frame() {
     if (!running_) return;
     WebStorage& storage = WebStorage::getInstance();
+    if (waiting_) {
+        // The stepped frame shows pictures still on their way: the game stands
+        // still, the last frame stays on the canvas and the page says it is
+        // waiting, until they are here.
+        window_->dropInput();
+        if (mustWait()) return;
+        waiting_ = false;
+        waitingFor_.clear();
+        engine_page_event("waited", "");
+        if (!held_) {
+            const double start = emscripten_get_now();
+            window_->draw();
+            frameShown(emscripten_get_now() - start);
+            lastFrame_ = emscripten_get_now();
+            return;
+        }
+    }
     if (held_) {
         // The stepped frame stays off the screen until its save is stored,
         // unless the browser's storage stalls: a frozen game is worse.
@@ -382,6 +418,7 @@ void WebApp::frame() {
             stalled_ = true;
         }
         held_ = false;
+        if (mustWait()) return;
         const double start = emscripten_get_now();
         window_->draw();
         frameShown(heldStepMs_ + emscripten_get_now() - start);
@@ -390,7 +427,14 @@ void WebApp::frame() {
     const double start = emscripten_get_now();
     const float dt = static_cast<float>(std::min(kLongestFrame, (start - lastFrame_) / 1000.0));
     lastFrame_ = start;
-    if (firstFrameShown_ && speaker_) speaker_->preloadNext();
+    if (firstFrameShown_ && speaker_) {
+        speaker_->preloadNext();
+        // Music the game wants that is still on its way is the next download.
+        if (speaker_->awaitedMusic() != hurriedMusic_) {
+            hurriedMusic_ = speaker_->awaitedMusic();
+            if (!hurriedMusic_.empty()) engine_page_event("hurry", hurriedMusic_.c_str());
+        }
+    }
     hooks_.perFrame();
     if (window_->advancesWallClock()) WallClock::getInstance().advance(dt);
     window_->step(dt);
@@ -411,6 +455,7 @@ void WebApp::frame() {
         heldStepMs_ = heldSince_ - start;
         return;
     }
+    if (mustWait()) return;
     window_->draw();
     frameShown(emscripten_get_now() - start);
 }
@@ -421,12 +466,17 @@ void WebApp::frameShown(double mainThreadMs) {
     if (!firstFrameShown_) {
         firstFrameShown_ = true;
         engine_page_event("firstFrame", "");
-        if (!laterAssets_.empty()) engine_later_fetch(options_.assetsDir.c_str());
+        fetchLater();
     }
 }
 
 void WebApp::assetArrived(const std::string& name) {
     if (speaker_) speaker_->arrived(name);
+    if (ExpectedFiles::getInstance().isOnItsWay(name)) {
+        ExpectedFiles::getInstance().arrived(name);
+        // A frame drawn while it was away (a script's) lacks it.
+        if (window_) window_->invalidate();
+    }
 }
 
 void WebApp::setHidden(bool hidden) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,11 @@ class WebApp {
     // A frame is on the canvas; it took `mainThreadMs` to step and draw.
     void frameShown(double mainThreadMs);
     void fail(const std::string& line);
+    // Whether the frame to show draws pictures still on their way; if so the
+    // game waits for them (told to the page once) and true is returned.
+    bool mustWait();
+    // Lets the page fetch the assets left out of the first download (once).
+    void fetchLater();
     static void frameThunk(void* app);
     // While the page is hidden, once a second: the host's pending deliveries.
     static void hiddenTick(void* app);
@@ -95,6 +101,12 @@ class WebApp {
     SdlAudioEngine* speaker_ = nullptr;
     // Assets left out of the first download, fetched after the first frame.
     std::vector<std::string> laterAssets_;
+    bool laterFetched_ = false;
+    // The awaited music the page was last asked to fetch first.
+    std::string hurriedMusic_;
+    // The game stands still until the pictures of the frame to show are here.
+    bool waiting_ = false;
+    std::set<std::string> waitingFor_;
     bool saveReadIn_ = false;
     bool launched_ = false;
     bool running_ = false;

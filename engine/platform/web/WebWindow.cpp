@@ -84,6 +84,16 @@ void WebWindow::pollEvents() {
     while (SDL_PollEvent(&event)) input_.handle(event);
 }
 
+void WebWindow::dropInput() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+    }
+}
+
+void WebWindow::invalidate() {
+    sdl_->invalidate();
+}
+
 bool WebWindow::frame(float dt) {
     step(dt);
     draw();

@@ -35,6 +35,10 @@ class WebWindow : public Frontend {
     void step(float dt);
     // Draws the game as it stands onto the canvas.
     void draw();
+    // Throws away the pending input (the game is waiting and takes none).
+    void dropInput();
+    // The next draw repaints the whole canvas (a picture that was late is here).
+    void invalidate();
     bool advancesWallClock() const override;
     // Writes the design area at 640x1136 as PNG to `path` in the page's file system.
     bool screenshot(const std::string& path, std::string* error) override;

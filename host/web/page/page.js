@@ -1,15 +1,27 @@
-// The page around the game: loading bar, failures with a retry button, the
-// one-time notice, the service worker, persistent storage and the hooks the
-// game and the tests reach (window.wankoPage, handed to the game as
-// Module.pageEvents, and window.wanko).
+// The page around the game: the loading screen (the first opening picture,
+// the size left and a progress bar), failures with a retry button, the files
+// fetched after the first frame, the waiting sign, the one-time notice, the
+// service worker, persistent storage and the hooks the game and the tests
+// reach (window.wankoPage, handed to the game as Module.pageEvents, and
+// window.wanko).
 "use strict";
 (() => {
+  // Filled in by scripts/web: the files the game gets after its start, in
+  // download order ({name, bytes, width, height, next, inline}: "next" ones
+  // a first visit fetches only when the game needs them, the "inline" one is
+  // the loading screen's picture), and the bytes of the files the first
+  // frame needs.
+  const LATER = @LATER@;
+  const FIRST = @FIRST@;
+
   const navigationStart = performance.timeOrigin;
   const loading = document.getElementById("loading");
   const fill = loading.querySelector(".fill");
-  const percent = loading.querySelector(".percent");
+  const left = loading.querySelector(".left");
+  const art = loading.querySelector(".art");
   const failure = document.getElementById("failure");
   const notice = document.getElementById("notice");
+  const waiting = document.getElementById("waiting");
   let started = false;
   let failed = false;
   let firstFrameAt = null;
@@ -26,6 +38,147 @@
   };
   failure.querySelector("button").addEventListener("click", () => location.reload());
 
+  // --- Progress of what the first frame needs, in bytes as sent -------------
+  // Each download reports the share it has (0..1) and, once its headers are
+  // in, its size as sent (Content-Length, compressed); until then the size of
+  // the file itself stands in.
+  const progress = new Map();
+  const report = (name, share, sent) => {
+    const entry = progress.get(name) || {share: 0, sent: FIRST[name] || 0};
+    entry.share = Math.max(entry.share, Math.min(1, share));
+    if (sent > 0) entry.sent = sent;
+    progress.set(name, entry);
+    if (started) return;
+    let total = 0;
+    let rest = 0;
+    for (const e of progress.values()) {
+      total += e.sent;
+      rest += (1 - e.share) * e.sent;
+    }
+    fill.style.width = (total ? Math.floor((100 * (total - rest)) / total) : 0) + "%";
+    left.textContent = rest > 0 ? "あと " + (rest / 1e6).toFixed(1) + " MB" : "まもなく始まります";
+  };
+  for (const name of ["wanko.wasm", "wanko.data"]) report(name, 0, 0);
+  const sentSize = (response) =>
+    response.headers.get("Content-Encoding") ? Number(response.headers.get("Content-Length") || 0) : 0;
+
+  // The program: fetched and compiled as it streams in, counted on the way.
+  const wasmResponse = fetch("wanko.wasm", {credentials: "same-origin"}).then((response) => {
+    if (!response.ok) throw new Error("wanko.wasm: HTTP " + response.status);
+    const raw = FIRST["wanko.wasm"] || 1;
+    const sent = sentSize(response) || Number(response.headers.get("Content-Length") || 0);
+    let got = 0;
+    const counted = response.body.pipeThrough(
+      new TransformStream({
+        transform(chunk, controller) {
+          got += chunk.byteLength;
+          report("wanko.wasm", got / raw, sent);
+          controller.enqueue(chunk);
+        },
+      }));
+    return new Response(counted, {headers: {"Content-Type": "application/wasm"}});
+  });
+  wasmResponse.catch(() => window.wankoPage.downloadFailed("wanko.wasm"));
+
+  // --- The files fetched after the first frame ------------------------------
+  // Downloaded in LATER's order, two at a time, through the service worker
+  // once it controls the page (so that it keeps them), a file the game waits
+  // for first. The "next" files come on a start that the worker serves (a
+  // player who came back) or when the game needs one. Each one is written
+  // into the game's assets folder once the game has asked for them, and the
+  // game is told. A failed download is tried again later; the game never
+  // sees a file that did not come.
+  const returning = Boolean(navigator.serviceWorker && navigator.serviceWorker.controller);
+  const later = (() => {
+    const queue = LATER.filter((f) => !f.inline && !f.next).map((f) => f.name);
+    const next = LATER.filter((f) => !f.inline && f.next).map((f) => f.name);
+    const downloaded = new Map();
+    const handed = new Set();
+    let folder = null;
+    let running = 0;
+    let gate = null;
+    let retryMs = 1000;
+    const hand = (name, bytes) => {
+      downloaded.delete(name);
+      Module.FS.writeFile(folder + "/" + name, new Uint8Array(bytes));
+      Module.ccall("engine_web_asset_arrived", null, ["string"], [name]);
+      handed.add(name);
+    };
+    const got = (name, bytes) => {
+      if (folder === null) {
+        downloaded.set(name, bytes);
+      } else {
+        hand(name, bytes);
+      }
+    };
+    const download = (name) =>
+      fetch("later/" + encodeURIComponent(name)).then((response) => {
+        if (!response.ok) throw new Error("HTTP " + response.status);
+        return response.arrayBuffer();
+      });
+    const pump = () => {
+      if (gate === null) return;
+      while (running < 2 && queue.length) {
+        const name = queue.shift();
+        running++;
+        gate
+          .then(() => download(name))
+          .then((bytes) => {
+            retryMs = 1000;
+            got(name, bytes);
+          })
+          .catch((e) => {
+            console.warn("later/" + name + ": download failed: " + e + "; trying again");
+            if (waiting.classList.contains("shown")) waiting.classList.add("trouble");
+            const again = retryMs;
+            retryMs = Math.min(30000, retryMs * 2);
+            setTimeout(() => {
+              queue.unshift(name);
+              pump();
+            }, again);
+          })
+          .finally(() => {
+            running--;
+            pump();
+          });
+      }
+    };
+    // The loading screen's picture is in the page itself.
+    for (const file of LATER.filter((f) => f.inline)) {
+      fetch(art.src)
+        .then((response) => response.arrayBuffer())
+        .then((bytes) => got(file.name, bytes), () => window.wankoPage.downloadFailed(file.name));
+    }
+    return {
+      // The game asks for the files, to go into `dir`.
+      start(dir) {
+        folder = dir;
+        if (returning) queue.push(...next.splice(0));
+        for (const [name, bytes] of [...downloaded]) hand(name, bytes);
+        registerWorker();
+        pump();
+      },
+      // Downloads wait for `promise` (the service worker in control).
+      holdUntil(promise) {
+        gate = promise;
+        pump();
+      },
+      // The names not yet in the game's folder ("next" files not asked for aside).
+      missing: () => LATER.filter((f) => !handed.has(f.name) && !next.includes(f.name)).map((f) => f.name),
+      // These are needed now: they go first.
+      hurry(names) {
+        for (const name of [...names].reverse()) {
+          const at = queue.indexOf(name);
+          if (at > 0) queue.unshift(...queue.splice(at, 1));
+          const waits = next.indexOf(name);
+          if (waits >= 0) queue.unshift(...next.splice(waits, 1));
+        }
+        pump();
+      },
+    };
+  })();
+
+  let waitingTimer = 0;
   window.wankoPage = {
     // The first frame is on the canvas.
     firstFrame() {
@@ -33,10 +186,30 @@
       loading.style.display = "none";
       started = true;
       resolveReady();
+      registerWorker();
     },
     // The renderer SDL chose: "opengles2" on WebGL, "software" without it.
     renderer(name) {
       window.wanko.renderer = name;
+    },
+    // The game asks for the files left out of its first download, into `dir`.
+    fetchLater(dir) {
+      later.start(dir);
+    },
+    // The frame to show needs these pictures (one a line), still on their way:
+    // the game waits, and after a moment the page says so.
+    waiting(names) {
+      later.hurry(names.split("\n"));
+      clearTimeout(waitingTimer);
+      waitingTimer = setTimeout(() => waiting.classList.add("shown"), 150);
+    },
+    // The game wants these files (one a line) soon: they are fetched next.
+    hurry(names) {
+      later.hurry(names.split("\n"));
+    },
+    waited() {
+      clearTimeout(waitingTimer);
+      waiting.classList.remove("shown", "trouble");
     },
     // A line for the player, shown for a while (8 s unless told).
     notice(text, ms = 8000) {
@@ -69,17 +242,29 @@
 
   window.Module = {
     canvas,
-    // The game's events for the page: firstFrame, renderer, notice, failed.
+    // The game's events for the page: firstFrame, renderer, fetchLater,
+    // waiting, waited, hurry, notice, failed.
     pageEvents: window.wankoPage,
+    // The files the game gets after its start.
+    laterAssets: LATER,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
-    // "Downloading data... (12345/67890)" while the data comes in.
+    // "Downloading data... (12345/67890)" while the data comes in (the
+    // browser counts the bytes as sent when the file comes compressed).
     setStatus(text) {
       const m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || "");
       if (!m) return;
-      const share = Math.min(100, Math.floor((100 * Number(m[1])) / Math.max(1, Number(m[2]))));
-      fill.style.width = share + "%";
-      percent.textContent = share + "%";
+      const got = Number(m[1]);
+      const total = Number(m[2]);
+      // A total below what came is the compressed size against decoded bytes.
+      report("wanko.data", got / (got > total ? FIRST["wanko.data"] || got : Math.max(1, total)), total);
+    },
+    instantiateWasm(imports, receive) {
+      wasmResponse
+        .then((response) => WebAssembly.instantiateStreaming(response, imports))
+        .then((result) => receive(result.instance, result.module))
+        .catch((e) => window.wankoPage.downloadFailed("wanko.wasm: " + e));
+      return {};
     },
     onAbort(what) {
       window.wankoPage.downloadFailed(String(what));
@@ -131,16 +316,42 @@
       return firstFrameAt === null ? null : firstFrameAt;
     },
     navigationStart,
+    // How many of the files the game is to get now are not yet in it ("next"
+    // files not asked for are not counted).
+    laterMissing: () => later.missing(),
   };
 
   // Ask the browser to keep the save even when space runs short.
   if (navigator.storage && navigator.storage.persist) {
     navigator.storage.persist().catch(() => {});
   }
-  // Every file is cached for offline starts; a new version is taken on the next start.
-  if ("serviceWorker" in navigator && location.protocol !== "file:") {
-    window.addEventListener("load", () => {
-      navigator.serviceWorker.register("sw.js").catch((e) => console.warn("service worker: " + e));
+  // Every file is kept for offline starts; a new version is taken on the next
+  // start. The worker is registered once the first frame is up: by then what
+  // it keeps first is in the browser's cache. The later files wait for it to
+  // control the page, so that they pass through it and are kept (not for
+  // long: a worker that does not take over within a few seconds is not waited for).
+  let registered = false;
+  function registerWorker() {
+    if (registered) return;
+    registered = true;
+    if (!("serviceWorker" in navigator) || location.protocol === "file:") return later.holdUntil(Promise.resolve());
+    const sw = navigator.serviceWorker;
+    // A worker already running looks for a new version meanwhile.
+    const register = () =>
+      sw.register("sw.js").then((registration) => registration.active && registration.update());
+    if (sw.controller) {
+      later.holdUntil(Promise.resolve());
+      register().catch((e) => console.warn("service worker: " + e));
+      return;
+    }
+    const controlled = new Promise((resolve) => {
+      sw.addEventListener("controllerchange", resolve, {once: true});
+      setTimeout(resolve, 8000);
+    });
+    later.holdUntil(controlled);
+    register().catch((e) => {
+      console.warn("service worker: " + e);
+      later.holdUntil(Promise.resolve());
     });
   }
 })();
