@@ -304,8 +304,9 @@ test("a damaged file or code is refused with one Japanese line and changes nothi
   }
 });
 
+// (A phone held sideways shows the page's own "turn it" picture over everything instead.)
 test("the corner button shows on every screen shape and opens the panel", async () => {
-  for (const viewport of [{width: 390, height: 844}, {width: 844, height: 390}, {width: 768, height: 1024}, {width: 360, height: 780}]) {
+  for (const viewport of [{width: 390, height: 844}, {width: 1024, height: 768}, {width: 768, height: 1024}, {width: 360, height: 780}]) {
     const context = await launch(temporary(), {viewport});
     try {
       const page = await open(context);
