@@ -195,6 +195,16 @@ void ActionManager::update(float dt) {
     compact();
 }
 
+bool ActionManager::hasRunningActions() const {
+    for (const auto& element : elements_) {
+        if (element->dead || element->paused) continue;
+        for (const Action* action : element->actions) {
+            if (action) return true;
+        }
+    }
+    return false;
+}
+
 void ActionManager::compact() {
     std::vector<std::unique_ptr<Element>> detached;
     for (auto it = elements_.begin(); it != elements_.end();) {

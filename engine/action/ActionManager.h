@@ -38,6 +38,9 @@ class ActionManager : public Ref {
     bool isTargetPaused(Node* target) const;
 
     void update(float dt);
+    // Whether any action would be stepped by the next update (one of an
+    // unpaused target).
+    bool hasRunningActions() const;
 
   private:
     struct Element;

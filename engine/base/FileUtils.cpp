@@ -61,4 +61,8 @@ std::optional<std::string> FileUtils::getContents(const std::string& path) const
     return bytes;
 }
 
+void FileUtils::reportBrokenAsset(const std::string& line) {
+    if (brokenAsset_.empty()) brokenAsset_ = line;
+}
+
 }  // namespace engine

@@ -24,9 +24,17 @@ class FileUtils {
     // The bytes of the file, or nothing when it cannot be read.
     std::optional<std::string> getContents(const std::string& path) const;
 
+    // An asset found damaged while the game runs (a decoder refused it): the
+    // first such line is kept for the game to end with, instead of playing on
+    // without the file. Empty while none was found.
+    void reportBrokenAsset(const std::string& line);
+    const std::string& brokenAsset() const { return brokenAsset_; }
+    void clearBrokenAsset() { brokenAsset_.clear(); }
+
   private:
     FileUtils() = default;
     std::vector<std::string> searchPaths_;
+    std::string brokenAsset_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -25,9 +26,24 @@ class Log {
     static void error(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
     static const char* levelName(LogLevel level);
+
+    // How much of a value a line quotes, and the most a whole line holds.
+    static constexpr std::size_t kValueLimit = 200;
+    static constexpr std::size_t kLineLimit = 2000;
+
     // `text` fit to quote inside one line: a newline written as \n, other
-    // control characters as \xNN. For names and values read from files.
+    // control characters (C0, DEL, C1) and bytes that are not UTF-8 as \xNN.
     static std::string oneLine(const std::string& text);
+    // A value from outside (a save, a file, the command line, a script) to
+    // quote in a line: escaped as oneLine does and, when longer than
+    // kValueLimit bytes, cut there with its full length named
+    // ("aaa... (104857600 bytes)"). Every message that quotes such a value
+    // quotes it through this.
+    static std::string value(const std::string& text);
+    // A whole line of the log or of an error report: escaped as oneLine does
+    // and cut at kLineLimit bytes with its full length named. `write` passes
+    // every message through it; the runners' error lines go through it too.
+    static std::string line(const std::string& text);
 };
 
 // Collects log lines while alive; restores the previous sink afterwards.

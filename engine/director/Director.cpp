@@ -1,6 +1,7 @@
 #include "engine/director/Director.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/action/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
@@ -200,6 +201,13 @@ void Director::step(float dt) {
         if (renderer_) drawScene(*renderer_);
     }
     AutoreleasePool::getInstance().clear();
+}
+
+float Director::timeUntilNextChange() const {
+    if (purgeNextLoop_ || nextScene_) return 0;
+    if (!animating_ || paused_) return std::numeric_limits<float>::infinity();
+    if (actionManager_->hasRunningActions()) return 0;
+    return scheduler_->timeUntilNextCall(actionManager_.get());
 }
 
 void Director::drawScene(Renderer& renderer) {

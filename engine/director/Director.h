@@ -84,6 +84,12 @@ class Director {
     void step(float dt);
     // One frame at the animation interval.
     void mainLoop() { step(static_cast<float>(animationInterval_)); }
+    // The game time until a step would change anything: 0 while an action
+    // runs, a per-frame update is scheduled or a scene change is pending; the
+    // time to the next timer otherwise (infinity: none). A frame loop whose
+    // last frame drew nothing new may sleep this long (input aside) and then
+    // step the time it slept.
+    float timeUntilNextChange() const;
     // Game time that has been stepped (paused frames included).
     double getTotalTime() const { return totalTime_; }
     unsigned getTotalFrames() const { return totalFrames_; }

@@ -130,7 +130,7 @@ bool SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dict, const
                         (!offsetText || parseNumbers(offsetText->asString(), o, 2));
         if (!ok || !sane(r, 4) || !sane(o, 2) || r[2] < 0 || r[3] < 0) {
             Log::error("SpriteFrameCache: \"%s\": the frame \"%s\" is malformed", name.c_str(),
-                       Log::oneLine(frameName).c_str());
+                       Log::value(frameName).c_str());
             return false;
         }
         const bool rotated = rotatedValue && rotatedValue->asBool();
@@ -140,7 +140,7 @@ bool SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dict, const
             Log::error(
                 "SpriteFrameCache: \"%s\": the frame \"%s\" {{%g,%g},{%g,%g}}%s lies outside its "
                 "texture of %gx%g",
-                name.c_str(), Log::oneLine(frameName).c_str(), static_cast<double>(r[0]),
+                name.c_str(), Log::value(frameName).c_str(), static_cast<double>(r[0]),
                 static_cast<double>(r[1]), static_cast<double>(r[2]), static_cast<double>(r[3]),
                 rotated ? " (rotated)" : "", static_cast<double>(textureSize->width),
                 static_cast<double>(textureSize->height));
@@ -150,7 +150,7 @@ bool SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dict, const
         if (sourceText) {
             if (!parseNumbers(sourceText->asString(), s, 2) || !sane(s, 2) || s[0] < 0 || s[1] < 0) {
                 Log::error("SpriteFrameCache: \"%s\": the frame \"%s\" has a malformed source size",
-                           name.c_str(), Log::oneLine(frameName).c_str());
+                           name.c_str(), Log::value(frameName).c_str());
                 return false;
             }
             original = Size(s[0], s[1]);

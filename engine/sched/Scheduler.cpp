@@ -1,10 +1,20 @@
 #include "engine/sched/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/base/RefPtr.h"
 
 namespace engine {
+
+namespace {
+
+// Frame times summed in single precision fall a hair short of a whole
+// interval (sixty 1/60 s frames make 0.99999 s); the tolerance keeps a
+// one-second timer on sixty frames instead of sixty-one.
+constexpr float kTimerTolerance = 1e-4f;
+
+}  // namespace
 
 struct Scheduler::Timer {
     ScheduleSelector selector = nullptr;
@@ -226,17 +236,13 @@ void Scheduler::runTimer(TargetTimers& entry, Timer& timer, float dt) {
     timer.elapsed += dt;
     bool fire = false;
     float reported = timer.elapsed;
-    // Frame times summed in single precision fall a hair short of a whole
-    // interval (sixty 1/60 s frames make 0.99999 s); the tolerance keeps a
-    // one-second timer on sixty frames instead of sixty-one.
-    constexpr float kTolerance = 1e-4f;
     if (timer.useDelay) {
-        if (timer.elapsed + kTolerance >= timer.delay) {
+        if (timer.elapsed + kTimerTolerance >= timer.delay) {
             fire = true;
             timer.elapsed = std::max(0.0f, timer.elapsed - timer.delay);
             timer.useDelay = false;
         }
-    } else if (timer.elapsed + kTolerance >= timer.interval) {
+    } else if (timer.elapsed + kTimerTolerance >= timer.interval) {
         fire = true;
         timer.elapsed = 0;
     }
@@ -256,6 +262,25 @@ void Scheduler::runTimer(TargetTimers& entry, Timer& timer, float dt) {
         timer.dead = true;
         dirty_ = true;
     }
+}
+
+float Scheduler::timeUntilNextCall(const Ref* quiet) const {
+    constexpr float kNever = std::numeric_limits<float>::infinity();
+    if (timeScale_ <= 0) return kNever;
+    for (const auto& entry : updates_) {
+        if (!entry->dead && !entry->paused && entry->target != quiet) return 0;
+    }
+    float next = kNever;
+    for (const auto& entry : targets_) {
+        if (entry->dead || entry->paused) continue;
+        for (const auto& timer : entry->timers) {
+            if (timer->dead) continue;
+            if (timer->elapsed < 0) return 0;
+            const float due = (timer->useDelay ? timer->delay : timer->interval) - timer->elapsed;
+            next = std::min(next, std::max(0.0f, due));
+        }
+    }
+    return next / timeScale_;
 }
 
 void Scheduler::update(float dt) {

@@ -59,6 +59,13 @@ class Scheduler {
     void resumeTarget(Ref* target);
     bool isTargetPaused(Ref* target) const;
 
+    // The game time until the next update would run a call-back: 0 when one
+    // runs every frame (a per-frame update of any target but `quiet`, a timer
+    // of interval 0, a timer not yet started), infinity when none would ever
+    // run. A frontend may sleep this long when nothing else moves; stepping
+    // the time slept then fires the timer as a frame-by-frame run would.
+    float timeUntilNextCall(const Ref* quiet) const;
+
     void setTimeScale(float scale) { timeScale_ = scale; }
     float getTimeScale() const { return timeScale_; }
 

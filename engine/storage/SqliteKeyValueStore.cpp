@@ -573,7 +573,7 @@ void SqliteKeyValueStore::load(sqlite3_stmt* row) {
         entries_[key] = columnText(row, 2);
     } else {
         Log::warning("%s: key \"%s\" has the unknown type \"%s\"; it reads as its default", path_.c_str(),
-                     key.c_str(), type.c_str());
+                     Log::value(key).c_str(), Log::value(type).c_str());
     }
 }
 

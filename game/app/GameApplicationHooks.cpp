@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/AssetManifest.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
 #include "engine/director/Director.h"
 #include "engine/platform/bridge/StaticMethodBridge.h"
@@ -46,18 +48,27 @@ bool GameApplicationHooks::fail(const std::string& line) {
     return false;
 }
 
+std::string GameApplicationHooks::failure() const {
+    if (!failure_.empty()) return failure_;
+    const std::string& broken = engine::FileUtils::getInstance().brokenAsset();
+    return broken.empty() ? std::string() : kFailurePrefix + broken;
+}
+
 bool GameApplicationHooks::launch(const std::string& saveDir, const std::string& assetsDir) {
     return prepare(saveDir, assetsDir) && start();
 }
 
 bool GameApplicationHooks::prepare(const std::string& saveDir, const std::string& assetsDir) {
     failure_.clear();
+    engine::FileUtils::getInstance().clearBrokenAsset();
     if (saveDir != saveDir_) saveLock_.reset();
     saveDir_ = saveDir;
     assetsDir_ = assetsDir;
     GameApplication::connectHostCallbacks();
 
     engine::FileUtils::getInstance().setSearchPaths({assetsDir});
+    // Every file the asset manifest lists is checked before anything decodes one.
+    if (!checkAssets()) return false;
     if (!loadFontMap()) return false;
     // The bars divide by these tables; the store's first use loads them.
     std::string error;
@@ -84,6 +95,19 @@ bool GameApplicationHooks::prepare(const std::string& saveDir, const std::string
     return true;
 }
 
+bool GameApplicationHooks::checkAssets() {
+    std::string error;
+    const std::optional<engine::AssetManifest> manifest = engine::AssetManifest::load(assetsDir_, &error);
+    if (!error.empty()) return fail(error);
+    if (!manifest) {
+        engine::Log::info("%s: no %s; the assets are not checked", engine::Log::value(assetsDir_).c_str(),
+                          engine::AssetManifest::kFileName);
+        return true;
+    }
+    if (!manifest->checkFolder(assetsDir_, &error)) return fail(error);
+    return true;
+}
+
 bool GameApplicationHooks::loadFontMap() {
     engine::FileUtils& files = engine::FileUtils::getInstance();
     const std::string path = files.fullPathForFilename(kFontMapFile);
@@ -97,9 +121,10 @@ bool GameApplicationHooks::loadFontMap() {
     fonts.clear();
     for (const auto& [name, file] : root.asValueMap()) {
         if (file.getType() != engine::Value::Type::String || file.asString().empty())
-            return fail(path + ": font \"" + name + "\" does not name a file");
+            return fail(path + ": font \"" + engine::Log::value(name) + "\" does not name a file");
         if (files.fullPathForFilename(file.asString()).empty())
-            return fail(path + ": font \"" + name + "\": " + file.asString() + " not found in the assets");
+            return fail(path + ": font \"" + engine::Log::value(name) +
+                        "\": " + engine::Log::value(file.asString()) + " not found in the assets");
         fonts.set(name, file.asString());
     }
     return true;

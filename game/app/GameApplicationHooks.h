@@ -47,7 +47,8 @@ class GameApplicationHooks : public engine::GameHooks {
     std::vector<std::string> takeHostLines() override;
     // Delivers the host's pending call-backs (Twitter post results).
     void perFrame() override;
-    std::string failure() const override { return failure_; }
+    // The launch's failure, else an asset found damaged while playing.
+    std::string failure() const override;
     // The save through SaveTransfer: the running game's store, else the save
     // of `saveDir` opened for the moment. A running game's values stand now;
     // a stored save's at its logout time. An import keeps the replaced save
@@ -78,6 +79,8 @@ class GameApplicationHooks : public engine::GameHooks {
     // store could be opened (or, with `mustExist`, there is no save).
     bool withStore(const std::string& saveDir, bool mustExist, std::string* error,
                    const std::function<bool(std::time_t awaySince)>& work);
+    // The asset folder against its manifest (a folder without one is not checked).
+    bool checkAssets();
     bool loadFontMap();
     void uninstallHost();
 

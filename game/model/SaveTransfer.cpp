@@ -4,7 +4,6 @@
 
 #include "engine/storage/KeyValueStore.h"
 #include "game/model/StoreKeys.h"
-#include "game/model/TimeRecord.h"
 #include "game/model/UserDefalutUtil.h"
 
 namespace {
@@ -91,8 +90,7 @@ std::string SaveTransfer::write(const engine::KeyValueStore& store, std::time_t 
 
 std::time_t SaveTransfer::awaySinceOfStored(std::time_t now) {
     StoreOperations store;
-    const double away = TimeRecord::elapsedSince(store.getOldTime(), now);
-    return now - static_cast<std::time_t>(away);
+    return now - static_cast<std::time_t>(store.getLogOutElapsedTime(now));
 }
 
 std::optional<SaveTransfer::Incoming> SaveTransfer::read(std::string_view text, std::time_t now,
@@ -150,6 +148,6 @@ bool SaveTransfer::load(const Incoming& incoming) {
     if (!store->flush()) return false;
     // The next start's clock accounting counts the time away from here.
     StoreOperations operations;
-    operations.savetoNowTime(TimeRecord::at(incoming.awaySince));
+    operations.saveToLogOutTimeAt(incoming.awaySince);
     return store->flush();
 }

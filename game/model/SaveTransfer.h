@@ -53,7 +53,7 @@ class SaveTransfer {
                                         engine::PortableSave::Problem* problem);
 
     // Replaces every value of the installed store with the incoming ones in
-    // one flush, then stores the logout time at `awaySince`. False when the
+    // one flush, then stores the logout time (with its UTC offset) at `awaySince`. False when the
     // store could not save it (the values stay in memory, as after any
     // failed flush).
     static bool load(const Incoming& incoming);

@@ -41,6 +41,9 @@ constexpr int kFacebookCooldown = 10800;
 // A broken-down local time; 0 in every field is a record never written. Years
 // count from 1900 and end with 9999.
 constexpr int kLastYear = 9999 - 1900;
+constexpr int kLastDay = 99991231;
+// No zone is a day or more away from UTC.
+constexpr int kLongestUtcOffset = 86399;
 
 std::vector<StoreKey> buildKeys() {
     using F = StoreKey::Frame;
@@ -93,6 +96,14 @@ std::vector<StoreKey> buildKeys() {
         intKey("hour", 0, 0, 23), intKey("min", 0, 0, 59), intKey("sec", 0, 0, 60),
         intKey("syear", 0, 0, kLastYear), intKey("smonth", 0, 0, 11), intKey("sday", 0, 0, 31),
         intKey("shour", 0, 0, 23), intKey("smin", 0, 0, 59), intKey("ssec", 0, 0, 60),
+        // Beside each record the UTC offset of its local time, in seconds east of
+        // UTC, so that a changed time zone or a daylight-saving change still
+        // measures the real time away; a save without it reads its record as a
+        // local time.
+        intKey("gmtoff", 0, -kLongestUtcOffset, kLongestUtcOffset),
+        intKey("sgmtoff", 0, -kLongestUtcOffset, kLongestUtcOffset),
+        // The local day the login bonus was last granted, as YYYYMMDD; 0 never.
+        intKey("bonusDay", 0, 0, kLastDay),
     };
     // clang-format on
     // The collection book; entry 1 is always unlocked and has no key.
@@ -210,7 +221,7 @@ std::string StoreKeys::readString(engine::KeyValueStore& store, const StoreKey& 
     std::string value = store.getStringForKey(key.name, key.stringDefault);
     if (key.accepts(value)) return value;
     engine::Log::warning("store key \"%s\" held \"%s\" (valid: %s); \"%s\" written back", key.name,
-                         value.c_str(), rangeText(key).c_str(), key.stringDefault);
+                         engine::Log::value(value).c_str(), rangeText(key).c_str(), key.stringDefault);
     store.setStringForKey(key.name, key.stringDefault);
     store.flush();
     return key.stringDefault;
@@ -268,7 +279,7 @@ bool StoreKeys::lines(const engine::KeyValueStore& store, const std::string& nam
     }
     const StoreKey* key = find(name);
     if (!key) {
-        if (error) *error = "unknown store key \"" + name + "\"";
+        if (error) *error = "unknown store key \"" + engine::Log::value(name) + "\"";
         return false;
     }
     out->push_back(line(*key, store));
@@ -279,14 +290,14 @@ bool StoreKeys::setFromText(engine::KeyValueStore& store, const std::string& nam
                             std::string* error) {
     const StoreKey* key = find(name);
     if (!key) {
-        if (error) *error = "unknown store key \"" + name + "\"";
+        if (error) *error = "unknown store key \"" + engine::Log::value(name) + "\"";
         return false;
     }
     switch (key->type) {
         case StoreKey::Type::Int: {
             int value = 0;
             if (!parseInt(text, &value)) {
-                if (error) *error = name + " takes an integer, not \"" + text + "\"";
+                if (error) *error = name + " takes an integer, not \"" + engine::Log::value(text) + "\"";
                 return false;
             }
             store.setIntegerForKey(name, value);
@@ -294,7 +305,7 @@ bool StoreKeys::setFromText(engine::KeyValueStore& store, const std::string& nam
         }
         case StoreKey::Type::Bool:
             if (text != "true" && text != "false") {
-                if (error) *error = name + " takes true or false, not \"" + text + "\"";
+                if (error) *error = name + " takes true or false, not \"" + engine::Log::value(text) + "\"";
                 return false;
             }
             store.setBoolForKey(name, text == "true");

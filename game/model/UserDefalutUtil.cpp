@@ -36,6 +36,10 @@ const DogSlot& slotAt(int index) {
 
 constexpr const char* kLogoutTimeKeys[6] = {"year", "month", "day", "hour", "min", "sec"};
 constexpr const char* kScreenTimeKeys[6] = {"syear", "smonth", "sday", "shour", "smin", "ssec"};
+// The UTC offsets kept beside the two records, and the day of the last login bonus.
+constexpr const char* kLogoutOffsetKey = "gmtoff";
+constexpr const char* kScreenOffsetKey = "sgmtoff";
+constexpr const char* kBonusDayKey = "bonusDay";
 
 // Seconds in double to a stored int, truncated toward zero and kept inside the int range.
 int truncateToInt(double seconds) {
@@ -214,6 +218,18 @@ void UserDefalutUtil::writeTime(const char* const keys[6], const IntMap& fields)
         auto it = fields.find(i);
         saveInt(keys[i], it == fields.end() ? 0 : it->second);
     }
+}
+
+std::optional<int> UserDefalutUtil::storedOffset(const char* key) {
+    engine::KeyValueStore* kv = store();
+    if (!kv || !kv->hasKey(key)) return std::nullopt;
+    return intFor(key);
+}
+
+void UserDefalutUtil::writeTimeAt(const char* const keys[6], const char* offsetKey, std::time_t t) {
+    // The six fields first, exactly as a save without the offset has them.
+    writeTime(keys, TimeRecord::at(t));
+    saveInt(offsetKey, TimeRecord::utcOffsetAt(t));
 }
 
 UserDefalutUtil::NameMap UserDefalutUtil::readFrames(const char* const keys[3]) {
@@ -477,12 +493,20 @@ float UserDefalutUtil::updateSatietyDown(int level, float value) {
 }
 
 void UserDefalutUtil::gameLogInWithLogOutTimeResult() {
-    savetoNowTime(TimeRecord::at(engine::WallClock::getInstance().now()));
+    saveToLogOutTimeAt(engine::WallClock::getInstance().now());
+}
+
+void UserDefalutUtil::saveToLogOutTimeAt(std::time_t t) {
+    writeTimeAt(kLogoutTimeKeys, kLogoutOffsetKey, t);
+}
+
+double UserDefalutUtil::getLogOutElapsedTime(std::time_t now) {
+    return TimeRecord::elapsedSince(getOldTime(), storedOffset(kLogoutOffsetKey), now);
 }
 
 void UserDefalutUtil::isNowTime() {
     const std::time_t now = engine::WallClock::getInstance().now();
-    const double elapsed = TimeRecord::elapsedSince(getOldTime(), now);
+    const double elapsed = getLogOutElapsedTime(now);
     accountMiniGame(elapsed);
     accountShareCooldowns(elapsed);
     decaySlot(0, elapsed, true);
@@ -576,8 +600,9 @@ void UserDefalutUtil::checkToSatietyAccountDogplayer3(double elapsed) {
 void UserDefalutUtil::checkTimeSatietyValue() {
     const std::time_t now = engine::WallClock::getInstance().now();
     const IntMap previous = getCheckToAccountDogplayerSatietyTime();
-    checkAccountDogplayerSatietyTime(TimeRecord::at(now));
-    const double elapsed = TimeRecord::elapsedSince(previous, now);
+    const std::optional<int> previousOffset = storedOffset(kScreenOffsetKey);
+    writeTimeAt(kScreenTimeKeys, kScreenOffsetKey, now);
+    const double elapsed = TimeRecord::elapsedSince(previous, previousOffset, now);
     decaySlot(0, elapsed, false);
     checkToSatietyAccountDogplayer2(elapsed);
     checkToSatietyAccountDogplayer3(elapsed);
@@ -585,7 +610,12 @@ void UserDefalutUtil::checkTimeSatietyValue() {
 
 void UserDefalutUtil::loginBonus() {
     const std::time_t now = engine::WallClock::getInstance().now();
-    if (const std::optional<bool> due = LoginBonus::dueAt(getOldTime(), now)) saveToCurrencyPointDiarog(*due);
+    // The logout day as today's time zone sees it, so that moving to another
+    // zone does not make a new day.
+    const IntMap logout = TimeRecord::inCurrentZone(getOldTime(), storedOffset(kLogoutOffsetKey));
+    const LoginBonus::Decision decision = LoginBonus::decide(logout, now, intFor(kBonusDayKey));
+    if (decision.due) saveToCurrencyPointDiarog(*decision.due);
+    if (decision.grantedDay) saveInt(kBonusDayKey, *decision.grantedDay);
 }
 
 // ---- Data tables -------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <map>
 #include <optional>
 #include <string>
@@ -204,15 +205,21 @@ class UserDefalutUtil : public engine::Ref {
     float updateScheduleForSatietyDownSelectedPlayerLevel(int level);
     float percentDownModel(int level);
     float updateSatietyDown(int level, float value);
-    // Stores the current local time as the logout time.
+    // Stores the current local time as the logout time, and its UTC offset.
     void gameLogInWithLogOutTimeResult();
+    // The same for the moment `t` (a save loaded from another device stands
+    // at the time it was written), and the seconds from the stored logout
+    // time to `now` as the clock accounting counts them.
+    void saveToLogOutTimeAt(std::time_t t);
+    double getLogOutElapsedTime(std::time_t now);
     // Brings the mini game, the share cool-downs and every owned dog's satiety
     // up to date for the time since the logout time (which it leaves as it is).
     void isNowTime();
-    // Sets or clears the due login bonus from the logout day and today.
+    // Sets or clears the due login bonus from the logout day and today; a
+    // bonus is granted at most once a day (LoginBonus).
     void loginBonus();
     // Accounts every owned dog for the time since the last screen accounting
-    // and restarts that clock.
+    // and restarts that clock (its record and UTC offset).
     void checkTimeSatietyValue();
     void checkToSatietyAccountDogplayer2(double elapsed);
     void checkToSatietyAccountDogplayer3(double elapsed);
@@ -266,6 +273,10 @@ class UserDefalutUtil : public engine::Ref {
 
     IntMap readTime(const char* const keys[6]);
     void writeTime(const char* const keys[6], const IntMap& fields);
+    // The UTC offset kept under `key`, or nothing for a save written before it was kept.
+    std::optional<int> storedOffset(const char* key);
+    // The record of the local time `t` under `keys`, then its UTC offset under `offsetKey`.
+    void writeTimeAt(const char* const keys[6], const char* offsetKey, std::time_t t);
     NameMap readFrames(const char* const keys[3]);
     void writeFrames(const char* const keys[3], const NameMap& names);
 

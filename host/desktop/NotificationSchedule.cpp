@@ -141,11 +141,11 @@ bool NotificationSchedule::parseLine(const std::string& line, Notification* noti
     Notification parsed;
     long long due = 0;
     if (!parseNumber(fields[0], &parsed.id)) {
-        *error = "the id \"" + fields[0] + "\" is not a whole number";
+        *error = "the id \"" + engine::Log::value(fields[0]) + "\" is not a whole number";
         return false;
     }
     if (!parseNumber(fields[2], &due)) {
-        *error = "the due time \"" + fields[2] + "\" is not a whole number of seconds";
+        *error = "the due time \"" + engine::Log::value(fields[2]) + "\" is not a whole number of seconds";
         return false;
     }
     parsed.due = static_cast<std::time_t>(due);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/base/AssetManifest.h"
 #include "game/app/GameApplicationHooks.h"
 #include "tests/support/TempDirectory.h"
 
@@ -137,6 +138,8 @@ TEST_F(GameFailureTest, ABrokenLevelTableOrFontMapEndsTheRunNamingTheFileAndTheK
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + (c.content ? ": broken" : ": missing"));
         freshCopy();
+        // A folder edited by hand has no manifest: the tables' own checks speak.
+        replaceAsset(engine::AssetManifest::kFileName, nullptr);
         replaceAsset(c.file, c.content);
         const Outcome run = wanko((dir / "save").string());
         EXPECT_EQ(run.status, 1);
@@ -145,6 +148,98 @@ TEST_F(GameFailureTest, ABrokenLevelTableOrFontMapEndsTheRunNamingTheFileAndTheK
         EXPECT_TRUE(line.starts_with("wanko: ")) << run.err;
         EXPECT_NE(line.find(c.named), std::string::npos) << run.err;
         EXPECT_FALSE(fs::exists(dir / "save" / "wanko.sqlite")) << "the store is not touched";
+    }
+}
+
+// One byte changed anywhere in an asset, or a file cut short, missing or
+// replaced by a folder: the start ends with one line naming the file, before
+// the store is opened or a decoder meets the file.
+TEST_F(GameFailureTest, AnAssetThatDiffersFromTheManifestEndsTheStartWithOneLine) {
+    struct Case {
+        const char* file;
+        long at;  // the byte set to 0xFF; -1 cuts the file in half, -2 removes it, -3 puts a folder there
+        const char* said;
+    };
+    const Case cases[] = {
+        {"sh_buyBtn.png", 34, "sh_buyBtn.png: its checksum differs from the asset manifest's"},
+        {"level1.mp3", 1000, "level1.mp3: its checksum differs"},
+        {"EvolutionExp.plist", 10, "EvolutionExp.plist: its checksum differs"},
+        {"fonts.plist", -1, "fonts.plist: "},
+        {"SatietyExp.plist", -2, "SatietyExp.plist: listed in the asset manifest but missing"},
+        {"bs1.png", -3, "bs1.png: listed in the asset manifest but missing or not a file"},
+    };
+    const char* generated = std::getenv("WANKO_ASSETS");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        freshCopy();
+        const fs::path target = dir / "assets" / c.file;
+        std::string bytes = TempDirectory::read(fs::path(generated) / c.file);
+        fs::remove(target);
+        if (c.at >= 0) {
+            bytes[static_cast<std::size_t>(c.at)] = static_cast<char>(0xFF);
+            std::ofstream(target, std::ios::binary) << bytes;
+        } else if (c.at == -1) {
+            std::ofstream(target, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+        } else if (c.at == -3) {
+            fs::create_directory(target);
+        }
+        const Outcome run = wanko((dir / "save").string());
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_TRUE(run.err.starts_with("wanko: ")) << run.err;
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(dir / "save" / "wanko.sqlite")) << "the store is not touched";
+    }
+}
+
+// Without a manifest, a file that is there but that its decoder refuses ends
+// the run with one line naming it, at once, when the game first needs it: the
+// picture whose one changed byte makes a 16 MB bKGD chunk (the shop's buy
+// button), and a font cut short (the first label measured).
+TEST_F(GameFailureTest, AFileItsDecoderRefusesEndsTheRunWithOneLine) {
+    struct Case {
+        const char* file;
+        long at;  // the byte set to 0xFF; -1 keeps only the first 100 bytes
+        const char* script;
+        const char* said;  // the whole line, or its start
+        bool whole;
+    };
+    const Case cases[] = {
+        {"sh_buyBtn.png", 34,
+         "set Story false\nrestart\nwait 1.5\npress 255/3/5/2\nwait 1\nscreenshot shop.png\necho never\n",
+         "wanko: image \"sh_buyBtn.png\": the bKGD chunk at byte 33 claims 16711686 bytes, more than the "
+         "file "
+         "holds\n",
+         true},
+        {"nukamiso.ttf", -1, "set Story false\nrestart\nwait 1\necho never\n",
+         "wanko: text: cannot open font \"nukamiso.ttf\": ", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        freshCopy();
+        replaceAsset(engine::AssetManifest::kFileName, nullptr);
+        std::string bytes = TempDirectory::read(fs::path(std::getenv("WANKO_ASSETS")) / c.file);
+        if (c.at >= 0) {
+            bytes[static_cast<std::size_t>(c.at)] = static_cast<char>(0xFF);
+        } else {
+            bytes.resize(100);
+        }
+        fs::remove(dir / "assets" / c.file);
+        std::ofstream(dir / "assets" / c.file, std::ios::binary) << bytes;
+        std::ofstream(dir / "run.txt") << c.script;
+        const std::string command = "cd '" + dir.string() +
+                                    "' && timeout 60 '" WANKO_EXECUTABLE
+                                    "' --script run.txt --assets assets --save-dir save >out.txt 2>err.txt";
+        const int raw = std::system(command.c_str());
+        const std::string err = TempDirectory::read(dir / "err.txt");
+        EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1) << err.substr(0, 500);
+        if (c.whole) {
+            EXPECT_EQ(err, c.said);
+        } else {
+            EXPECT_TRUE(err.starts_with(c.said)) << err.substr(0, 500);
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err.substr(0, 500);
+        }
+        EXPECT_EQ(TempDirectory::read(dir / "out.txt").find("never"), std::string::npos);
     }
 }
 

@@ -227,4 +227,69 @@ TEST_F(WankoExecutableTest, AScreenshotIsADesignSizedPng) {
     SDL_FreeSurface(shot);
 }
 
+// What the command line or a script gives is shown in the one line of an
+// error, never obeyed: a newline or an escape is written out, a long value is
+// cut, a script that is a folder, a device or too large is refused before the
+// save is touched, and no number makes the run overflow or last for ever.
+TEST_F(WankoExecutableTest, EveryFailureIsOneLine) {
+    {
+        std::ofstream big(dir / "big.txt");
+        const std::string comment = "# " + std::string(1022, '-') + "\n";
+        for (int i = 0; i < 17 * 1024; ++i) big << comment;
+    }
+    std::ofstream(dir / "nines.txt") << "swipe 0 0 10 10 " << std::string(400, '9') << "\n";
+    std::ofstream(dir / "echo.txt") << "echo never\n";
+    struct Case {
+        const char* what;
+        std::string args;
+        int status;
+        std::string start;  // the start of the one line on standard error
+        bool saveUntouched = true;
+    };
+    const Case cases[] = {
+        {"a folder as the script", "--script . --save-dir save", 2,
+         "wanko: cannot read script .: it is a directory"},
+        {"a device as the script", "--script /dev/zero --save-dir save", 2,
+         "wanko: cannot read script /dev/zero: it is not a regular file"},
+        {"a script too large", "--script big.txt --save-dir save", 2,
+         "wanko: cannot read script big.txt: it is 17843200 bytes, more than the 16777216"},
+        {"endless standard input", "--script - --save-dir save </dev/zero", 2,
+         "wanko: cannot read script -: it holds more than the 16777216 bytes"},
+        {"a newline in --clock", "--script nines.txt --save-dir save --clock '2024-01-01\n00:00:00'", 2,
+         "wanko: --clock \"2024-01-01\\n00:00:00\": expected a local time"},
+        {"a newline in --seed", "--script nines.txt --save-dir save --seed '1\n2'", 2,
+         "wanko: --seed \"1\\n2\": expected a whole number"},
+        {"a newline in --window", "--script nines.txt --save-dir save --window '450x800\n'", 2,
+         "wanko: --window \"450x800\\n\": expected WIDTHxHEIGHT"},
+        {"a newline in --assets", "--script echo.txt --save-dir save --assets 'no\nsuch'", 1,
+         "wanko: assets directory no\\nsuch: not found", false},
+        {"a number past the largest double", "--script nines.txt --save-dir save", 2,
+         "script:1: seconds \"99999"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir / "save");
+        const Outcome run = wanko(c.args, "timeout 60");
+        EXPECT_EQ(run.status, c.status) << c.what << ": " << run.err;
+        EXPECT_TRUE(run.err.starts_with(c.start)) << c.what << ": " << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.what << ": " << run.err;
+        EXPECT_LT(run.err.size(), 400u) << c.what;
+        if (c.saveUntouched) {
+            EXPECT_FALSE(fs::exists(dir / "save")) << c.what << ": the save is not touched";
+        }
+    }
+}
+
+// A value of a megabyte in the save is named in a warning of one short line;
+// clock jumps far past the end of time stop there.
+TEST_F(WankoExecutableTest, LongValuesAndHugeNumbersStayInBounds) {
+    const Outcome run = script("set DognameNow1 " + std::string(1024 * 1024, 'a') +
+                               "\nrestart\nstore DognameNow1\nclock +9000000000000000000\n"
+                               "clock +9000000000000000000\nwait 0.1\nbackground\nstore year\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "DognameNow1=dog1s.png\nyear=8099\n");
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err.substr(0, 500);
+    EXPECT_LT(run.err.size(), 500u);
+    EXPECT_NE(run.err.find("... (1048576 bytes)"), std::string::npos) << run.err.substr(0, 500);
+}
+
 }  // namespace

@@ -66,7 +66,7 @@ function valuesOf(fileText) {
 
 // Keys that move with time: the logout time, which a load sets, and what the
 // time since the file was written lowers.
-const clockKeys = new Set(["year", "month", "day", "hour", "min", "sec"]);
+const clockKeys = new Set(["year", "month", "day", "hour", "min", "sec", "gmtoff", "bonusDay"]);
 const timedKeys = new Set(["SatietyExp", "ProvisionalSatiety", "SnsLineTime", "SnsTwitterTime", "MiniGameTime"]);
 
 // Every value of `file` is in the store; those that run with time are at

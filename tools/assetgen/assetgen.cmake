@@ -31,5 +31,6 @@ target_link_libraries(assetgen_lib PUBLIC PkgConfig::ASSETGEN_CAIRO PkgConfig::A
 target_compile_options(assetgen_lib PRIVATE -O2)
 
 add_executable(assetgen main.cpp)
-target_link_libraries(assetgen PRIVATE assetgen_lib)
+# The asset manifest's format and checksum are the engine's.
+target_link_libraries(assetgen PRIVATE assetgen_lib wanko_engine_base)
 

@@ -3,6 +3,7 @@
 // the characters the game shows; also checks that the game's sources name
 // only assets of the manifest.
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/AssetManifest.h"
 #include "tools/assetgen/ContactSheet.h"
 #include "tools/assetgen/FontCharacters.h"
 #include "tools/assetgen/FontInstaller.h"
@@ -25,6 +27,7 @@ int usage() {
                  "usage: assetgen --out DIR [--threads N] [--no-sounds] [--stamp FILE]\n"
                  "       assetgen --font DIR --texts-from SRC [--texts-from SRC]... [--stamp FILE]\n"
                  "       assetgen --check-sources DIR [--root DIR] [--stamp FILE]\n"
+                 "       assetgen --manifest DIR [--stamp FILE]  (after --out and --font)\n"
                  "       assetgen --contact-sheet OUT.png --assets DIR [--cell PIXELS]  (also "
                  "OUT/../screens/*.png)\n"
                  "       assetgen --screen-sheet OUT.png SCREENSHOT.png...\n");
@@ -37,10 +40,33 @@ bool touch(const std::string& path) {
     return static_cast<bool>(out);
 }
 
+// The size and checksum of every file in `dir`, written last, when the
+// folder holds everything it will hold; the engine checks the files against
+// it at start-up.
+bool writeManifest(const std::string& dir, std::string* error) {
+    std::string text;
+    if (!engine::AssetManifest::describe(dir, &text, error)) return false;
+    const std::string path = dir + "/" + engine::AssetManifest::kFileName;
+    const std::string temporary = path + ".tmp";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        file << text;
+        if (!file.flush()) {
+            *error = temporary + ": cannot be written";
+            return false;
+        }
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        *error = path + ": cannot be written: " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string out, check, root = ".", stamp, contact, assets, screenSheet, font;
+    std::string out, check, root = ".", stamp, contact, assets, screenSheet, font, manifest;
     std::vector<std::string> screenshots, textSources;
     int threads = 2, cell = 160;
     bool sounds = true;
@@ -54,6 +80,7 @@ int main(int argc, char** argv) {
         std::string number, dir;
         if (arg == "--out" && value(&out)) continue;
         if (arg == "--font" && value(&font)) continue;
+        if (arg == "--manifest" && value(&manifest)) continue;
         if (arg == "--texts-from" && value(&dir)) {
             textSources.push_back(dir);
             continue;
@@ -89,6 +116,13 @@ int main(int argc, char** argv) {
             return 1;
         }
         return 0;
+    }
+    if (!manifest.empty()) {
+        if (!writeManifest(manifest, &error)) {
+            std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+            return 1;
+        }
+        return touch(stamp) ? 0 : 1;
     }
     if (!check.empty()) {
         const auto problems = assetgen::checkSources(check, root);

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <string>
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
@@ -49,6 +52,33 @@ void quietenAlsa() {}
 
 }  // namespace
 
+bool SdlAudioEngine::noSoundDevice(std::string* why) {
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    if (driver && *driver) {
+        for (const char* nowhere : {"dummy", "disk"}) {
+            if (std::strcmp(driver, nowhere) != 0) continue;
+            if (why) *why = std::string("SDL_AUDIODRIVER=") + driver + " plays nowhere";
+            return true;
+        }
+        return false;
+    }
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    std::error_code ignored;
+    if (std::filesystem::exists("/dev/snd", ignored)) return false;
+    if (const char* server = std::getenv("PULSE_SERVER"); server && *server) return false;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+        const std::filesystem::path dir(runtime);
+        if (std::filesystem::exists(dir / "pulse" / "native", ignored) ||
+            std::filesystem::exists(dir / "pipewire-0", ignored))
+            return false;
+    }
+    if (why) *why = "neither a sound card nor a sound server";
+    return true;
+#else
+    return false;
+#endif
+}
+
 std::unique_ptr<SdlAudioEngine> SdlAudioEngine::create(std::string* error) {
     quietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -86,11 +116,17 @@ template <class T, class Load>
 T* SdlAudioEngine::cached(std::map<std::string, T*>& cache, const char* kind, const std::string& file,
                           Load load) {
     if (auto found = cache.find(file); found != cache.end()) return found->second;
-    const std::string path = FileUtils::getInstance().fullPathForFilename(file);
+    FileUtils& files = FileUtils::getInstance();
+    const std::string path = files.fullPathForFilename(file);
     T* loaded = path.empty() ? nullptr : load(path.c_str());
     if (!loaded && reported_.insert(file).second) {
-        Log::error("audio: cannot load %s \"%s\": %s", kind, file.c_str(),
-                   path.empty() ? "no such file" : Mix_GetError());
+        if (path.empty()) {
+            Log::error("audio: cannot load %s \"%s\": no such file", kind, Log::value(file).c_str());
+        } else {
+            // A file that is there but that the decoder refuses ends the game with one line.
+            files.reportBrokenAsset(std::string("audio: cannot load ") + kind + " \"" + Log::value(file) +
+                                    "\": " + Mix_GetError());
+        }
     }
     cache[file] = loaded;
     return loaded;
@@ -151,6 +187,11 @@ void SdlAudioEngine::preloadEffect(const std::string& file) {
         return;
     }
     chunk(file);
+}
+
+bool SdlAudioEngine::hasWaitingEffects() const {
+    return std::any_of(waiting_.begin(), waiting_.end(),
+                       [this](const std::string& file) { return !expected_.count(file); });
 }
 
 bool SdlAudioEngine::preloadNext() {

@@ -22,6 +22,13 @@ class SdlAudioEngine : public AudioEngine {
   public:
     // Opens the audio device; null with `error` set when there is none.
     static std::unique_ptr<SdlAudioEngine> create(std::string* error);
+    // Whether there is plainly no sound device to open, with `why` set: SDL
+    // is told to play nowhere (SDL_AUDIODRIVER=dummy or disk), or, on Linux
+    // with no driver named, there is neither a sound card (/dev/snd) nor a
+    // sound server (PULSE_SERVER, or PulseAudio's or PipeWire's socket in
+    // XDG_RUNTIME_DIR). Trying SDL's drivers then would only cost the
+    // start-up a wait on their threads as they shut down again.
+    static bool noSoundDevice(std::string* why);
     ~SdlAudioEngine() override;
 
     void preloadBackgroundMusic(const std::string& file) override;
@@ -43,6 +50,8 @@ class SdlAudioEngine : public AudioEngine {
     void preloadLater(bool later) { preloadLater_ = later; }
     // Decodes the next waiting effect; false when none waits.
     bool preloadNext();
+    // Whether preloadNext would decode something.
+    bool hasWaitingEffects() const;
 
     // A sound file that is not there yet but is on its way (a page fetches
     // its music after the first frame). Until it `arrived`, it is neither

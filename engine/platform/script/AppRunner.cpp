@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -54,7 +55,8 @@ std::optional<int> answerWithoutRunning(const CommandLine& options, const AppInf
                                         std::ostream& err) {
     switch (options.action()) {
         case CommandLine::Action::Error:
-            err << app.name << ": " << options.error() << " (see " << app.name << " --help)" << std::endl;
+            err << Log::line(app.name + ": " + options.error() + " (see " + app.name + " --help)")
+                << std::endl;
             return ScriptRunner::kExitScriptError;
         case CommandLine::Action::Help:
             out << app.usage << std::flush;
@@ -70,20 +72,66 @@ std::optional<int> answerWithoutRunning(const CommandLine& options, const AppInf
     return std::nullopt;
 }
 
+// The most a script may hold; a longer one is refused before it is read.
+constexpr std::uintmax_t kLargestScript = 16 * 1024 * 1024;
+
+// Reads at most kLargestScript bytes from `in`; false when there are more.
+bool readAtMost(std::istream& in, std::string* text) {
+    text->clear();
+    char block[64 * 1024];
+    while (in.read(block, sizeof block) || in.gcount() > 0) {
+        text->append(block, static_cast<std::size_t>(in.gcount()));
+        if (text->size() > kLargestScript) return false;
+    }
+    return true;
+}
+
+// The script of the command line: standard input for "-", else a regular file
+// or a pipe. A folder, a device or a file larger than a script may be is
+// refused with the one line that says so.
 bool readScript(const AppInfo& app, const std::string& file, std::string* text, std::string* error) {
-    std::ostringstream buffer;
+    const std::string cannot = app.name + ": cannot read script " + Log::value(file) + ": ";
+    const std::string tooLarge =
+        "it holds more than the " + std::to_string(kLargestScript) + " bytes a script may have";
     if (file == "-") {
-        buffer << std::cin.rdbuf();
-        *text = buffer.str();
-        return true;
+        if (readAtMost(std::cin, text)) return true;
+        *error = cannot + tooLarge;
+        return false;
+    }
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (ec) {
+        *error = cannot + ec.message();
+        return false;
+    }
+    if (fs::is_directory(status)) {
+        *error = cannot + "it is a directory";
+        return false;
+    }
+    if (!fs::is_regular_file(status) && !fs::is_fifo(status)) {
+        *error = cannot + "it is not a regular file";
+        return false;
+    }
+    if (fs::is_regular_file(status)) {
+        if (const std::uintmax_t size = fs::file_size(file, ec); !ec && size > kLargestScript) {
+            *error = cannot + "it is " + std::to_string(size) + " bytes, more than the " +
+                     std::to_string(kLargestScript) + " a script may have";
+            return false;
+        }
     }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        *error = app.name + ": cannot read script " + file + ": " + std::strerror(errno);
+        *error = cannot + std::strerror(errno);
         return false;
     }
-    buffer << in.rdbuf();
-    *text = buffer.str();
+    if (!readAtMost(in, text)) {
+        *error = cannot + tooLarge;
+        return false;
+    }
+    if (in.bad()) {
+        *error = cannot + std::strerror(errno);
+        return false;
+    }
     return true;
 }
 
@@ -94,12 +142,12 @@ bool loadScript(const AppInfo& app, const CommandLine& options, std::vector<Scri
     if (!options.hasScript()) return true;
     std::string text, error;
     if (!readScript(app, options.script(), &text, &error)) {
-        err << error << std::endl;
+        err << Log::line(error) << std::endl;
         return false;
     }
     auto parsed = ScriptParser::parse(text, &error);
     if (!parsed) {
-        err << error << std::endl;
+        err << Log::line(error) << std::endl;
         return false;
     }
     *commands = std::move(*parsed);
@@ -126,8 +174,8 @@ bool prepareSaveDir(const AppInfo& app, const std::string& dir, std::string* err
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec || !fs::is_directory(dir, ec)) {
-        *error =
-            app.name + ": cannot use save directory " + dir + ": " + (ec ? ec.message() : "not a directory");
+        *error = app.name + ": cannot use save directory " + Log::value(dir) + ": " +
+                 (ec ? ec.message() : "not a directory");
         return false;
     }
     return true;
@@ -149,13 +197,14 @@ bool prepareFolders(const AppInfo& app, const CommandLine& options, const std::s
     std::string error;
     *saveDir = options.saveDir().empty() ? AppRunner::defaultSaveDir(app) : options.saveDir();
     if (!prepareSaveDir(app, *saveDir, &error)) {
-        err << error << std::endl;
+        err << Log::line(error) << std::endl;
         return false;
     }
     *assetsDir =
         options.assetsDir().empty() ? AppRunner::defaultAssetsDir(app, executable) : options.assetsDir();
     if (std::error_code ec; !fs::is_directory(*assetsDir, ec)) {
-        err << app.name << ": assets directory " << *assetsDir << ": not found" << std::endl;
+        err << Log::line(app.name + ": assets directory " + Log::value(*assetsDir) + ": not found")
+            << std::endl;
         return false;
     }
     FileUtils::getInstance().setSearchPaths({*assetsDir});
@@ -183,16 +232,18 @@ bool openStage(const AppInfo& app, const CommandLine& options, GameHooks& hooks,
         auto opened = SdlWindow::create(app.windowTitle, options.windowWidth(), options.windowHeight(),
                                         stage->fonts, &error);
         if (!opened) {
-            err << app.name << ": " << error << "; run a script without a window with " << app.name
-                << " --headless --script FILE, or give the window a virtual display with xvfb-run "
-                << app.name << std::endl;
+            err << Log::line(
+                       app.name + ": " + error + "; run a script without a window with " + app.name +
+                       " --headless --script FILE, or give the window a virtual display with xvfb-run " +
+                       app.name)
+                << std::endl;
             return false;
         }
         stage->window = opened.get();
         stage->window->setHooks(&hooks);
         stage->frontend = std::move(opened);
         std::string why;
-        speaker = SdlAudioEngine::create(&why);
+        if (!SdlAudioEngine::noSoundDevice(&why)) speaker = SdlAudioEngine::create(&why);
         if (!speaker) Log::warning("audio: no sound device (%s); playing silently", why.c_str());
     }
     auto recorder = std::make_unique<RecordingAudioEngine>(std::move(speaker));
@@ -204,13 +255,14 @@ bool openStage(const AppInfo& app, const CommandLine& options, GameHooks& hooks,
 // Every frame handed to the window in an interactive run: host call-backs, the
 // wall clock when it is virtual (--clock), then the frame itself.
 int play(SdlWindow& window, GameHooks& hooks, std::ostream& err) {
+    window.setSleepWhenStill(true);
     while (true) {
         const float dt = window.measureFrameTime();
         hooks.perFrame();
         if (window.advancesWallClock()) WallClock::getInstance().advance(dt);
         if (!window.frame(dt)) return ScriptRunner::kExitOk;
         if (const std::string failure = hooks.failure(); !failure.empty()) {
-            err << failure << std::endl;
+            err << Log::line(failure) << std::endl;
             return ScriptRunner::kExitGameFailure;
         }
     }
@@ -223,11 +275,11 @@ int launchAndRun(const AppInfo& app, GameHooks& hooks, Stage& stage, const std::
                  std::ostream& err) {
     if (!hooks.launch(saveDir, assetsDir)) {
         const std::string failure = hooks.failure();
-        err << (failure.empty() ? app.name + ": the game could not start" : failure) << std::endl;
+        err << Log::line(failure.empty() ? app.name + ": the game could not start" : failure) << std::endl;
         return ScriptRunner::kExitGameFailure;
     }
     if (const std::string failure = hooks.failure(); !failure.empty()) {
-        err << failure << std::endl;
+        err << Log::line(failure) << std::endl;
         return ScriptRunner::kExitGameFailure;
     }
     stage.frontend->frame(0);

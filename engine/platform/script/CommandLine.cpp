@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
 
 namespace engine {
@@ -75,11 +76,11 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
                 *out = *inlineValue;
                 return true;
             }
-            if (i + 1 >= args.size()) return line.fail(option + " needs a value");
+            if (i + 1 >= args.size()) return line.fail(Log::value(option) + " needs a value");
             *out = args[++i];
             return true;
         };
-        auto noValue = [&]() { return !inlineValue || line.fail(option + " takes no value"); };
+        auto noValue = [&]() { return !inlineValue || line.fail(Log::value(option) + " takes no value"); };
 
         std::string text;
         if (option == "--help" || option == "-h") {
@@ -96,7 +97,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
         } else if (option == "--save-dir" || option == "--assets" || option == "--script") {
             if (!value(&text)) return line;
             if (text.empty()) {
-                line.fail(option + " needs a non-empty value");
+                line.fail(Log::value(option) + " needs a non-empty value");
                 return line;
             }
             (option == "--save-dir" ? line.saveDir_
@@ -127,22 +128,23 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             if (!value(&text)) return line;
             long seed = 0;
             if (!parseLong(text, &seed)) {
-                line.fail("--seed \"" + text + "\": expected a whole number");
+                line.fail("--seed \"" + Log::value(text) + "\": expected a whole number");
                 return line;
             }
             line.seed_ = seed;
         } else if (option == "--window") {
             if (!value(&text)) return line;
             if (!parseWindowSize(text, &line.windowWidth_, &line.windowHeight_)) {
-                line.fail("--window \"" + text + "\": expected WIDTHxHEIGHT in pixels, e.g. 450x800");
+                line.fail("--window \"" + Log::value(text) +
+                          "\": expected WIDTHxHEIGHT in pixels, e.g. 450x800");
                 return line;
             }
             line.windowGiven_ = true;
         } else if (option.starts_with("-")) {
-            line.fail("unknown option " + option);
+            line.fail("unknown option " + Log::value(option));
             return line;
         } else {
-            line.fail("unexpected argument \"" + option + "\"");
+            line.fail("unexpected argument \"" + Log::value(option) + "\"");
             return line;
         }
     }

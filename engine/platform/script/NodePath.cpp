@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ bool parseInt(const std::string& text, bool allowSign, int* out) {
 
 std::optional<NodePath> NodePath::parse(const std::string& text, std::string* error) {
     auto fail = [&](const std::string& why) {
-        if (error) *error = "bad path \"" + text + "\": " + why;
+        if (error) *error = "bad path \"" + Log::value(text) + "\": " + why;
         return std::nullopt;
     };
     if (text.empty()) return fail("empty");
@@ -42,10 +43,10 @@ std::optional<NodePath> NodePath::parse(const std::string& text, std::string* er
         if (step[0] == '#') {
             parsed.byIndex = true;
             if (!parseInt(step.substr(1), false, &parsed.value)) {
-                return fail("step \"" + step + "\" is not #N with N a child index from 0");
+                return fail("step \"" + Log::value(step) + "\" is not #N with N a child index from 0");
             }
         } else if (!parseInt(step, true, &parsed.value)) {
-            return fail("step \"" + step + "\" is neither a tag nor #N");
+            return fail("step \"" + Log::value(step) + "\" is neither a tag nor #N");
         }
         path.steps_.push_back(parsed);
         if (slash == std::string::npos) break;
@@ -58,7 +59,7 @@ Node* NodePath::resolve(Node* root, std::string* error) const {
     Node* node = root;
     std::string walked;
     if (!node) {
-        if (error) *error = "no node at " + text_ + ": there is no running scene";
+        if (error) *error = "no node at " + Log::value(text_) + ": there is no running scene";
         return nullptr;
     }
     for (const Step& step : steps_) {
@@ -73,7 +74,8 @@ Node* NodePath::resolve(Node* root, std::string* error) const {
         }
         if (!next) {
             if (error) {
-                std::string what = "no node at " + text_ + ": " + (walked.empty() ? "the scene" : walked);
+                std::string what =
+                    "no node at " + Log::value(text_) + ": " + (walked.empty() ? "the scene" : walked);
                 if (step.byIndex) {
                     const std::size_t count = node->getChildrenCount();
                     what += " has no child " + name + " (it has " + std::to_string(count) +

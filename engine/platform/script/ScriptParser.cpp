@@ -1,6 +1,9 @@
 #include "engine/platform/script/ScriptParser.h"
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <map>
 
 #include "engine/base/Log.h"
@@ -13,6 +16,12 @@ namespace {
 using Kind = ScriptCommand::Kind;
 
 constexpr double kDefaultSwipeSeconds = 0.2;
+// The largest numbers a script may give. Coordinates reach far past the
+// 640 x 1136 design area; the frames of a `wait` or a `swipe` stop at a day
+// of game time; clock jumps take any finite number, the clock itself stops at
+// the ends of its span.
+constexpr double kLargestCoordinate = 1e6;
+constexpr double kLongestFrames = 86400;
 
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
@@ -91,17 +100,32 @@ std::string oneValue(const std::string& rest) {
     return value;
 }
 
-double number(const std::string& what, const std::string& text) {
+// A number no larger than `largest` either way.
+double number(const std::string& what, const std::string& text, double largest) {
     double value = 0;
     if (!ScriptParser::parseNumber(text, &value)) {
-        throw LineError{what + " \"" + text + "\" is not a number"};
+        throw LineError{what + " \"" + Log::value(text) + "\" is not a number"};
+    }
+    if (!std::isfinite(value)) {
+        throw LineError{what + " \"" + Log::value(text) + "\" is out of range (too large to be a number)"};
+    }
+    if (std::fabs(value) > largest) {
+        char bound[32];
+        std::snprintf(bound, sizeof bound, "%.0f", largest);
+        throw LineError{what + " \"" + Log::value(text) + "\" is out of range (at most " + bound + ")"};
     }
     return value;
 }
 
-double seconds(const std::string& command, const std::string& text) {
-    const double value = number("seconds", text);
-    if (value < 0) throw LineError{command + ": seconds must not be negative, got " + text};
+double coordinate(const std::string& what, const std::string& text) {
+    return number(what, text, kLargestCoordinate);
+}
+
+// Seconds of frames to run, or of a clock jump when `frames` is false.
+double seconds(const std::string& command, const std::string& text, bool frames = true) {
+    const double value =
+        number("seconds", text, frames ? kLongestFrames : std::numeric_limits<double>::max());
+    if (value < 0) throw LineError{command + ": seconds must not be negative, got " + Log::value(text)};
     return value;
 }
 
@@ -137,15 +161,20 @@ void readSeconds(const LineText& line, ScriptCommand* out) {
     out->numbers = {seconds(line.command, line.args(1, 1)[0])};
 }
 
+// `away S`: no frames run, the clock jumps.
+void readAwaySeconds(const LineText& line, ScriptCommand* out) {
+    out->numbers = {seconds(line.command, line.args(1, 1)[0], false)};
+}
+
 void readPoint(const LineText& line, ScriptCommand* out) {
     const std::vector<std::string> args = line.args(2, 2);
-    out->numbers = {number("X", args[0]), number("Y", args[1])};
+    out->numbers = {coordinate("X", args[0]), coordinate("Y", args[1])};
 }
 
 void readSwipe(const LineText& line, ScriptCommand* out) {
     const std::vector<std::string> args = line.args(4, 5);
-    out->numbers = {number("X1", args[0]), number("Y1", args[1]), number("X2", args[2]),
-                    number("Y2", args[3]),
+    out->numbers = {coordinate("X1", args[0]), coordinate("Y1", args[1]), coordinate("X2", args[2]),
+                    coordinate("Y2", args[3]),
                     args.size() == 5 ? seconds(line.command, args[4]) : kDefaultSwipeSeconds};
 }
 
@@ -171,7 +200,7 @@ void readOptionalKey(const LineText& line, ScriptCommand* out) {
 
 void readKey(const LineText& line, ScriptCommand*) {
     const std::string key = line.args(1, 1)[0];
-    if (key != "back") throw line.wrong("unknown key \"" + key + "\"");
+    if (key != "back") throw line.wrong("unknown key \"" + Log::value(key) + "\"");
 }
 
 // `clock +S`, `clock -S` or `clock set "TIME"` (ClockSet).
@@ -194,7 +223,7 @@ void readClock(const LineText& line, ScriptCommand* out) {
     }
     const std::string shift = line.args(1, 1)[0];
     if (shift.empty() || (shift[0] != '+' && shift[0] != '-')) throw line.wrong("clock takes +S, -S or set");
-    out->numbers = {number("seconds", shift)};
+    out->numbers = {number("seconds", shift, std::numeric_limits<double>::max())};
 }
 
 void readScreenshot(const LineText& line, ScriptCommand* out) {
@@ -230,7 +259,7 @@ const std::map<std::string, CommandForm>& commandTable() {
         {"key", {Kind::KeyBack, "key back", readKey}},
         {"background", {Kind::Background, "background", readNothing}},
         {"foreground", {Kind::Foreground, "foreground", readNothing}},
-        {"away", {Kind::Away, "away S", readSeconds}},
+        {"away", {Kind::Away, "away S", readAwaySeconds}},
         {"clock", {Kind::ClockShift, "clock +S | clock -S | clock set \"YYYY-MM-DD HH:MM:SS\"", readClock}},
         {"restart", {Kind::Restart, "restart", readNothing}},
         {"screenshot", {Kind::Screenshot, "screenshot FILE", readScreenshot}},
@@ -247,7 +276,7 @@ const std::map<std::string, CommandForm>& commandTable() {
 
 void parseLine(const std::string& command, const std::string& rest, ScriptCommand* out) {
     const auto found = commandTable().find(command);
-    if (found == commandTable().end()) throw LineError{"unknown command \"" + command + "\""};
+    if (found == commandTable().end()) throw LineError{"unknown command \"" + Log::value(command) + "\""};
     const CommandForm& form = found->second;
     out->kind = form.kind;
     form.read(LineText{command, rest, form.usage}, out);
@@ -257,7 +286,7 @@ void parseLine(const std::string& command, const std::string& rest, ScriptComman
 
 std::string ScriptParser::formatError(int line, const std::string& message) {
     // A quoted text may hold \n: the report stays one line.
-    return "script:" + std::to_string(line) + ": " + Log::oneLine(message);
+    return Log::line("script:" + std::to_string(line) + ": " + message);
 }
 
 bool ScriptParser::parseNumber(const std::string& text, double* out) {

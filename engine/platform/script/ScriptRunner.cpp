@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
 #include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
@@ -65,7 +66,7 @@ ScriptRunner::Outcome ScriptRunner::checkGame() {
 
 ScriptRunner::Outcome ScriptRunner::gameFailed(const std::string& fallback) {
     const std::string failure = hooks_.failure();
-    err_ << (failure.empty() ? fallback : failure) << '\n';
+    err_ << Log::line(failure.empty() ? fallback : failure) << '\n';
     err_.flush();
     status_ = kExitGameFailure;
     return Outcome::Failed;

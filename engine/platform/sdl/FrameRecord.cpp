@@ -29,6 +29,11 @@ bool sameLabel(const LabelDraw& a, const LabelDraw& b) {
            a.fontFile == b.fontFile;
 }
 
+bool sameComposite(const LayerComposite& a, const LayerComposite& b) {
+    return a.opacity == b.opacity && a.offset == b.offset && a.cols == b.cols && a.rows == b.rows &&
+           a.cellVisible == b.cellVisible && a.vertices == b.vertices;
+}
+
 // Adds `area` to `areas`, uniting it with every rectangle it overlaps.
 void addArea(std::vector<FrameRecord::Area>& areas, FrameRecord::Area area) {
     if (area.empty()) return;
@@ -176,6 +181,48 @@ std::size_t FrameRecord::sameStart(const FrameRecord& previous) const {
         if (open == 0) closed = i + 1;
     }
     return closed;
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> FrameRecord::layerSpans() const {
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    std::vector<std::size_t> open;  // indices into spans
+    for (std::size_t i = 0; i < calls_.size(); ++i) {
+        if (calls_[i].kind == Kind::BeginLayer) {
+            open.push_back(spans.size());
+            spans.emplace_back(i, calls_.size());
+        } else if (calls_[i].kind == Kind::EndLayer && !open.empty()) {
+            spans[open.back()].second = i + 1;
+            open.pop_back();
+        }
+    }
+    return spans;
+}
+
+std::vector<bool> FrameRecord::sameLayers(const FrameRecord& previous) const {
+    const auto now = layerSpans(), before = previous.layerSpans();
+    std::vector<bool> result(now.size(), false);
+    for (std::size_t k = 0; k < now.size() && k < before.size(); ++k) {
+        const auto [a0, a1] = now[k];
+        const auto [b0, b1] = before[k];
+        if (a1 - a0 != b1 - b0 || calls_[a1 - 1].kind != Kind::EndLayer) continue;
+        bool same = true;
+        // The layer's own composite (its last call) may differ: only what is drawn into it counts.
+        for (std::size_t i = 1; same && i + 1 < a1 - a0; ++i) {
+            const Call& a = calls_[a0 + i];
+            const Call& b = previous.calls_[b0 + i];
+            if (a.kind != b.kind) {
+                same = false;
+            } else if (a.kind == Kind::PushClip) {
+                same = clips_[a.index] == previous.clips_[b.index];
+            } else if (a.kind == Kind::EndLayer) {
+                same = sameComposite(composites_[a.index], previous.composites_[b.index]);
+            } else if (isDraw(a)) {
+                same = this->same(a, previous, b);
+            }
+        }
+        result[k] = same;
+    }
+    return result;
 }
 
 void FrameRecord::replay(Renderer& renderer, const Area* area, std::size_t first, std::size_t last) const {

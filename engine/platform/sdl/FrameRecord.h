@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Renderer.h"
@@ -49,6 +50,12 @@ class FrameRecord {
     // start again from there.
     std::size_t sameStart(const FrameRecord& previous) const;
 
+    // For each off-screen layer of this frame, in the order they begin:
+    // whether everything drawn into it (nested layers included) is the same
+    // as in the layer that began at the same place in `previous`, so that a
+    // layer picture kept from that frame can be shown again as it is.
+    std::vector<bool> sameLayers(const FrameRecord& previous) const;
+
     // Makes the calls [first, last) again on `renderer`, leaving out draws
     // that cannot touch `area` (all of them are kept when `area` is null).
     void replay(Renderer& renderer, const Area* area, std::size_t first = 0,
@@ -66,6 +73,8 @@ class FrameRecord {
     bool isDraw(const Call& call) const { return call.kind <= Kind::Label; }
     bool same(const Call& a, const FrameRecord& other, const Call& b) const;
     std::vector<const Call*> draws() const;
+    // Each layer's calls from its BeginLayer to its EndLayer, in the order they begin.
+    std::vector<std::pair<std::size_t, std::size_t>> layerSpans() const;
 
     std::vector<Call> calls_;
     std::vector<TextureQuad> textures_;

@@ -33,7 +33,9 @@ TTF_Font* SdlFontCache::font(const std::string& file, float size) {
             Log::error("text: font \"%s\" not found", file.c_str());
             failed_.insert(file);
         } else if (!(opened = TTF_OpenFont(path.c_str(), pixels))) {
-            Log::error("text: cannot open font \"%s\": %s", file.c_str(), TTF_GetError());
+            // A font that is there but that the decoder refuses ends the game with one line.
+            FileUtils::getInstance().reportBrokenAsset("text: cannot open font \"" + Log::value(file) +
+                                                       "\": " + TTF_GetError());
             failed_.insert(file);
         }
     }

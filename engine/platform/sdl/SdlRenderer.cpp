@@ -74,8 +74,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<SdlFontCache> f
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (SDL_Texture* texture : layerPool_) {
-        if (texture) SDL_DestroyTexture(texture);
+    for (LayerTexture& layer : layerPool_) {
+        if (layer.clear) SDL_DestroyTexture(layer.clear);
+        if (layer.opaque) SDL_DestroyTexture(layer.opaque);
     }
     if (canvas_) SDL_DestroyTexture(canvas_);
     if (scratch_) SDL_DestroyTexture(scratch_);
@@ -109,6 +110,7 @@ void SdlRenderer::beginFrame(const Rect& visible) {
         return;
     }
     frameChanged_ = true;
+    layerOrdinal_ = 0;
     targets_.assign(1, Target{nullptr, frameViewport_, {}});
     SDL_RenderSetClipRect(renderer_, nullptr);
     fillBlack(nullptr);
@@ -181,29 +183,43 @@ std::size_t SdlRenderer::keptStart(int width, int height) {
 void SdlRenderer::drawChanges() {
     const int w = static_cast<int>(frameViewport_.frame().width),
               h = static_cast<int>(frameViewport_.frame().height);
+    if (invalidated_) {
+        // Layer pictures kept from earlier frames may be gone with the output's.
+        for (LayerTexture& layer : layerPool_) layer.owner = kNoOwner;
+    }
+    // An output that keeps its picture (a surface, a page's canvas that
+    // preserves its drawing buffer) is drawn on where it changed. A window's
+    // back buffer is undefined after a present. A changed frame
+    // is drawn whole onto it where whole frames are asked for (in the page:
+    // drawing straight onto the output switches no render target, and on
+    // WebGL each switch waits for the GPU), for a frame with layers (the
+    // frames around it are drawn whole anyway; its layers whose content
+    // stayed the same are shown from the pictures they kept), or when no
+    // canvas can be made. Otherwise the changes are drawn on a canvas texture
+    // that keeps the picture, copied onto the output.
+    const bool outputKeeps = softwareOutput_ || outputKeepsPicture_;
     SDL_Texture* target = nullptr;
-    if (!softwareOutput_) {
-        // A frame with layers (a transition, a grid effect) is drawn whole
-        // straight onto the output, as the immediate path does: the frames
-        // around it are drawn whole anyway. So is every frame when no canvas
-        // can be made. The canvas is then out of date.
-        target = record_.hasLayers() ? nullptr : targetTexture(canvas_, w, h);
-        if (!target) {
-            previous_.clear();
-            invalidated_ = true;
-            frameChanged_ = true;
-            SDL_SetRenderTarget(renderer_, nullptr);
+    if (!outputKeeps && !wholeFrames_ && !record_.hasLayers()) target = targetTexture(canvas_, w, h);
+    if (!outputKeeps && !target) {
+        const bool changed = invalidated_ || !sameViewport(frameViewport_, lastViewport_) ||
+                             record_.hasLayers() || previous_.hasLayers() ||
+                             !record_.changes(previous_).empty();
+        invalidated_ = false;
+        lastViewport_ = frameViewport_;
+        frameChanged_ = changed;
+        if (changed) {
             targets_.assign(1, Target{nullptr, frameViewport_, {}});
             applyTarget();
             fillBlack(nullptr);
-            record_.replay(*this, nullptr);
+            replayKeepingLayers(nullptr, 0);
             closeLayers();
-            return;
         }
+        std::swap(previous_, record_);
+        return;
     }
     const FrameRecord::Area whole{0, 0, w, h};
-    const bool redrawAll = invalidated_ || !sameViewport(frameViewport_, lastViewport_) ||
-                           record_.hasLayers() || previous_.hasLayers();
+    const bool lost = invalidated_ || !sameViewport(frameViewport_, lastViewport_);
+    const bool redrawAll = lost || record_.hasLayers() || previous_.hasLayers();
     std::vector<FrameRecord::Area> areas;
     if (redrawAll) {
         areas.push_back(whole);
@@ -223,13 +239,15 @@ void SdlRenderer::drawChanges() {
     lastViewport_ = frameViewport_;
     frameChanged_ = !areas.empty();
     // The software renderer clips scaled copies by moving their source to
-    // whole pixels, which shifts what they sample; so at any scale but 1 a
-    // changed area is drawn unclipped onto a scratch texture and copied out,
-    // starting from the kept picture of the calls that stayed the same.
-    const bool scaledSoftware =
-        softwareOutput_ && (frameViewport_.scaleX() != 1.0f || frameViewport_.scaleY() != 1.0f);
+    // whole pixels, which shifts what they sample; a sprite drawn at another
+    // size than its picture is scaled at any output scale. So a changed area
+    // is drawn unclipped onto a scratch texture and copied out, starting from
+    // the kept picture of the calls that stayed the same.
+    const bool drawApart = softwareOutput_;
+    // A frame drawn whole (one with layers: a transition, a fade) starts
+    // from that kept picture too.
     std::size_t first = 0;
-    if (redrawAll || !scaledSoftware) {
+    if (lost || !drawApart) {
         keptCalls_ = 0;
     } else {
         first = keptStart(w, h);
@@ -237,7 +255,7 @@ void SdlRenderer::drawChanges() {
     if (keptCooldown_ > 0) --keptCooldown_;
     for (const FrameRecord::Area& area : areas) {
         const bool all = area == whole;
-        SDL_Texture* scratch = !all && scaledSoftware ? targetTexture(scratch_, w, h) : nullptr;
+        SDL_Texture* scratch = !all && drawApart ? targetTexture(scratch_, w, h) : nullptr;
         std::vector<Rect> clips;
         if (!all && !scratch) {
             clips.emplace_back(static_cast<float>(area.x0), static_cast<float>(area.y0),
@@ -246,13 +264,13 @@ void SdlRenderer::drawChanges() {
         targets_.assign(1, Target{scratch ? scratch : target, frameViewport_, std::move(clips)});
         applyTarget();
         const SDL_Rect rect{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
-        const bool fromKept = scratch && first > 0;
+        const bool fromKept = (scratch || all) && first > 0;
         if (fromKept) {
             SDL_RenderCopy(renderer_, kept_, &rect, &rect);
         } else {
             fillBlack(&rect);
         }
-        record_.replay(*this, all ? nullptr : &area, fromKept ? first : 0);
+        replayKeepingLayers(all ? nullptr : &area, fromKept ? first : 0);
         closeLayers();
         if (scratch) {
             SDL_SetRenderTarget(renderer_, target);
@@ -269,6 +287,15 @@ void SdlRenderer::drawChanges() {
     targets_.assign(1, Target{nullptr, frameViewport_, {}});
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::replayKeepingLayers(const FrameRecord::Area* area, std::size_t first) {
+    if (record_.hasLayers()) sameLayers_ = record_.sameLayers(previous_);
+    keepLayers_ = true;
+    layerOrdinal_ = 0;
+    record_.replay(*this, area, first);
+    keepLayers_ = false;
+    sameLayers_.clear();
 }
 
 bool SdlRenderer::drawFrame(Director& director, const Rect& visible) {
@@ -327,17 +354,33 @@ void SdlRenderer::geometry(SDL_Texture* texture, const std::array<Vec2, 4>& corn
     }
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) vertices[i] = vertex(target.viewport.toFrame(corners[i]), uv[i], color);
+    if (target.layer != kNoLayer && !layerPool_[target.layer].holdsOpaque) {
+        // What the layer holds grows by the pixels this draw can touch.
+        float x0 = vertices[0].position.x, y0 = vertices[0].position.y, x1 = x0, y1 = y0;
+        for (const SDL_Vertex& v : vertices) {
+            x0 = std::min(x0, v.position.x);
+            y0 = std::min(y0, v.position.y);
+            x1 = std::max(x1, v.position.x);
+            y1 = std::max(y1, v.position.y);
+        }
+        LayerTexture& layer = layerPool_[target.layer];
+        FrameRecord::Area touched{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+                                  static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1};
+        if (!target.clips.empty()) touched = touched.intersect(roundedArea(target.clips.back()));
+        layer.drawn = layer.drawn.unite(touched.intersect({0, 0, layer.width, layer.height}));
+    }
     SDL_RenderGeometry(renderer_, texture, vertices, 4, kQuadIndices, 6);
 }
 
 void SdlRenderer::drawTexture(const TextureQuad& quad) {
-    if (targets_.empty() || quad.opacity == 0) return;
+    if (targets_.empty() || quad.opacity == 0 || skipDepth_) return;
     const SdlTextureCache::Texture texture = textures_.image(quad.texture);
     if (!texture) return;
     if (recording_) {
         record_.addTexture(quad, touched(quad.vertices), recordClip());
         return;
     }
+    openPendingLayer(coversLayer(quad, texture));
     const float tw = static_cast<float>(texture.width), th = static_cast<float>(texture.height);
     const float x0 = quad.source.getMinX() / tw, y0 = quad.source.getMinY() / th;
     const float x1 = quad.source.getMaxX() / tw, y1 = quad.source.getMaxY() / th;
@@ -349,20 +392,24 @@ void SdlRenderer::drawTexture(const TextureQuad& quad) {
     } else {
         uv = {Vec2(x0, y1), Vec2(x1, y1), Vec2(x0, y0), Vec2(x1, y0)};
     }
+    // An opaque picture at full opacity comes out the same copied as blended.
+    SDL_SetTextureBlendMode(texture.texture,
+                            texture.opaque && quad.opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     geometry(texture.texture, quad.vertices, uv, Color4B(quad.color, quad.opacity));
 }
 
 void SdlRenderer::drawSolid(const SolidQuad& quad) {
-    if (targets_.empty() || quad.color.a == 0) return;
+    if (targets_.empty() || quad.color.a == 0 || skipDepth_) return;
     if (recording_) {
         record_.addSolid(quad, touched(quad.vertices), recordClip());
         return;
     }
+    openPendingLayer(false);
     geometry(nullptr, quad.vertices, {}, quad.color);
 }
 
 void SdlRenderer::drawLabel(const LabelDraw& label) {
-    if (targets_.empty() || label.opacity == 0) return;
+    if (targets_.empty() || label.opacity == 0 || skipDepth_) return;
     const SdlTextureCache::Texture texture = textures_.text(label);
     if (!texture) return;
     const std::array<Vec2, 4> corners =
@@ -371,12 +418,14 @@ void SdlRenderer::drawLabel(const LabelDraw& label) {
         record_.addLabel(label, touched(corners), recordClip());
         return;
     }
+    openPendingLayer(false);
     const std::array<Vec2, 4> uv = {Vec2(0, 1), Vec2(1, 1), Vec2(0, 0), Vec2(1, 0)};
     geometry(texture.texture, corners, uv, Color4B(label.color, label.opacity));
 }
 
 void SdlRenderer::pushClip(const Rect& rect) {
-    if (targets_.empty()) return;
+    // Inside a layer shown from its kept picture nothing is drawn, clips neither.
+    if (targets_.empty() || skipDepth_) return;
     if (recording_) {
         record_.addPushClip(rect);
         ++recordClipDepth_.back();
@@ -386,6 +435,7 @@ void SdlRenderer::pushClip(const Rect& rect) {
             pixels, recordClips_.empty() ? Rect(Vec2(), frameViewport_.frame()) : recordClips_.back()));
         return;
     }
+    openPendingLayer(false);
     Target& target = targets_.back();
     Rect pixels = target.viewport.toFrame(rect);
     const Rect whole(Vec2(), target.viewport.frame());
@@ -404,35 +454,68 @@ void SdlRenderer::popClip() {
         if (recordClipDepth_.size() == 1) recordClips_.pop_back();
         return;
     }
-    if (targets_.empty() || targets_.back().clips.empty()) return;
+    if (targets_.empty() || skipDepth_ || targets_.back().clips.empty()) return;
     targets_.back().clips.pop_back();
     applyTarget();
 }
 
-SDL_Texture* SdlRenderer::layerTexture(std::size_t depth, int width, int height) {
-    if (layerPool_.size() <= depth) layerPool_.resize(depth + 1, nullptr);
-    SDL_Texture*& texture = layerPool_[depth];
-    if (texture) {
-        int w = 0, h = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-        if (w != width || h != height) {
-            SDL_DestroyTexture(texture);
-            texture = nullptr;
-        }
+SDL_Texture* SdlRenderer::layerTexture(LayerTexture& layer, bool opaque) {
+    SDL_Texture*& slot = opaque ? layer.opaque : layer.clear;
+    if (slot) return slot;
+    slot = SDL_CreateTexture(renderer_, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                             SDL_TEXTUREACCESS_TARGET, layer.width, layer.height);
+    if (!slot) return nullptr;
+    // What a new texture holds is undefined: all of it is cleared before use.
+    if (!opaque) layer.drawn = {0, 0, layer.width, layer.height};
+    // What is drawn with blending onto a transparent layer comes out with
+    // premultiplied colour; renderers without custom blending (the software
+    // one) composite it with plain blending, a touch darker at soft edges.
+    if (!premultipliedBlend_ || SDL_SetTextureBlendMode(slot, premultipliedAlpha()) != 0) {
+        premultipliedBlend_ = false;
+        SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
+    }
+    return slot;
+}
+
+bool SdlRenderer::coversLayer(const TextureQuad& quad, const SdlTextureCache::Texture& texture) {
+    if (!texture.opaque || quad.opacity != 255) return false;
+    const std::array<Vec2, 4>& v = quad.vertices;
+    if (v[0].x != v[2].x || v[1].x != v[3].x || v[0].y != v[1].y || v[2].y != v[3].y) return false;
+    return std::min(v[0].x, v[1].x) <= 0 && std::max(v[0].x, v[1].x) >= kDesignWidth &&
+           std::min(v[0].y, v[2].y) <= 0 && std::max(v[0].y, v[2].y) >= kDesignHeight;
+}
+
+void SdlRenderer::openPendingLayer(bool opaque) {
+    Target& target = targets_.back();
+    if (!target.pending) return;
+    LayerTexture& layer = layerPool_[target.layer];
+    SDL_Texture* texture = layerTexture(layer, opaque);
+    if (!texture && opaque) {
+        opaque = false;
+        texture = layerTexture(layer, false);
     }
     if (!texture) {
-        texture =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-        if (!texture) return nullptr;
-        // What is drawn with blending onto a transparent layer comes out with
-        // premultiplied colour; renderers without custom blending (the software
-        // one) composite it with plain blending, a touch darker at soft edges.
-        if (!premultipliedBlend_ || SDL_SetTextureBlendMode(texture, premultipliedAlpha()) != 0) {
-            premultipliedBlend_ = false;
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        }
+        // Without a texture the layer's content is drawn straight onto the target below.
+        layer.owner = kNoOwner;
+        target = targets_[targets_.size() - 2];
+        applyTarget();
+        return;
     }
-    return texture;
+    target.texture = texture;
+    target.pending = false;
+    layer.holdsOpaque = opaque;
+    layer.owner = keepLayers_ ? target.ordinal : kNoOwner;
+    applyTarget();
+    // An opaque layer is covered whole by its first draw. On the other, only
+    // what earlier draws touched needs clearing; the rest is still transparent.
+    if (opaque || layer.drawn.empty()) return;
+    const SDL_Rect rect{layer.drawn.x0, layer.drawn.y0, layer.drawn.x1 - layer.drawn.x0,
+                        layer.drawn.y1 - layer.drawn.y0};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderFillRect(renderer_, &rect);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    layer.drawn = {};
 }
 
 void SdlRenderer::beginLayer() {
@@ -442,24 +525,43 @@ void SdlRenderer::beginLayer() {
         recordClipDepth_.push_back(0);
         return;
     }
-    const Viewport& screen = targets_.front().viewport;
-    const int w = std::max(1, static_cast<int>(std::lround(kDesignWidth * screen.scaleX())));
-    const int h = std::max(1, static_cast<int>(std::lround(kDesignHeight * screen.scaleY())));
-    SDL_Texture* texture = layerTexture(targets_.size(), w, h);
-    // Without a texture the layer's content is drawn straight onto the target below.
-    Target layer{texture ? texture : targets_.back().texture,
-                 texture ? Viewport(Rect(0, 0, kDesignWidth, kDesignHeight),
-                                    Size(static_cast<float>(w), static_cast<float>(h)))
-                         : targets_.back().viewport,
-                 {}};
-    targets_.push_back(layer);
-    applyTarget();
-    if (texture) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-        SDL_RenderClear(renderer_);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const std::size_t ordinal = layerOrdinal_++;
+    if (skipDepth_) {
+        // Nested in a layer that shows its kept picture: nothing to draw.
+        targets_.push_back(targets_.back());
+        return;
     }
+    // A nested layer is drawn into this one.
+    openPendingLayer(false);
+    // The design area in whole output pixels, so that the layer goes back pixel for pixel.
+    const Viewport& screen = targets_.front().viewport;
+    const Vec2 bottomLeft = screen.toFrame(Vec2(0, 0)),
+               topRight = screen.toFrame(Vec2(kDesignWidth, kDesignHeight));
+    const int w = std::max(1, static_cast<int>(std::lround(topRight.x) - std::lround(bottomLeft.x)));
+    const int h = std::max(1, static_cast<int>(std::lround(bottomLeft.y) - std::lround(topRight.y)));
+    const std::size_t depth = targets_.size();
+    if (layerPool_.size() <= depth) layerPool_.resize(depth + 1);
+    LayerTexture& layer = layerPool_[depth];
+    if (layer.width != w || layer.height != h) {
+        if (layer.clear) SDL_DestroyTexture(layer.clear);
+        if (layer.opaque) SDL_DestroyTexture(layer.opaque);
+        layer = LayerTexture{};
+        layer.width = w;
+        layer.height = h;
+    }
+    const Viewport viewport(Rect(0, 0, kDesignWidth, kDesignHeight),
+                            Size(static_cast<float>(w), static_cast<float>(h)));
+    // The same content as the layer that drew this picture in the frame
+    // before: the picture is shown again without drawing (nor switching to) it.
+    if (keepLayers_ && ordinal < sameLayers_.size() && sameLayers_[ordinal] && layer.owner == ordinal) {
+        targets_.push_back(Target{layer.picture(), viewport, {}, depth, false, ordinal});
+        skipDepth_ = targets_.size();
+        return;
+    }
+    // Which texture it draws on is chosen by its first draw: one that covers
+    // the layer with an opaque picture makes it an opaque layer, whose
+    // drawing and compositing the software renderer does far faster.
+    targets_.push_back(Target{nullptr, viewport, {}, depth, true, ordinal});
 }
 
 void SdlRenderer::endLayer(const LayerComposite& composite) {
@@ -470,53 +572,131 @@ void SdlRenderer::endLayer(const LayerComposite& composite) {
         return;
     }
     if (targets_.size() < 2) return;
-    SDL_Texture* texture = targets_.back().texture;
+    if (skipDepth_ && targets_.size() > skipDepth_) {
+        targets_.pop_back();
+        return;
+    }
+    if (skipDepth_ == targets_.size()) skipDepth_ = 0;
+    const Target layerTarget = targets_.back();
     targets_.pop_back();
-    const bool ownTexture = texture && texture != targets_.back().texture;
+    if (layerTarget.pending) {
+        // Nothing was drawn into it: nothing to show, no picture kept.
+        layerPool_[layerTarget.layer].owner = kNoOwner;
+        return;
+    }
     applyTarget();
-    if (!ownTexture || composite.opacity == 0) return;
+    if (layerTarget.layer == kNoLayer || layerTarget.texture == targets_.back().texture) return;
+
+    if (composite.opacity == 0) return;
+    const LayerTexture& layer = layerPool_[layerTarget.layer];
+    SDL_Texture* const picture = layer.picture();
+    const FrameRecord::Area whole{0, 0, layer.width, layer.height};
+    const FrameRecord::Area shown = layer.holdsOpaque ? whole : layer.drawn;
+    if (shown.empty()) return;  // nothing was drawn into it
 
     const int cols = std::max(1, composite.cols), rows = std::max(1, composite.rows);
     const std::size_t vertexCount = static_cast<std::size_t>(cols + 1) * static_cast<std::size_t>(rows + 1);
     const bool moved = composite.vertices.size() == vertexCount;
     const std::uint8_t o = composite.opacity;
-    const Color4B color = premultipliedBlend_ ? Color4B(o, o, o, o) : Color4B(255, 255, 255, o);
     const Viewport& viewport = targets_.back().viewport;
+    const std::size_t cells = static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows);
+    const bool allVisible = composite.cellVisible.size() != cells;
+    // The layer's pixel under a regular grid vertex, and where that vertex lands in whole output pixels
+    // (so that neighbouring tiles meet without a seam on rasterisers that fill shared edges by their own
+    // rounding, as the software one does).
+    const auto regular = [&](int i, int j) {
+        return Vec2(kDesignWidth * static_cast<float>(i) / static_cast<float>(cols),
+                    kDesignHeight * static_cast<float>(j) / static_cast<float>(rows));
+    };
+    const auto landing = [&](int i, int j) {
+        const Vec2 at =
+            (moved ? composite.vertices[static_cast<std::size_t>(j) * static_cast<std::size_t>(cols + 1) +
+                                        static_cast<std::size_t>(i)]
+                   : regular(i, j)) +
+            composite.offset;
+        const Vec2 pixel = viewport.toFrame(at);
+        return Vec2(std::round(pixel.x), std::round(pixel.y));
+    };
+    // The layer's pixel under a regular vertex: where the vertex lands unmoved, from the layer's corner.
+    const Vec2 corner = [&] {
+        const Vec2 p = viewport.toFrame(Vec2(0, kDesignHeight));
+        return Vec2(std::round(p.x), std::round(p.y));
+    }();
+    const auto texel = [&](int i, int j) {
+        const Vec2 p = viewport.toFrame(regular(i, j));
+        return Vec2(std::clamp(std::round(p.x) - corner.x, 0.0f, static_cast<float>(layer.width)),
+                    std::clamp(std::round(p.y) - corner.y, 0.0f, static_cast<float>(layer.height)));
+    };
+    // A cell shows something only where the layer was drawn on.
+    const auto shows = [&](int i, int j) {
+        if (!allVisible &&
+            !composite.cellVisible[static_cast<std::size_t>(j) * static_cast<std::size_t>(cols) +
+                                   static_cast<std::size_t>(i)])
+            return false;
+        const Vec2 a = texel(i, j), b = texel(i + 1, j + 1);
+        const FrameRecord::Area cell{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(b.y)),
+                                     static_cast<int>(std::ceil(b.x)), static_cast<int>(std::ceil(a.y))};
+        return cell.meets(shown);
+    };
 
+    if (!moved) {
+        // The cells keep their shape: each is a copy with the layer's opacity.
+        if (premultipliedBlend_) SDL_SetTextureColorMod(picture, o, o, o);
+        SDL_SetTextureAlphaMod(picture, o);
+        // An opaque layer at full opacity is a plain copy.
+        const bool copy = layer.holdsOpaque && o == 255;
+        if (copy) SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+        for (int j = 0; j < rows; ++j) {
+            for (int i = 0; i < cols; ++i) {
+                if (!shows(i, j)) continue;
+                const Vec2 s0 = texel(i, j + 1), s1 = texel(i + 1, j);  // top-left, bottom-right
+                const Vec2 d0 = landing(i, j + 1), d1 = landing(i + 1, j);
+                SDL_Rect src{static_cast<int>(std::lround(s0.x)), static_cast<int>(std::lround(s0.y)), 0, 0};
+                src.w = static_cast<int>(std::lround(s1.x)) - src.x;
+                src.h = static_cast<int>(std::lround(s1.y)) - src.y;
+                SDL_Rect dst{static_cast<int>(d0.x), static_cast<int>(d0.y), static_cast<int>(d1.x - d0.x),
+                             static_cast<int>(d1.y - d0.y)};
+                if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
+                if (src.w == dst.w && src.h == dst.h) {
+                    // Pixel for pixel: only the part that was drawn on.
+                    const SDL_Rect drawn{shown.x0, shown.y0, shown.x1 - shown.x0, shown.y1 - shown.y0};
+                    SDL_Rect part;
+                    if (!SDL_IntersectRect(&src, &drawn, &part)) continue;
+                    dst = SDL_Rect{dst.x + part.x - src.x, dst.y + part.y - src.y, part.w, part.h};
+                    src = part;
+                }
+                SDL_RenderCopy(renderer_, picture, &src, &dst);
+            }
+        }
+        SDL_SetTextureColorMod(picture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(picture, 255);
+        if (copy && (!premultipliedBlend_ || SDL_SetTextureBlendMode(picture, premultipliedAlpha()) != 0))
+            SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+        return;
+    }
+
+    // A warped grid: triangles, only for the cells that show something.
+    const Color4B color = premultipliedBlend_ ? Color4B(o, o, o, o) : Color4B(255, 255, 255, o);
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(vertexCount);
     for (int j = 0; j <= rows; ++j) {
         for (int i = 0; i <= cols; ++i) {
-            const Vec2 regular(kDesignWidth * static_cast<float>(i) / static_cast<float>(cols),
-                               kDesignHeight * static_cast<float>(j) / static_cast<float>(rows));
-            const Vec2 at =
-                (moved ? composite.vertices[static_cast<std::size_t>(j) * static_cast<std::size_t>(cols + 1) +
-                                            static_cast<std::size_t>(i)]
-                       : regular) +
-                composite.offset;
-            // Whole pixels, so that neighbouring tiles meet without a seam on rasterisers
-            // that fill shared edges by their own rounding (the software one does).
-            const Vec2 pixel = viewport.toFrame(at);
-            vertices.push_back(vertex(Vec2(std::round(pixel.x), std::round(pixel.y)),
-                                      Vec2(regular.x / kDesignWidth, 1 - regular.y / kDesignHeight), color));
+            const Vec2 r = regular(i, j);
+            vertices.push_back(
+                vertex(landing(i, j), Vec2(r.x / kDesignWidth, 1 - r.y / kDesignHeight), color));
         }
     }
     std::vector<int> indices;
-    indices.reserve(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows) * 6);
-    const std::size_t cells = static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows);
-    const bool allVisible = composite.cellVisible.size() != cells;
+    indices.reserve(cells * 6);
     for (int j = 0; j < rows; ++j) {
         for (int i = 0; i < cols; ++i) {
-            if (!allVisible &&
-                !composite.cellVisible[static_cast<std::size_t>(j) * static_cast<std::size_t>(cols) +
-                                       static_cast<std::size_t>(i)])
-                continue;
+            if (!shows(i, j)) continue;
             const int bl = j * (cols + 1) + i, br = bl + 1, tl = bl + cols + 1, tr = tl + 1;
             indices.insert(indices.end(), {bl, br, tl, tl, br, tr});
         }
     }
     if (indices.empty()) return;
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+    SDL_RenderGeometry(renderer_, picture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
 }
 

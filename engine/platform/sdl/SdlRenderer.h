@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -25,14 +26,23 @@ class SdlFontCache;
 // Two draw paths give the same picture. Immediate draws every call as it
 // comes. Retained keeps the frame's calls and compares them with the previous
 // frame's at endFrame: only the areas where they differ are drawn again over
-// the picture that is kept (clipped to them; on a scaled software output,
-// drawn unclipped apart and copied in, since its clipped copies sample
-// differently). A software output
-// (a surface) keeps its pixels itself; any other output keeps the picture in
-// a target texture (a canvas) copied onto it, because a window's back buffer
-// is undefined after a present. A frame in which nothing changed draws
-// nothing and leaves the output untouched: frameChanged() says so, and a
+// the picture that is kept. A software output (a surface) keeps its pixels
+// itself (the changed areas are drawn unclipped apart and copied in, since
+// the software renderer's clipped scaled copies sample differently); any
+// other output keeps the picture in a target texture (a canvas) copied onto
+// it, because a window's back buffer is undefined after a present, unless
+// it asks for whole frames (setWholeFrames): a changed frame is then drawn
+// whole onto the back buffer; or unless it says that it keeps its picture
+// (setOutputKeepsPicture): the changes are then drawn straight onto it. A frame with layers is drawn whole. A
+// frame in which nothing changed draws nothing and leaves the output untouched: frameChanged() says so, and a
 // window then does not present.
+//
+// An off-screen layer is drawn into a texture of the design area at output
+// resolution and put back with copies (with its opacity as the texture's
+// alpha and colour modulation), with triangles only where its grid is warped,
+// and only for the cells that were drawn on. On the retained path a layer
+// whose content is the same as in the frame before is not drawn again: its
+// texture still holds the picture.
 class SdlRenderer : public Renderer {
   public:
     enum class DrawPath { Immediate, Retained };
@@ -65,6 +75,17 @@ class SdlRenderer : public Renderer {
     // The output lost its picture (exposed, resized, a reset): the next frame
     // draws all of it.
     void invalidate() { invalidated_ = true; }
+    // A window whose changed frames are drawn whole onto its back buffer
+    // rather than through a canvas texture (which costs a render target
+    // switch, and so a wait for the GPU on WebGL, every frame that changes).
+    void setWholeFrames(bool whole) { wholeFrames_ = whole; }
+    // The output keeps what was drawn on it across presents (a page's WebGL
+    // canvas made to preserve its drawing buffer): its changes are drawn
+    // straight onto it, as on a software output.
+    void setOutputKeepsPicture(bool keeps) {
+        outputKeepsPicture_ = keeps;
+        invalidated_ = true;
+    }
 
     void drawTexture(const TextureQuad& quad) override;
     void drawSolid(const SolidQuad& quad) override;
@@ -78,11 +99,33 @@ class SdlRenderer : public Renderer {
     SDL_Renderer* sdlRenderer() const { return renderer_; }
 
   private:
+    static constexpr std::size_t kNoLayer = SIZE_MAX;
+    static constexpr std::size_t kNoOwner = SIZE_MAX;
+
     // One drawing target: the output, or an off-screen layer.
     struct Target {
         SDL_Texture* texture = nullptr;
         Viewport viewport;
-        std::vector<Rect> clips;  // in target pixels
+        std::vector<Rect> clips;       // in target pixels
+        std::size_t layer = kNoLayer;  // its entry in layerPool_
+        // A layer whose texture its first draw chooses (no texture yet).
+        bool pending = false;
+        std::size_t ordinal = 0;  // its place among the frame's layers
+    };
+    // An off-screen layer's textures, kept between frames: a transparent one
+    // with the pixels drawn on since it was last cleared, and an opaque one
+    // for a layer that its first draw covers; which of them holds the
+    // picture, and the layer (its place among the frame's layers) whose
+    // picture it is on the retained path.
+    struct LayerTexture {
+        SDL_Texture* clear = nullptr;
+        SDL_Texture* opaque = nullptr;
+        int width = 0;
+        int height = 0;
+        FrameRecord::Area drawn;
+        bool holdsOpaque = false;
+        std::size_t owner = kNoOwner;
+        SDL_Texture* picture() const { return holdsOpaque ? opaque : clear; }
     };
 
     // Retained frames: the pixels a draw can touch, and the clip in force.
@@ -100,13 +143,28 @@ class SdlRenderer : public Renderer {
     void applyTarget();
     void geometry(SDL_Texture* texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uv,
                   Color4B color);
-    SDL_Texture* layerTexture(std::size_t depth, int width, int height);
+    // The layer's transparent or opaque texture, made when first needed.
+    SDL_Texture* layerTexture(LayerTexture& layer, bool opaque);
+    // Whether `quad` covers the whole design area with an opaque picture.
+    static bool coversLayer(const TextureQuad& quad, const SdlTextureCache::Texture& texture);
+    // Gives a layer whose first draw comes its texture (an opaque one when
+    // that draw covers it opaquely) and makes it the target.
+    void openPendingLayer(bool opaque);
+    // Replays the recorded frame, showing unchanged layers from their kept pictures.
+    void replayKeepingLayers(const FrameRecord::Area* area, std::size_t first);
 
     SDL_Renderer* renderer_;
     SdlTextureCache textures_;
     std::vector<Target> targets_;
     // Layer textures by nesting depth, kept between frames.
-    std::vector<SDL_Texture*> layerPool_;
+    std::vector<LayerTexture> layerPool_;
+    // While replaying a retained frame: which layers drew the same as the
+    // frame before (by their place), and the count of layers begun so far.
+    bool keepLayers_ = false;
+    std::vector<bool> sameLayers_;
+    std::size_t layerOrdinal_ = 0;
+    // The depth of the layer being shown from its kept picture (0: none).
+    std::size_t skipDepth_ = 0;
     bool premultipliedBlend_ = true;
 
     DrawPath path_;
@@ -115,6 +173,8 @@ class SdlRenderer : public Renderer {
     // While a retained frame is being recorded (between beginFrame and endFrame).
     bool recording_ = false;
     bool softwareOutput_ = false;
+    bool wholeFrames_ = false;
+    bool outputKeepsPicture_ = false;
     Viewport frameViewport_;
     Viewport lastViewport_;
     FrameRecord record_;
@@ -122,7 +182,7 @@ class SdlRenderer : public Renderer {
     std::vector<Rect> recordClips_;     // output pixels, outside layers
     std::vector<int> recordClipDepth_;  // clips pushed, by layer nesting
     SDL_Texture* canvas_ = nullptr;     // the kept picture, for outputs that do not keep it
-    SDL_Texture* scratch_ = nullptr;    // where changed areas of a scaled software output are drawn
+    SDL_Texture* scratch_ = nullptr;    // where changed areas are drawn before they are copied in
     SDL_Texture* kept_ = nullptr;       // the picture of the first keptCalls_ calls, the same each frame
     std::size_t keptCalls_ = 0;
     int keptCooldown_ = 0;

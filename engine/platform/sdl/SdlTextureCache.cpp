@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/sdl/SdlFontCache.h"
 #include "engine/platform/sdl/TextLayout.h"
+#include "engine/scene/PngFile.h"
 
 namespace engine {
 
@@ -55,9 +56,34 @@ SdlTextureCache::Texture SdlTextureCache::use(Entry& entry) {
 
 SdlTextureCache::Texture SdlTextureCache::image(const std::string& file) {
     if (auto found = entries_.find(file); found != entries_.end()) return use(found->second);
+    // A file that could not be loaded is not tried again at every frame.
+    if (reported_.contains(file)) return {};
     Texture loaded = loadImage(file);
     if (!loaded) return loaded;
     return use(entries_[file] = Entry{loaded, 0, frame_});
+}
+
+bool SdlTextureCache::isOpaque(SDL_Surface* surface) {
+    Uint32 key = 0;
+    if (SDL_GetColorKey(surface, &key) == 0) return false;
+    const SDL_PixelFormat* format = surface->format;
+    if (format->palette) return false;  // its colours may carry alpha
+    if (format->Amask == 0) return true;
+    if (format->BytesPerPixel != 4) return false;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; opaque && y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & format->Amask) != format->Amask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return opaque;
 }
 
 SdlTextureCache::Texture SdlTextureCache::loadImage(const std::string& file) {
@@ -67,12 +93,24 @@ SdlTextureCache::Texture SdlTextureCache::loadImage(const std::string& file) {
         if (reported_.insert(file).second) Log::error("image \"%s\": %s", file.c_str(), why.c_str());
         return Texture{};
     };
-    const std::string path = FileUtils::getInstance().fullPathForFilename(file);
+    FileUtils& files = FileUtils::getInstance();
+    const std::string path = files.fullPathForFilename(file);
     if (path.empty()) return fail("no such file");
-    SDL_Surface* surface = IMG_Load(path.c_str());
-    if (!surface) return fail(IMG_GetError());
+    // A file that is there but damaged ends the game with one line naming it.
+    auto broken = [&](const std::string& why) {
+        reported_.insert(file);
+        files.reportBrokenAsset("image \"" + Log::value(file) + "\": " + why);
+        return Texture{};
+    };
+    const std::optional<std::string> bytes = files.getContents(path);
+    if (!bytes) return broken("cannot be read");
+    std::string why;
+    if (PngFile::isPng(*bytes) && !PngFile::check(*bytes, &why)) return broken(why);
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    if (!surface) return broken(IMG_GetError());
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    Texture result{texture, surface->w, surface->h};
+    Texture result{texture, surface->w, surface->h, isOpaque(surface)};
     SDL_FreeSurface(surface);
     if (!texture) return fail(SDL_GetError());
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -10,6 +10,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -28,6 +29,9 @@ class SdlTextureCache {
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        // Every pixel of the picture is opaque: drawn at full opacity it
+        // needs no blending (which the software renderer makes far slower).
+        bool opaque = false;
         explicit operator bool() const { return texture != nullptr; }
     };
 
@@ -67,6 +71,8 @@ class SdlTextureCache {
     static std::string textKey(const LabelDraw& label);
     Texture use(Entry& entry);
     Texture loadImage(const std::string& file);
+    // Whether every pixel of `surface` is opaque.
+    static bool isOpaque(SDL_Surface* surface);
     Texture renderText(const LabelDraw& label);
 
     SDL_Renderer* renderer_;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -17,6 +19,8 @@ namespace engine {
 namespace {
 
 constexpr float kLongestFrame = 0.25f;
+// The longest a still window sleeps with nothing due, in milliseconds.
+constexpr Uint32 kLongestSleepMs = 1000;
 
 std::string noDisplay(const char* reason) {
     return std::string("no display available (SDL: ") + reason + ")";
@@ -49,18 +53,40 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, int width
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     // Without a GPU, OpenGL is rasterised on the CPU and every frame shown costs
     // a full-window copy there; SDL's software renderer draws only what changed.
+    // Where there is plainly no GPU OpenGL is not even loaded; where the
+    // OpenGL driver turns out to rasterise on the CPU it is unloaded again
+    // (with the window and the display connection that hold it), so that
+    // its library and threads do not stay for nothing.
     const char* driver = SDL_getenv("SDL_RENDER_DRIVER");
-    if (renderer && (!driver || !*driver)) {
+    const bool chooseRenderer = !driver || !*driver;
+    SDL_Renderer* renderer = nullptr;
+    if (chooseRenderer && !hasGpuDevice()) {
+        Log::info("window: no GPU device (/dev/dri); drawing with SDL's software renderer");
+    } else {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (renderer && chooseRenderer) {
         const std::string gl = openGlRenderer(renderer);
         if (isSoftwareRasteriser(gl)) {
             Log::info("window: OpenGL runs on the CPU (%s); drawing with SDL's software renderer",
                       gl.c_str());
             SDL_DestroyRenderer(renderer);
             renderer = nullptr;
+            SDL_DestroyWindow(window);
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+                if (error) *error = noDisplay(SDL_GetError());
+                return nullptr;
+            }
+            window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                      height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+            if (!window) {
+                if (error) *error = noDisplay(SDL_GetError());
+                SDL_QuitSubSystem(SDL_INIT_VIDEO);
+                return nullptr;
+            }
         }
     }
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -99,6 +125,16 @@ std::string SdlWindow::openGlRenderer(SDL_Renderer* renderer) {
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
+bool SdlWindow::hasGpuDevice() {
+#if defined(__linux__)
+    // Every GPU driver (Mesa's and the vendors') has its device nodes here.
+    std::error_code ignored;
+    return std::filesystem::exists("/dev/dri", ignored);
+#else
+    return true;
+#endif
+}
+
 bool SdlWindow::isSoftwareRasteriser(const std::string& glRenderer) {
     for (const char* name : {"llvmpipe", "softpipe", "swrast", "SwiftShader"}) {
         if (glRenderer.find(name) != std::string::npos) return true;
@@ -132,9 +168,11 @@ void SdlWindow::goForeground() {
     if (hooks_) hooks_->foreground();
 }
 
-void SdlWindow::pollEvents() {
+bool SdlWindow::pollEvents() {
     SDL_Event event;
+    bool any = false;
     while (SDL_PollEvent(&event)) {
+        any = true;
         // The picture on the screen was lost or must be shown again: the next
         // frame draws and presents all of it.
         if ((event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -159,17 +197,42 @@ void SdlWindow::pollEvents() {
                 break;
         }
     }
+    return any;
 }
 
 bool SdlWindow::frame(float dt) {
-    pollEvents();
+    const bool events = pollEvents();
     if (closed_) return false;
     Director* director = Director::getInstance();
     director->step(dt);
     // An unchanged frame leaves the screen as it is: nothing was drawn to present.
-    if (sdl_->drawFrame(*director, director->getFrameRect())) SDL_RenderPresent(renderer_);
-    pace();
+    const bool changed = sdl_->drawFrame(*director, director->getFrameRect());
+    if (changed) SDL_RenderPresent(renderer_);
+    // A frame that took events in may have asked for things that answer on
+    // the next frame (deferred host call-backs), so only a later one sleeps.
+    if (!sleepWhenStill_ || changed || events || !sleepUntilNextChange()) pace();
     return !closed_;
+}
+
+bool SdlWindow::sleepUntilNextChange() {
+    Director* director = Director::getInstance();
+    const double next = director->timeUntilNextChange();
+    if (!(next > director->getAnimationInterval())) return false;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const Uint32 ms =
+        next * 1000.0 >= kLongestSleepMs ? kLongestSleepMs : static_cast<Uint32>(std::ceil(next * 1000.0));
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+    const std::uint64_t end = SDL_GetPerformanceCounter();
+    ++sleeps_;
+    // The time slept is game time like any other: stepped at once, before
+    // the input that woke the window is taken in, it brings the timers that
+    // came due to their call-backs as frame after frame would have.
+    const auto slept = static_cast<float>(static_cast<double>(end - start) / frequency);
+    if (advancesWallClock()) WallClock::getInstance().advance(slept);
+    director->step(slept);
+    lastFrame_ = lastMeasure_ = SDL_GetPerformanceCounter();
+    return true;
 }
 
 void SdlWindow::pace() {

@@ -19,14 +19,18 @@ class SdlRenderer;
 
 // A resizable, high-DPI-aware window that the design area covers with no
 // border. Each frame takes the pending events, steps the director, draws the
-// running scene and waits out the rest of the animation interval.
+// running scene and waits out the rest of the animation interval. When it
+// is asked to, a frame that changed nothing on the screen and took no events
+// in waits instead until the director's next change is due (a timer) or an
+// event comes, then steps the time it slept.
 class SdlWindow : public Frontend {
   public:
     // A window with `title`. Null with `error` set to "no display available
     // (SDL: why)" when there is no display to show it on. On a machine whose
     // OpenGL is a software rasteriser (no GPU) the window draws with SDL's
     // software renderer instead, which shows the same picture for a fraction
-    // of the work, unless SDL_RENDER_DRIVER names a renderer.
+    // of the work, unless SDL_RENDER_DRIVER names a renderer; OpenGL is then
+    // not loaded, or unloaded again.
     static std::unique_ptr<SdlWindow> create(const std::string& title, int width, int height,
                                              const std::shared_ptr<SdlFontCache>& fonts, std::string* error);
     ~SdlWindow() override;
@@ -37,6 +41,9 @@ class SdlWindow : public Frontend {
     void setHooks(GameHooks* hooks) { hooks_ = hooks; }
 
     bool frame(float dt) override;
+    // Lets a frame that changed nothing sleep until the next change (for a
+    // player's run, paced in real time; a script's frames step fixed times).
+    void setSleepWhenStill(bool sleep) { sleepWhenStill_ = sleep; }
     bool advancesWallClock() const override;
     bool screenshot(const std::string& path, std::string* error) override;
 
@@ -48,16 +55,23 @@ class SdlWindow : public Frontend {
     SDL_Window* sdlWindow() const { return window_; }
     // The renderer SDL draws with ("software", "opengl", ...).
     std::string rendererName() const;
+    // How many times the window slept until its next change.
+    long sleeps() const { return sleeps_; }
 
     // The GL_RENDERER string of an OpenGL renderer ("" for a renderer of another kind).
     static std::string openGlRenderer(SDL_Renderer* renderer);
     // Whether an OpenGL renderer string (GL_RENDERER) names a rasteriser that
     // runs on the CPU: Mesa's llvmpipe, softpipe or swrast, or SwiftShader.
     static bool isSoftwareRasteriser(const std::string& glRenderer);
+    // Whether the machine has a GPU device to draw with (on Linux: /dev/dri).
+    static bool hasGpuDevice();
 
   private:
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer, const std::shared_ptr<SdlFontCache>& fonts);
-    void pollEvents();
+    // Whether any event came.
+    bool pollEvents();
+    // Sleeps when nothing changes before the next frame; whether it did.
+    bool sleepUntilNextChange();
     void goBackground();
     void goForeground();
     void pace();
@@ -72,6 +86,8 @@ class SdlWindow : public Frontend {
     bool background_ = false;
     std::uint64_t lastFrame_ = 0;
     std::uint64_t lastMeasure_ = 0;
+    long sleeps_ = 0;
+    bool sleepWhenStill_ = false;
 };
 
 }  // namespace engine

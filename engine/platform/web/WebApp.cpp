@@ -42,6 +42,8 @@ engine::WebApp* gApp = nullptr;
 
 constexpr double kLongestFrame = 0.25;
 constexpr std::size_t kFrameTimesKept = 600;
+// The longest a still picture goes without a step when nothing is due.
+constexpr double kLongestStillSeconds = 1.0;
 // How often a hidden page lets the host deliver what fell due.
 constexpr double kHiddenTickMs = 1000;
 // How long a frame waits for its save before it is shown anyway.
@@ -425,6 +427,7 @@ void WebApp::frame() {
         return;
     }
     const double start = emscripten_get_now();
+    if (stillNow(start)) return;
     const float dt = static_cast<float>(std::min(kLongestFrame, (start - lastFrame_) / 1000.0));
     lastFrame_ = start;
     if (firstFrameShown_ && speaker_) {
@@ -458,6 +461,42 @@ void WebApp::frame() {
     if (mustWait()) return;
     window_->draw();
     frameShown(emscripten_get_now() - start);
+    standStillIfNothingChanges();
+}
+
+bool WebApp::stillNow(double now) {
+    if (stillUntil_ == 0) return false;
+    if (lastFrame_ == stillFrom_ && !wake_ && now < stillUntil_ &&
+        !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
+        return true;
+    endStillness();
+    return false;
+}
+
+void WebApp::endStillness() {
+    if (stillUntil_ != 0 && lastFrame_ == stillFrom_) {
+        // The time stood still is game time like any other: stepped before
+        // what ended it is taken in, it brings the timers that came due to
+        // their call-backs as frame after frame would have.
+        const double now = emscripten_get_now();
+        const auto still = static_cast<float>((now - lastFrame_) / 1000.0);
+        if (window_->advancesWallClock()) WallClock::getInstance().advance(still);
+        Director::getInstance()->step(still);
+        lastFrame_ = now;
+    }
+    stillUntil_ = 0;
+    wake_ = false;
+}
+
+void WebApp::standStillIfNothingChanges() {
+    // Input may have asked for things that answer on the next frame
+    // (deferred host call-backs); waiting sounds are decoded a frame at a time.
+    if (window_->drewChange() || window_->tookInput() || (speaker_ && speaker_->hasWaitingEffects())) return;
+    Director* director = Director::getInstance();
+    const double next = director->timeUntilNextChange();
+    if (!(next > director->getAnimationInterval())) return;
+    stillFrom_ = lastFrame_;
+    stillUntil_ = lastFrame_ + std::min(next, kLongestStillSeconds) * 1000.0;
 }
 
 void WebApp::frameShown(double mainThreadMs) {
@@ -476,6 +515,7 @@ void WebApp::assetArrived(const std::string& name) {
         ExpectedFiles::getInstance().arrived(name);
         // A frame drawn while it was away (a script's) lacks it.
         if (window_) window_->invalidate();
+        wake_ = true;
     }
 }
 
@@ -493,6 +533,7 @@ void WebApp::setHidden(bool hidden) {
     }
     hidden_ = hidden;
     if (hidden) {
+        endStillness();
         Director::getInstance()->getTouchDispatcher()->cancelAllTouches();
         hooks_.background();
         // The browser may end a hidden page without another word, before
@@ -565,6 +606,7 @@ std::string WebApp::runScript(const std::string& text) {
     auto commands = ScriptParser::parse(text, &error);
     if (!commands) return error + "\n";
     if (!running_) return options_.name + ": the game is not running\n";
+    endStillness();
     WebScriptFrontend frontend(*window_, out);
     RecordingAudioEngine* recording = recording_;
     ScriptRunner runner(

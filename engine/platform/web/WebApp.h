@@ -80,6 +80,13 @@ class WebApp {
     // Launches the game once the frontend is open and the save read in.
     void launchWhenReady();
     void frame();
+    // Before a frame: whether the picture stays still (the frame does
+    // nothing); otherwise steps the time it stood still.
+    bool stillNow(double now);
+    // After a frame that was drawn: stands still when nothing changes soon.
+    void standStillIfNothingChanges();
+    // Ends a stillness, stepping the time it lasted.
+    void endStillness();
     // A frame is on the canvas; it took `mainThreadMs` to step and draw.
     void frameShown(double mainThreadMs);
     void fail(const std::string& line);
@@ -124,6 +131,13 @@ class WebApp {
     // until it is idle again.
     bool stalled_ = false;
     double lastFrame_ = 0;
+    // A still picture: animation frames do nothing until `stillUntil_`
+    // (emscripten_get_now) or input, unless the game was moved meanwhile
+    // from outside the loop (lastFrame_ is then no longer `stillFrom_`).
+    double stillFrom_ = 0;
+    double stillUntil_ = 0;
+    // Something arrived that the next frame must show.
+    bool wake_ = false;
     std::vector<double> frameTimes_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/platform/web/WebWindow.h"
 
 #include <SDL.h>
+#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include "engine/base/Log.h"
@@ -13,6 +14,26 @@ namespace engine {
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
+
+// clang-format off
+// Makes the page's canvas ask WebGL to keep its drawing buffer between frames.
+EM_JS(void, wanko_canvas_keeps_picture, (), {
+    const canvas = Module['canvas'];
+    if (!canvas || canvas.wankoKeepsPicture) return;
+    const getContext = canvas.getContext.bind(canvas);
+    canvas.getContext = function(type, attributes) {
+        if (type === 'webgl' || type === 'webgl2' || type === 'experimental-webgl')
+            attributes = Object.assign({}, attributes, {preserveDrawingBuffer: true});
+        return getContext(type, attributes);
+    };
+    canvas.wankoKeepsPicture = true;
+});
+
+// Whether the current WebGL context keeps its drawing buffer.
+EM_JS(int, wanko_canvas_kept_picture, (), {
+    return typeof GLctx !== 'undefined' && GLctx && GLctx.getContextAttributes().preserveDrawingBuffer ? 1 : 0;
+});
+// clang-format on
 
 }  // namespace
 
@@ -39,7 +60,10 @@ std::unique_ptr<WebWindow> WebWindow::create(std::shared_ptr<SdlFontCache> fonts
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    // WebGL when the browser has it, else SDL's software renderer on a 2D canvas.
+    // WebGL when the browser has it, else SDL's software renderer on a 2D
+    // canvas. The WebGL canvas is asked to keep its drawing buffer between
+    // frames, so that a frame draws only what changed, straight onto it.
+    wanko_canvas_keeps_picture();
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer) {
@@ -60,6 +84,13 @@ WebWindow::WebWindow(SDL_Window* window, SDL_Renderer* renderer, std::shared_ptr
       renderer_(renderer),
       sdl_(std::make_unique<SdlRenderer>(renderer, fonts)),
       offscreen_(fonts) {
+    // A WebGL canvas that keeps its drawing buffer is drawn on where the
+    // frame changed. One that does not gets every changed frame whole: a
+    // canvas texture would switch render targets, and WebGL waits for the
+    // GPU on each switch.
+    const bool keeps = wanko_canvas_kept_picture() != 0;
+    sdl_->setOutputKeepsPicture(keeps);
+    sdl_->setWholeFrames(!keeps);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) rendererName_ = info.name;
     Log::info("web: drawing with SDL's %s renderer", rendererName_.c_str());
@@ -81,7 +112,11 @@ void WebWindow::pollEvents() {
     // A page is never closed from inside; its lifecycle comes from the page's
     // own events (WebApp), so what SdlInput returns has nothing to act on.
     SDL_Event event;
-    while (SDL_PollEvent(&event)) input_.handle(event);
+    tookInput_ = false;
+    while (SDL_PollEvent(&event)) {
+        tookInput_ = true;
+        input_.handle(event);
+    }
 }
 
 void WebWindow::dropInput() {
@@ -108,7 +143,8 @@ void WebWindow::step(float dt) {
 void WebWindow::draw() {
     Director* director = Director::getInstance();
     // An unchanged frame leaves the canvas as it is: nothing was drawn to present.
-    if (sdl_->drawFrame(*director, director->getFrameRect())) SDL_RenderPresent(renderer_);
+    drewChange_ = sdl_->drawFrame(*director, director->getFrameRect());
+    if (drewChange_) SDL_RenderPresent(renderer_);
 }
 
 bool WebWindow::advancesWallClock() const {

@@ -43,6 +43,10 @@ class WebWindow : public Frontend {
     // Writes the design area at 640x1136 as PNG to `path` in the page's file system.
     bool screenshot(const std::string& path, std::string* error) override;
 
+    // Whether the last step took input in, and the last draw changed the canvas.
+    bool tookInput() const { return tookInput_; }
+    bool drewChange() const { return drewChange_; }
+
     // The renderer SDL chose ("opengles2" or "software").
     const std::string& rendererName() const { return rendererName_; }
 
@@ -56,6 +60,8 @@ class WebWindow : public Frontend {
     OffscreenRenderer offscreen_;
     SdlInput input_;
     std::string rendererName_;
+    bool tookInput_ = false;
+    bool drewChange_ = true;
 };
 
 }  // namespace engine

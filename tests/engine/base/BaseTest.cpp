@@ -73,6 +73,61 @@ TEST(LogTest, CaptureSeesMessagesAtOrAboveTheLevel) {
     EXPECT_TRUE(capture.contains("error: file a.plist is broken"));
 }
 
+// Whatever a message quotes, the log gets one line: control characters
+// escaped, text that is not UTF-8 shown as bytes, and long lines cut with
+// their full length named.
+TEST(LogTest, EveryMessageIsOneLine) {
+    struct Case {
+        const char* what;
+        std::string message;
+        std::string logged;
+    };
+    const std::string huge(100 * 1024 * 1024, 'a');
+    const Case cases[] = {
+        {"newline and escape", "key \"a\nb\x1b[31m\"", "key \"a\\nb\\x1b[31m\""},
+        {"carriage return, tab, DEL", "a\rb\tc\x7f", "a\\x0db\\x09c\\x7f"},
+        {"Japanese passes", "ずかん_「もどる」ボタン", "ずかん_「もどる」ボタン"},
+        {"C1 control (U+009B)",
+         "a\xc2\x9b"
+         "b",
+         "a\\xc2\\x9bb"},
+        {"lone bytes", "a\xff\xfe\x80z", "a\\xff\\xfe\\x80z"},
+        {"cut sequence at the end", "a\xe3\x81", "a\\xe3\\x81"},
+        {"overlong slash", "\xc0\xaf", "\\xc0\\xaf"},
+        {"surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
+        {"100 MB", huge, std::string(Log::kLineLimit, 'a') + "... (104857600 bytes)"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> seen;
+        Log::setSink([&](LogLevel, const std::string& message) { seen.push_back(message); });
+        Log::warning("%s", c.message.c_str());
+        Log::setSink({});
+        ASSERT_EQ(seen.size(), 1u) << c.what;
+        EXPECT_EQ(seen[0], c.logged) << c.what;
+    }
+}
+
+// A value quoted in a line keeps its first 200 bytes, never half a character.
+TEST(LogTest, ValuesAreCutAtTheLimitWithTheirLength) {
+    struct Case {
+        std::string text;
+        std::string quoted;
+    };
+    const std::string kana = "あ";  // three bytes
+    std::string kanas;
+    for (int i = 0; i < 100; ++i) kanas += kana;
+    const Case cases[] = {
+        {std::string(200, 'x'), std::string(200, 'x')},
+        {std::string(201, 'x'), std::string(200, 'x') + "... (201 bytes)"},
+        {std::string(199, 'x') + "\n", std::string(199, 'x') + "... (200 bytes)"},
+        {kanas, kanas.substr(0, 66 * 3) + "... (300 bytes)"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Log::value(c.text), c.quoted) << c.text.size();
+    EXPECT_EQ(Log::oneLine(std::string(5000, 'y')), std::string(5000, 'y'));
+    EXPECT_EQ(Log::line(Log::value(std::string(300, 'z'))), Log::value(std::string(300, 'z')));
+}
+
 TEST(TestEnvironmentTest, CTestPassesTheTimeZoneAndTheAssetFolder) {
     // Every test runs with a fixed zone and knows where the generated assets are.
     ASSERT_NE(std::getenv("TZ"), nullptr);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "engine/base/WallClock.h"
 #include "tests/support/TimeZoneGuard.h"
@@ -38,6 +40,73 @@ TEST_F(WallClockTest, SystemClockTakesAnOffset) {
     EXPECT_LE(clock.now(), before + 86400 + 60);
     clock.useSystemClock();
     EXPECT_LT(clock.now(), before + 86400);
+}
+
+// However far it is pushed, the clock stops at the ends of its span, virtual
+// or shifted system time alike, and comes back from there.
+TEST_F(WallClockTest, ClockArithmeticSaturates) {
+    using engine::WallClock;
+    struct Case {
+        const char* what;
+        bool virtualClock;
+        std::vector<double> steps;
+        std::time_t expected;
+    };
+    const Case cases[] = {
+        {"far ahead twice", true, {9e18, 9e18}, WallClock::kLatest},
+        {"far back twice", true, {-9e18, -9e18}, WallClock::kEarliest},
+        {"largest double", true, {1.7e308}, WallClock::kLatest},
+        {"back from the end", true, {9e18, -86400}, WallClock::kLatest - 86400},
+        {"forward from the start", true, {-9e18, 60}, WallClock::kEarliest + 60},
+        {"system clock far ahead", false, {9e18, 9e18, 9e18}, WallClock::kLatest},
+        {"system clock far back", false, {-9e18, -9e18}, WallClock::kEarliest},
+    };
+    for (const Case& c : cases) {
+        if (c.virtualClock) {
+            clock.set(1700000000);
+        } else {
+            clock.useSystemClock();
+        }
+        for (double step : c.steps) clock.advance(step);
+        EXPECT_EQ(clock.now(), c.expected) << c.what;
+        EXPECT_EQ(clock.nowSeconds(), static_cast<double>(c.expected)) << c.what;
+    }
+    clock.set(std::numeric_limits<std::time_t>::max());
+    EXPECT_EQ(clock.now(), WallClock::kLatest);
+    clock.set(std::numeric_limits<std::time_t>::min());
+    EXPECT_EQ(clock.now(), WallClock::kEarliest);
+}
+
+TEST_F(WallClockTest, CivilSecondsAndUtcOffsets) {
+    struct Case {
+        const char* zone;
+        std::time_t t;
+        int offset;
+    };
+    const Case cases[] = {
+        {"Asia/Tokyo", 1797994800, 32400},
+        {"America/Los_Angeles", 1797994800, -28800},
+        {"America/Los_Angeles", 1719835200, -25200},  // July: daylight saving
+        {"UTC", 0, 0},
+        {"Asia/Kolkata", 1700000000, 19800},
+        {"Asia/Tokyo", engine::WallClock::kLatest, 32400},              // local year 10000
+        {"America/Los_Angeles", engine::WallClock::kEarliest, -28800},  // local year 1899
+    };
+    for (const Case& c : cases) {
+        TimeZoneGuard zone(c.zone);
+        EXPECT_EQ(clock.utcOffset(c.t), c.offset) << c.zone << " " << c.t;
+        struct tm utc {};
+        gmtime_r(&c.t, &utc);
+        EXPECT_EQ(engine::WallClock::civilSeconds(utc), static_cast<long long>(c.t)) << c.t;
+    }
+    // Months past the year's end carry on, as mktime counts them.
+    struct tm fields {};
+    fields.tm_year = 124;
+    fields.tm_mon = 13;
+    fields.tm_mday = 1;
+    EXPECT_EQ(engine::WallClock::civilSeconds(fields), 1738368000);  // 2025-02-01
+    fields.tm_mon = -1;
+    EXPECT_EQ(engine::WallClock::civilSeconds(fields), 1701388800);  // 2023-12-01
 }
 
 TEST_F(WallClockTest, ParsesAndFormatsLocalTimes) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
+#include "engine/action/DelayTime.h"
+#include "engine/action/MoveBy.h"
+#include "engine/action/Sequence.h"
 #include "engine/base/RefPtr.h"
 #include "engine/sched/Scheduler.h"
 #include "tests/support/EngineFixture.h"
@@ -183,4 +187,85 @@ TEST_F(SchedulerTest, ACallbackHoldingTheLastReferenceToTimedNodesCanBeDroppedAt
     director()->getScheduler()->unscheduleAll();
     run(1);
     EXPECT_EQ(later->fired, (std::vector<int>{2, 3}));
+}
+
+// What a frame loop may sleep before the next step changes anything: the
+// director's answer follows timers, actions, per-frame updates and pauses.
+TEST_F(SchedulerTest, TheTimeUntilTheNextChangeFollowsTimersActionsAndUpdates) {
+    constexpr float kNever = std::numeric_limits<float>::infinity();
+    frames(1);  // the scene is on the stage
+    EXPECT_EQ(director()->timeUntilNextChange(), kNever);
+    Ticker* t = ticker();
+    t->schedule(&Ticker::a, 1.0f);
+    // A timer not yet seen by a frame starts its count on the next one.
+    EXPECT_EQ(director()->timeUntilNextChange(), 0.0f);
+    frames(1);
+    EXPECT_NEAR(director()->timeUntilNextChange(), 1.0f, 1e-3f);
+    frames(1);
+    EXPECT_NEAR(director()->timeUntilNextChange(), 0.75f, 1e-3f);
+    t->scheduleOnce(&Ticker::b, 0.3f);
+    frames(1);
+    EXPECT_NEAR(director()->timeUntilNextChange(), 0.3f, 1e-3f);
+
+    // A running action or a per-frame update changes something every frame.
+    t->runAction(MoveBy::create(0.5f, Vec2{10, 0}));
+    EXPECT_EQ(director()->timeUntilNextChange(), 0.0f);
+    frames(3);
+    EXPECT_GT(director()->timeUntilNextChange(), 0.0f);
+    t->scheduleUpdate();
+    EXPECT_EQ(director()->timeUntilNextChange(), 0.0f);
+    t->unscheduleUpdate();
+
+    // Off the stage nothing of the node runs; a paused director runs nothing.
+    director()->getScheduler()->setTimeScale(2.0f);
+    const float scaled = director()->timeUntilNextChange();
+    director()->getScheduler()->setTimeScale(1.0f);
+    EXPECT_NEAR(scaled * 2, director()->timeUntilNextChange(), 1e-4f);
+    director()->pause();
+    EXPECT_EQ(director()->timeUntilNextChange(), kNever);
+    director()->resume();
+    t->onExit();
+    EXPECT_EQ(director()->timeUntilNextChange(), kNever);
+}
+
+// A loop that steps the time it slept whenever nothing is due before the
+// next timer fires every timer at the game time a 60 fps loop does.
+TEST_F(SchedulerTest, SteppingTheTimeToTheNextChangeFiresTimersAsFrameByFrame) {
+    struct Fire {
+        int which;
+        double at;
+    };
+    const auto session = [](bool sleep) {
+        Director::purge();
+        Scene* scene = Scene::create();
+        Director::getInstance()->runWithScene(scene);
+        std::vector<Fire> fires;
+        Node* node = Node::create();
+        scene->addChild(node);
+        const auto record = [&fires](int which) {
+            return [&fires, which](float) {
+                fires.push_back({which, Director::getInstance()->getTotalTime()});
+            };
+        };
+        node->schedule(record(1), "second", 1.0f);
+        node->schedule(record(2), "later", 0.7f, kRepeatForever, 0.45f);
+        node->runAction(Sequence::create(MoveBy::create(0.4f, Vec2{1, 0}), DelayTime::create(1.2f),
+                                         MoveBy::create(0.3f, Vec2{1, 0}), nullptr));
+        const double frame = 1.0 / 60;
+        while (Director::getInstance()->getTotalTime() < 6.0) {
+            const float next = Director::getInstance()->timeUntilNextChange();
+            Director::getInstance()->step(sleep && next > frame ? next : static_cast<float>(frame));
+        }
+        // A sleep may end past the six seconds.
+        std::erase_if(fires, [](const Fire& f) { return f.at > 5.95; });
+        return fires;
+    };
+    const std::vector<Fire> frameByFrame = session(false);
+    const std::vector<Fire> sleeping = session(true);
+    ASSERT_EQ(sleeping.size(), frameByFrame.size());
+    EXPECT_GE(frameByFrame.size(), 12u);
+    for (std::size_t i = 0; i < frameByFrame.size(); ++i) {
+        EXPECT_EQ(sleeping[i].which, frameByFrame[i].which) << i;
+        EXPECT_NEAR(sleeping[i].at, frameByFrame[i].at, 1.0 / 60 + 1e-3) << i;
+    }
 }

@@ -27,9 +27,10 @@ using Store = std::map<std::string, std::string>;
 
 constexpr const char* kStart = "2026-12-23 10:00:00";
 
-// The logout time's keys, which a load sets to the time the values stand at.
+// The logout time's keys and its UTC offset, which a load sets to the time
+// the values stand at.
 bool isLogoutTimeKey(const std::string& key) {
-    static const std::vector<std::string> keys = {"year", "month", "day", "hour", "min", "sec"};
+    static const std::vector<std::string> keys = {"year", "month", "day", "hour", "min", "sec", "gmtoff"};
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
@@ -334,6 +335,27 @@ TEST_F(SaveTransferTest, TheTimeBetweenWritingAndLoadingCountsAsTimeAwayOnce) {
     GameHarness game(options);
     ASSERT_TRUE(game.launch()) << game.failure();
     EXPECT_EQ(timed(game), background);
+}
+
+// The other device is in another time zone: the time away is the same ten minutes.
+TEST_F(SaveTransferTest, TheTimeAwayIsTheSameInAnotherTimeZone) {
+    std::string file;
+    {
+        GameHarness game(GameHarness::Options::at(kStart));
+        game.run(kHungryState);
+        ASSERT_TRUE(game.launch()) << game.failure();
+        std::string error;
+        ASSERT_TRUE(game.hooks().exportSave(game.saveDir(), &file, &error)) << error;
+    }
+    const std::time_t written = at(kStart);
+    TimeZoneGuard losAngeles("America/Los_Angeles");
+    engine::WallClock::getInstance().set(written + 600);
+    ASSERT_TRUE(import(to.path(), file).loaded);
+    GameHarness::Options options = GameHarness::Options::at("2026-12-22 17:10:00");
+    options.saveDir = to.path();
+    GameHarness game(options);
+    ASSERT_TRUE(game.launch()) << game.failure();
+    EXPECT_EQ(timed(game), (Timed{"20", "20", "true", "600", "4400", "2400"}));
 }
 
 // A stored save stands at its logout time: the time before its export counts too.

@@ -4,6 +4,7 @@
 #include "engine/base/WallClock.h"
 #include "game/model/LoginBonus.h"
 #include "game/model/SatietyDecay.h"
+#include "game/model/StoreKeys.h"
 #include "game/model/TimeRecord.h"
 #include "tests/support/ModelTestSupport.h"
 
@@ -267,10 +268,13 @@ TEST_F(ClockAccountingTest, AbsencesLongerThanTheLimitCountAsNone) {
 
 TEST_F(ClockAccountingTest, LogoutTimeIsTheLocalBrokenDownTime) {
     UserDefalutUtil* u = model();
+    TimeZoneGuard zone("Asia/Tokyo");
     setNow("2024-01-02 03:04:05");
     u->gameLogInWithLogOutTimeResult();
-    EXPECT_EQ(store->takeLog(), (Lines{"year=124", "flush", "month=0", "flush", "day=2", "flush", "hour=3",
-                                       "flush", "min=4", "flush", "sec=5", "flush"}));
+    // The six fields as a save without the offset has them, then the offset.
+    EXPECT_EQ(store->takeLog(),
+              (Lines{"year=124", "flush", "month=0", "flush", "day=2", "flush", "hour=3", "flush", "min=4",
+                     "flush", "sec=5", "flush", "gmtoff=32400", "flush"}));
     // Accounting measures from it but never moves it.
     setNow("2024-01-02 04:04:05");
     u->isNowTime();
@@ -283,16 +287,17 @@ TEST_F(ClockAccountingTest, LoginBonusComparesTheLogoutDayWithToday) {
         const char* today;
         bool dueBefore;
         const char* written;  // the write, or nullptr for none
+        const char* day;      // the day granted, or nullptr for none
     };
     const Case cases[] = {
-        {"2024-03-05 22:00:00", "2024-03-06 07:00:00", false, "bonus=true"},
-        {"2024-03-05 22:00:00", "2024-04-01 07:00:00", false, "bonus=false"},
-        {"2024-12-20 22:00:00", "2025-01-02 07:00:00", true, nullptr},
-        {"2024-01-10 22:00:00", "2024-01-11 07:00:00", false, "bonus=true"},
+        {"2024-03-05 22:00:00", "2024-03-06 07:00:00", false, "bonus=true", "bonusDay=20240306"},
+        {"2024-03-05 22:00:00", "2024-04-01 07:00:00", false, "bonus=false", nullptr},
+        {"2024-12-20 22:00:00", "2025-01-02 07:00:00", true, nullptr, nullptr},
+        {"2024-01-10 22:00:00", "2024-01-11 07:00:00", false, "bonus=true", "bonusDay=20240111"},
         // The same day clears a bonus not yet collected.
-        {"2024-03-05 08:00:00", "2024-03-05 22:00:00", true, "bonus=false"},
-        {"2024-02-29 23:59:59", "2024-03-01 00:00:00", false, "bonus=false"},
-        {nullptr, "2024-03-06 07:00:00", true, nullptr},
+        {"2024-03-05 08:00:00", "2024-03-05 22:00:00", true, "bonus=false", nullptr},
+        {"2024-02-29 23:59:59", "2024-03-01 00:00:00", false, "bonus=false", nullptr},
+        {nullptr, "2024-03-06 07:00:00", true, nullptr, nullptr},
     };
     for (const Case& c : cases) {
         resetAll();
@@ -303,7 +308,10 @@ TEST_F(ClockAccountingTest, LoginBonusComparesTheLogoutDayWithToday) {
         store->takeLog();
         u->loginBonus();
         const Lines log = store->takeLog();
-        if (c.written) {
+        if (c.day) {
+            EXPECT_EQ(log, (Lines{c.written, "flush", c.day, "flush"}))
+                << (c.logout ? c.logout : "none") << " -> " << c.today;
+        } else if (c.written) {
             EXPECT_EQ(log, (Lines{c.written, "flush"}))
                 << (c.logout ? c.logout : "none") << " -> " << c.today;
         } else {
@@ -330,6 +338,133 @@ TEST_F(ClockAccountingTest, LoginBonusIsDueWhenTheDayHasMovedOn) {
     for (const Case& c : cases) {
         const UserDefalutUtil::IntMap logout = c.logout ? recordOf(c.logout) : TimeRecord::Fields{};
         EXPECT_EQ(LoginBonus::dueAt(logout, localTime(c.now)), c.due) << (c.logout ? c.logout : "none");
+    }
+}
+
+// The clock moved back a day for the trip to the background and forward again
+// on return: the day of the last bonus never moves back, so that toggle pays
+// once, days before the last bonus pay nothing, and the next real day pays.
+TEST_F(ClockAccountingTest, LoginBonusIsGrantedOnceADayWhateverTheClockDoes) {
+    UserDefalutUtil* u = model();
+    engine::WallClock& clock = engine::WallClock::getInstance();
+    int granted = 0;
+    auto trip = [&](long back, long forward) {
+        clock.advance(static_cast<double>(-back));
+        u->gameLogInWithLogOutTimeResult();
+        clock.advance(static_cast<double>(forward));
+        u->isNowTime();
+        u->loginBonus();
+        if (u->getCurrencyIsDiarogShow()) {
+            ++granted;
+            u->saveToCurrencyPointDiarog(false);
+        }
+    };
+    setNow("2024-03-06 12:00:00");
+    for (int i = 0; i < 5; ++i) trip(86400, 86400);
+    EXPECT_EQ(granted, 1);
+    EXPECT_EQ(store->getIntegerForKey("bonusDay", 0), 20240306);
+    // Ten days back, then one forward: an earlier day than the last bonus.
+    trip(10 * 86400, 86400);
+    EXPECT_EQ(granted, 1);
+    EXPECT_EQ(store->getIntegerForKey("bonusDay", 0), 20240306);
+    // The next day reached going forward pays, once.
+    setNow("2024-03-06 23:00:00");
+    trip(0, 10 * 3600);
+    trip(0, 3600);
+    EXPECT_EQ(granted, 2);
+    EXPECT_EQ(store->getIntegerForKey("bonusDay", 0), 20240307);
+}
+
+// One player in three zones a minute apart, starting at noon in Tokyo (19:00
+// the day before in Los Angeles): the satiety falls by the real minute at each
+// return and no change of zone makes a new day.
+TEST_F(ClockAccountingTest, ATimeZoneChangeMeasuresTheRealTimeAway) {
+    struct Step {
+        const char* zone;
+        long after;  // seconds after the start
+        int satiety;
+    };
+    const std::time_t start = 1797994800;  // 2026-12-23 03:00:00 UTC
+    const Step steps[] = {
+        {"Asia/Tokyo", 0, 100},
+        {"America/Los_Angeles", 60, 70},
+        {"UTC", 120, 40},
+        {"Asia/Tokyo", 180, 10},
+    };
+    UserDefalutUtil* u = model();
+    setSlot(0, 1, 100, 100);
+    engine::WallClock& clock = engine::WallClock::getInstance();
+    for (const Step& step : steps) {
+        TimeZoneGuard zone(step.zone);
+        clock.set(start + step.after);
+        u->loginBonus();
+        u->isNowTime();
+        EXPECT_EQ(u->getSatietyValue(), step.satiety) << step.zone;
+        EXPECT_FALSE(u->getCurrencyIsDiarogShow()) << step.zone;
+        u->gameLogInWithLogOutTimeResult();
+    }
+    EXPECT_EQ(store->getIntegerForKey("bonusDay", 0), 0);
+}
+
+// Three minutes across the hour that a fall-back repeats are three minutes.
+// A save without the offset still reads its record as a local time, which
+// daylight saving leaves ambiguous.
+TEST_F(ClockAccountingTest, ADaylightSavingFallBackMeasuresTheRealTimeAway) {
+    struct Case {
+        const char* zone;
+        std::time_t logout;
+    };
+    const Case cases[] = {
+        {"America/New_York", 1730613480},  // 2024-11-03 01:58:00 EDT, back at 01:01 EST
+        {"Europe/Berlin", 1729990680},     // 2024-10-27 02:58:00 CEST, back at 02:01 CET
+    };
+    for (const Case& c : cases) {
+        TimeZoneGuard zone(c.zone);
+        resetAll();
+        UserDefalutUtil* u = model();
+        setSlot(0, 1, 100, 100);
+        engine::WallClock& clock = engine::WallClock::getInstance();
+        clock.set(c.logout);
+        u->gameLogInWithLogOutTimeResult();
+        clock.set(c.logout + 180);
+        u->isNowTime();
+        EXPECT_EQ(u->getSatietyValue(), 10) << c.zone;
+        const TimeRecord::Fields record = TimeRecord::at(c.logout);
+        EXPECT_EQ(TimeRecord::elapsedSince(record, TimeRecord::utcOffsetAt(c.logout), c.logout + 180), 180.0)
+            << c.zone;
+        EXPECT_EQ(TimeRecord::inCurrentZone(record, TimeRecord::utcOffsetAt(c.logout)), record) << c.zone;
+    }
+}
+
+// A clock at the ends of its span writes records, offsets and bonus days the
+// store accepts: a local time past 9999 records the last second of 9999, one
+// before 1900 the first of 1900.
+TEST_F(ClockAccountingTest, RecordsKeepToTheStoresYears) {
+    struct Case {
+        const char* zone;
+        std::time_t now;
+        UserDefalutUtil::IntMap record;
+    };
+    const Case cases[] = {
+        {"Asia/Tokyo", engine::WallClock::kLatest, {{0, 8099}, {1, 11}, {2, 31}, {3, 23}, {4, 59}, {5, 59}}},
+        {"America/Los_Angeles",
+         engine::WallClock::kEarliest,
+         {{0, 0}, {1, 0}, {2, 1}, {3, 0}, {4, 0}, {5, 0}}},
+        {"UTC", engine::WallClock::kLatest, {{0, 8099}, {1, 11}, {2, 31}, {3, 23}, {4, 59}, {5, 59}}},
+    };
+    for (const Case& c : cases) {
+        TimeZoneGuard zone(c.zone);
+        resetAll();
+        UserDefalutUtil* u = model();
+        store->setIntegerForKey("day", 1);
+        engine::WallClock::getInstance().set(c.now);
+        u->loginBonus();
+        u->gameLogInWithLogOutTimeResult();
+        u->checkTimeSatietyValue();
+        EXPECT_EQ(u->getOldTime(), c.record) << c.zone;
+        EXPECT_EQ(u->getCheckToAccountDogplayerSatietyTime(), c.record) << c.zone;
+        const std::vector<std::string> outside = StoreKeys::violations(*store);
+        EXPECT_TRUE(outside.empty()) << c.zone << ": " << (outside.empty() ? "" : outside.front());
     }
 }
 

@@ -206,6 +206,40 @@ TEST_F(SaveStoreTest, EverySetterWritesItsKeyAndFlushes) {
         {[&] { u->checkAccountDogplayerSatietyTime(time); },
          {"syear=124", "flush", "smonth=2", "flush", "sday=5", "flush", "shour=9", "flush", "smin=30",
           "flush", "ssec=59", "flush"}},
+        // The UTC offsets beside the two records and the day of the login bonus
+        // are written by the clock accounting (Tokyo, 2024-03-05 12:00:00).
+        {[&] { u->gameLogInWithLogOutTimeResult(); },
+         {"year=124", "flush", "month=2", "flush", "day=5", "flush", "hour=12", "flush", "min=0", "flush",
+          "sec=0", "flush", "gmtoff=32400", "flush"}},
+        {[&] { u->checkTimeSatietyValue(); },
+         {"syear=124",
+          "flush",
+          "smonth=2",
+          "flush",
+          "sday=5",
+          "flush",
+          "shour=12",
+          "flush",
+          "smin=0",
+          "flush",
+          "ssec=0",
+          "flush",
+          "sgmtoff=32400",
+          "flush",
+          "SatietyExp=0",
+          "flush",
+          "ProvisionalSatiety=0",
+          "flush",
+          "Satiety3Exp=0",
+          "flush",
+          "ProvisionalSatiety3=0",
+          "flush"}},
+        {[&] {
+             store->setIntegerForKey("day", 4);
+             store->takeLog();
+             u->loginBonus();
+         },
+         {"bonus=true", "flush", "bonusDay=20240305", "flush"}},
     };
     std::set<std::string> written;
     for (const Case& c : cases) {

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "engine/audio/sdl/SdlAudioEngine.h"
 #include "engine/base/FileUtils.h"
@@ -155,6 +157,58 @@ TEST_F(SdlAudioEngineTest, MusicOnItsWayStartsWhenItsFileArrives) {
         EXPECT_EQ(log.text(), "") << "a file on its way is never reported missing";
         EXPECT_NE(audio->playEffect("late.wav"), 0u) << "once there it plays as any file";
     }
+}
+
+// Where SDL plainly has nowhere to play, the game does not try its drivers
+// (whose threads it would wait on as they shut down): a driver that plays
+// nowhere, or on Linux no sound card and no sound server.
+TEST(SdlAudioDevice, NoSoundDeviceWhereSdlHasNowhereToPlay) {
+    const fs::path runtime = fs::temp_directory_path() / ("wanko-runtime-" + std::to_string(::getpid()));
+    fs::create_directories(runtime);
+    const auto env = [](const char* name, const char* value) {
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    };
+    const bool card = fs::exists("/dev/snd");
+    const auto saved = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const std::optional<std::string> runtimeWas = saved("XDG_RUNTIME_DIR"), pulseWas = saved("PULSE_SERVER");
+    const struct {
+        const char* driver;
+        const char* pulseServer;
+        const char* socket;  // made in the runtime folder
+        bool absent;
+    } cases[] = {
+        {"dummy", nullptr, nullptr, true},         {"disk", "tcp:elsewhere", "pulse/native", true},
+        {"alsa", nullptr, nullptr, false},         {nullptr, "unix:/run/sound", nullptr, false},
+        {nullptr, nullptr, "pulse/native", false}, {nullptr, nullptr, "pipewire-0", false},
+        {nullptr, nullptr, nullptr, !card},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(runtime / "pulse");
+        fs::remove(runtime / "pipewire-0");
+        if (c.socket) {
+            fs::create_directories((runtime / c.socket).parent_path());
+            std::ofstream(runtime / c.socket) << "";
+        }
+        env("SDL_AUDIODRIVER", c.driver);
+        env("PULSE_SERVER", c.pulseServer);
+        env("XDG_RUNTIME_DIR", runtime.c_str());
+        std::string why;
+        EXPECT_EQ(SdlAudioEngine::noSoundDevice(&why), c.absent)
+            << (c.driver ? c.driver : "-") << " " << (c.pulseServer ? c.pulseServer : "-") << " "
+            << (c.socket ? c.socket : "-");
+        EXPECT_EQ(why.empty(), !c.absent) << why;
+    }
+    unsetenv("SDL_AUDIODRIVER");
+    env("PULSE_SERVER", pulseWas ? pulseWas->c_str() : nullptr);
+    env("XDG_RUNTIME_DIR", runtimeWas ? runtimeWas->c_str() : nullptr);
+    fs::remove_all(runtime);
 }
 
 }  // namespace

@@ -87,6 +87,13 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrongOnOneLine) {
         {{"--import", "a.json", "--script", "s"},
          "--import runs no game: it excludes --script, --headless and --window"},
         {{"--window", "450x800", "--export", "a.json"}, "--export runs no game"},
+        // A newline or an escape in a value is shown, not obeyed.
+        {{"--clock", "2024-01-01\n00:00:00"}, "--clock \"2024-01-01\\n00:00:00\": expected a local time"},
+        {{"--seed", "1\n2"}, "--seed \"1\\n2\": expected a whole number"},
+        {{"--window", "450x800\n"}, "--window \"450x800\\n\": expected WIDTHxHEIGHT"},
+        {{"--bogus\x1b[2J"}, "unknown option --bogus\\x1b[2J"},
+        {{"stray\nline"}, "unexpected argument \"stray\\nline\""},
+        {{"--seed", std::string(1000, '7')}, "... (1000 bytes)\": expected a whole number"},
     };
     for (const Case& c : cases) {
         const CommandLine line = CommandLine::parse(c.args);

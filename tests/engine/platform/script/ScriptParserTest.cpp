@@ -82,6 +82,25 @@ TEST(ScriptParser, ToleratesWindowsLineEndsAndAByteOrderMark) {
     EXPECT_EQ(commands[1].line, 3);
 }
 
+// The largest numbers each command takes: clock jumps any finite number (the
+// clock stops at the ends of its span), frames a day, coordinates a million.
+TEST(ScriptParser, NumbersAtTheEndsOfTheirRange) {
+    const auto commands = parseOk(
+        "clock +9000000000000000000\nclock -9000000000000000000\naway 9000000000000000000\nwait 86400\n"
+        "swipe -1000000 1000000 0 0 86400\ntap 0.5 -0.25\n");
+    ASSERT_EQ(commands.size(), 6u);
+    EXPECT_EQ(commands[0].numbers[0], 9e18);
+    EXPECT_EQ(commands[1].numbers[0], -9e18);
+    EXPECT_EQ(commands[2].numbers[0], 9e18);
+    EXPECT_EQ(commands[3].numbers[0], 86400);
+    EXPECT_EQ(commands[4].numbers, (std::vector<double>{-1e6, 1e6, 0, 0, 86400}));
+    std::string error;
+    EXPECT_FALSE(ScriptParser::parse("clock +" + std::string(400, '9') + "\n", &error));
+    EXPECT_NE(error.find("... (401 bytes)\" is out of range (too large to be a number)"), std::string::npos)
+        << error;
+    EXPECT_LT(error.size(), 300u) << error;
+}
+
 TEST(ScriptParser, EscapesInQuotedValues) {
     const auto commands = parseOk("set Text \"a \\\"b\\\" \\\\ c\\nd\"\n");
     ASSERT_EQ(commands.size(), 1u);
@@ -89,6 +108,7 @@ TEST(ScriptParser, EscapesInQuotedValues) {
 }
 
 TEST(ScriptParser, ReportsTheFirstBadLineWithItsNumber) {
+    const std::string nines = "swipe 0 0 10 10 " + std::string(400, '9');
     struct Case {
         const char* line;
         const char* message;  // a part of what must be said
@@ -133,6 +153,13 @@ TEST(ScriptParser, ReportsTheFirstBadLineWithItsNumber) {
         {"background now", "background takes 0 arguments, got 1"},
         {"quit 0", "quit takes 0 arguments, got 1"},
         {"away", "away takes 1 argument, got 0"},
+        // Numbers stay finite and in range; a long one is quoted cut.
+        {nines.c_str(), "... (400 bytes)\" is out of range (too large to be a number)"},
+        {"wait 86401", "seconds \"86401\" is out of range (at most 86400)"},
+        {"tap 1000001 0", "X \"1000001\" is out of range (at most 1000000)"},
+        {"swipe 0 -1000000.5 0 0", "Y1 \"-1000000.5\" is out of range"},
+        {"key \x1b[2J", "unknown key \"\\x1b[2J\""},
+        {"\x1b]0;title\x07", "unknown command \"\\x1b]0;title\\x07\""},
     };
     for (const Case& c : cases) {
         std::string error;

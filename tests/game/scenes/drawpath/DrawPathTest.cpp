@@ -1,8 +1,10 @@
 // The retained draw path against the immediate one on the game's own screens,
 // on the software renderer and on a window's default renderer:
 // the title and its pages, the game screen with the dog walking, the tray, the
-// shop's pages, the mini game, the collection book, the settings, and the
-// cross-fades, the slide and the turn-off-tiles grid between them. The
+// shop's pages, the mini game and its twirled score, the collection book and
+// a detail opening and closing, the settings and the how-to-play pages over
+// them, an evolution, and the cross-fades, the slide and the turn-off-tiles
+// grid between them. The
 // retained renderer draws every frame (what it draws depends on the frame
 // before); every few frames the immediate one draws the same frame afresh and
 // the two pictures must agree within 1 per channel.
@@ -26,13 +28,18 @@ namespace {
 using engine::Director;
 using engine::SdlRenderer;
 
+// How a window's retained frames reach it: through a canvas texture, drawn
+// whole, or drawn on where they changed (a back buffer that keeps its
+// picture: here it does, since it is read back and never presented).
+enum class WindowMode { Canvas, WholeFrames, KeepsPicture };
+
 // Where a frame is drawn: SDL's software renderer on a surface of the
 // window's size, or the default renderer (OpenGL where there is one) of a
 // window of SDL's off-screen video driver, which needs no display. Either is
 // on one draw path; picture() holds the pixels of the last frame.
 class Output {
   public:
-    Output(int width, int height, bool window, SdlRenderer::DrawPath path) {
+    Output(int width, int height, bool window, WindowMode mode, SdlRenderer::DrawPath path) {
         picture_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (window) {
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -57,6 +64,8 @@ class Output {
         name_ = info.name;
         renderer_ = std::make_unique<SdlRenderer>(sdl_, std::make_shared<engine::SdlFontCache>());
         renderer_->setDrawPath(path);
+        renderer_->setWholeFrames(mode == WindowMode::WholeFrames);
+        renderer_->setOutputKeepsPicture(mode == WindowMode::KeepsPicture);
     }
     ~Output() {
         renderer_.reset();
@@ -155,27 +164,35 @@ const Walk kRoute[] = {
     {"mini game stopped", "press #0/0/1/4/#0", 4.1},
     {"back to game", "press #0/0/1/6/#0", 2.0},
     {"collection book", "press 255/3/5/3", 1.2},
-    {"collection detail", "press #0/#2/17", 1.5},
+    {"collection detail", "press #0/#1/11", 1.5},
+    {"collection detail closed", "press #0/9/5/#0", 1.2},
+    {"collection book again", "restart\npress 255/3/5/3", 1.2},
+    {"collection back to game (cross-fade)", "press #0/#6/#0", 2.0},
     {"settings", "restart\npress 255/3/5/4", 1.5},
+    {"how to play over the settings", "press #0/0/1/17/#0", 1.0},
+    {"how to play back to the settings (slide-in)", "press #0/#1/0/7/#0", 1.5},
+    {"settings back to game (cross-fade)", "tap 140 68", 2.0},
+    {"evolution show", "set EvolutionExp 8\nrestart\npress 255/3/5/0\nwait 0.3\npress 255/3/16/#0/#1/1", 9.5},
 };
 
 struct Case {
     int width;
     int height;
     bool window;
+    WindowMode mode;
 };
 
 class DrawPathTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(DrawPathTest, EveryScreenLooksTheSameOnBothPaths) {
-    const auto [width, height, window] = GetParam();
+    const auto [width, height, window, mode] = GetParam();
     GameHarness game;
     ASSERT_EQ(game.failure(), "");
     Director::getInstance()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
     ASSERT_TRUE(game.launch()) << game.failure();
 
-    Output retained(width, height, window, SdlRenderer::DrawPath::Retained);
-    Output immediate(width, height, window, SdlRenderer::DrawPath::Immediate);
+    Output retained(width, height, window, mode, SdlRenderer::DrawPath::Retained);
+    Output immediate(width, height, window, WindowMode::Canvas, SdlRenderer::DrawPath::Immediate);
     ASSERT_EQ(retained.error(), "");
     ASSERT_EQ(immediate.error(), "");
     int frame = 0, compared = 0, unchanged = 0;
@@ -208,14 +225,19 @@ TEST_P(DrawPathTest, EveryScreenLooksTheSameOnBothPaths) {
 }
 
 #if DRAW_PATH_ON_A_WINDOW
-constexpr Case kCases[] = {{450, 800, true}};
+constexpr Case kCases[] = {{450, 800, true, WindowMode::Canvas},
+                           {450, 800, true, WindowMode::WholeFrames},
+                           {450, 800, true, WindowMode::KeepsPicture}};
 #else
-constexpr Case kCases[] = {{450, 800, false}, {640, 1136, false}};
+constexpr Case kCases[] = {{450, 800, false, WindowMode::Canvas}, {640, 1136, false, WindowMode::Canvas}};
 #endif
 
 INSTANTIATE_TEST_SUITE_P(Outputs, DrawPathTest, ::testing::ValuesIn(kCases), [](const auto& param) {
     return std::to_string(param.param.width) + "x" + std::to_string(param.param.height) +
-           (param.param.window ? "Window" : "Surface");
+           (param.param.window ? "Window" : "Surface") +
+           (param.param.mode == WindowMode::WholeFrames    ? "WholeFrames"
+            : param.param.mode == WindowMode::KeepsPicture ? "KeepingItsPicture"
+                                                           : "");
 });
 
 }  // namespace
