@@ -16,11 +16,6 @@
 
 namespace engine {
 
-namespace {
-constexpr float kDesignWidth = 640;
-constexpr float kDesignHeight = 1136;
-}  // namespace
-
 Director* Director::getInstance() {
     // Never destroyed: nodes that outlive everything still reach the scheduler.
     static Director* instance = new Director();

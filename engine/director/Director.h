@@ -36,6 +36,10 @@ class TouchDispatcher;
 class Director {
   public:
     static Director* getInstance();
+    // The design size every screen is laid out in, the director's from
+    // start-up: what the game sets, what renderers and screenshots ask for.
+    static constexpr float kDesignWidth = 640;
+    static constexpr float kDesignHeight = 1136;
     // Back to a clean state: every scene exited and released, timers, actions,
     // touch and key handlers dropped, the animation running, the frame and the
     // design resolution as after start-up (640x1136, no border).
@@ -156,8 +160,8 @@ class Director {
     std::unique_ptr<KeypadDispatcher> keypadDispatcher_;
     Renderer* renderer_ = nullptr;
 
-    Size frameSize_{640, 1136};
-    Size designSize_{640, 1136};
+    Size frameSize_{kDesignWidth, kDesignHeight};
+    Size designSize_{kDesignWidth, kDesignHeight};
     ResolutionPolicy policy_ = ResolutionPolicy::NoBorder;
     Vec2 cropLimit_{-1, -1};
     RefPtr<Sprite> backdrop_;

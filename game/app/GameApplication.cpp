@@ -41,7 +41,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     // frame before the application is launched; there is no view to attach.
     engine::Director* director = engine::Director::getInstance();
     UserDefalutUtil* store = UserDefalutUtil::getInstance();
-    director->setDesignResolutionSize(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::NoBorder);
+    director->setDesignResolutionSize(engine::Director::kDesignWidth, engine::Director::kDesignHeight,
+                                      engine::ResolutionPolicy::NoBorder);
     director->setNoBorderCropLimit(kCropLimitX, kCropLimitY);
     director->setBackdrop(kBackdropImage);
     director->setAnimationInterval(1.0 / 60);

@@ -9,9 +9,6 @@
 // reads or writes lives in the save store. Main thread only.
 class GameApplication : public engine::Application {
   public:
-    // The design resolution every screen is laid out in.
-    static constexpr float kDesignWidth = 640;
-    static constexpr float kDesignHeight = 1136;
     // What no-border may crop off each side on frames of another shape: the
     // screens put buttons and panels right up to the left and right edges, and
     // only the top and bottom 20 units are border decoration. Beyond that the

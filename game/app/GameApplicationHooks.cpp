@@ -37,9 +37,11 @@ GameApplicationHooks::~GameApplicationHooks() {
 }
 
 void GameApplicationHooks::uninstallHost() {
-    // The host goes with the game that installed it as the bridge.
+    // The host goes with the game that installed it as the bridge; the bridge
+    // installed before it comes back.
     if (host_ && engine::StaticMethodBridge::getInstance() == host_->bridge())
-        engine::StaticMethodBridge::setInstance(nullptr);
+        engine::StaticMethodBridge::setInstance(bridgeBeforeHost_);
+    bridgeBeforeHost_.reset();
     host_.reset();
 }
 
@@ -90,8 +92,13 @@ bool GameApplicationHooks::prepare(const std::string& saveDir, const std::string
     engine::KeyValueStore::setInstance(std::move(store));
 
     if (hostFactory_) host_ = hostFactory_(saveDir);
-    // No host: the bridge that finds nothing.
-    engine::StaticMethodBridge::setInstance(host_ ? host_->bridge() : nullptr);
+    // A host's bridge goes in front of the one installed before launch (a Java
+    // VM's, from JNI_OnLoad); with no host the game calls through that one,
+    // or finds nothing when there is none.
+    if (host_) {
+        bridgeBeforeHost_ = engine::StaticMethodBridge::getInstance();
+        engine::StaticMethodBridge::setInstance(host_->bridge());
+    }
     return true;
 }
 

@@ -20,14 +20,16 @@ class SaveFolderLock;
 // the host's bridge, and then runs the application's launch. Background and
 // foreground are the application's hooks; `store` and `set` go through the
 // store's key table, `host` through the host's recorded calls. With an empty
-// factory the game runs with no host. Main thread only.
+// factory the game runs with no host, on the bridge installed before launch
+// (a Java VM's, which JNI_OnLoad installs when the VM loads the library) or,
+// with none, on the bridge that finds nothing. Main thread only.
 class GameApplicationHooks : public engine::GameHooks {
   public:
     // The font map the asset generator writes: font name -> file.
     static constexpr const char* kFontMapFile = "fonts.plist";
 
     // `hostFactory`: builds the host for the save directory at every launch;
-    // empty: no host.
+    // empty: no host (the bridge installed before launch stays).
     explicit GameApplicationHooks(GameHostFactory hostFactory = {});
     ~GameApplicationHooks() override;
 
@@ -87,6 +89,8 @@ class GameApplicationHooks : public engine::GameHooks {
     GameApplication application_;
     GameHostFactory hostFactory_;
     std::shared_ptr<GameHost> host_;
+    // The bridge the host's went in front of; back when the host goes.
+    std::shared_ptr<engine::StaticMethodBridge> bridgeBeforeHost_;
     // The save folder is this process's from the first launch on it to the
     // end, restarts included (the store holds the same lock while open).
     std::shared_ptr<engine::SaveFolderLock> saveLock_;

@@ -1,6 +1,7 @@
 #include "game/bridge/AdManager.h"
 
 #include "game/bridge/HostClass.h"
+#include "game/bridge/HostMethods.h"
 
 AdManager* AdManager::getInstance() {
     static AdManager* instance = new AdManager;
@@ -8,49 +9,49 @@ AdManager* AdManager::getInstance() {
 }
 
 void AdManager::showAd(AdPosition position) {
-    HostClass::callVoid("showAd", "(I)V", {static_cast<int>(position)});
+    HostClass::callVoid(HostMethods::kShowAd, {static_cast<int>(position)});
 }
 
 void AdManager::hideAd(AdPosition position) {
-    HostClass::callVoid("hideAd", "(I)V", {static_cast<int>(position)});
+    HostClass::callVoid(HostMethods::kHideAd, {static_cast<int>(position)});
 }
 
 void AdManager::showSelfAd() {
-    HostClass::callVoid("showSelfAd", "()V");
+    HostClass::callVoid(HostMethods::kShowSelfAd);
 }
 
 void AdManager::showAppliPromotion() {
-    HostClass::callVoid("showAppliPromotion", "()V");
+    HostClass::callVoid(HostMethods::kShowAppliPromotion);
 }
 
 void AdManager::showAdcrops() {
-    HostClass::callVoid("showAdcrops", "()V");
+    HostClass::callVoid(HostMethods::kShowAdcrops);
 }
 
 void AdManager::showTapJoy() {
-    HostClass::callVoid("showTapJoy", "()V");
+    HostClass::callVoid(HostMethods::kShowTapJoy);
 }
 
 int AdManager::getTapJoySt() {
-    return HostClass::callInt("getTapJoySt", "()I");
+    return HostClass::callInt(HostMethods::kGetTapJoySt);
 }
 
 void AdManager::setTapJoySt() {
-    HostClass::callVoid("setTapJoySt", "()V");
+    HostClass::callVoid(HostMethods::kSetTapJoySt);
 }
 
 void AdManager::showCrossRoadIcon() {
-    HostClass::callVoid("showCrossRoadIcon", "()V");
+    HostClass::callVoid(HostMethods::kShowCrossRoadIcon);
 }
 
 void AdManager::hideCrossRoadIcon() {
-    HostClass::callVoid("hideCrossRoadIcon", "()V");
+    HostClass::callVoid(HostMethods::kHideCrossRoadIcon);
 }
 
 void AdManager::showAidImage() {
-    HostClass::callVoid("showAidImage", "()V");
+    HostClass::callVoid(HostMethods::kShowAidImage);
 }
 
 void AdManager::exitAidView() {
-    HostClass::callVoid("exitAidView", "()V");
+    HostClass::callVoid(HostMethods::kExitAidView);
 }

@@ -18,7 +18,8 @@ class StaticMethodBridge;
 // - bridge(): the static-method call bridge that the game's wrappers
 //   (AdManager, SNSManager, LocalNotification, ...) call through
 //   StaticMethodCall, the same one every time it is asked. The game installs it as
-//   engine::StaticMethodBridge's instance when it launches and removes it when it shuts down. A class or
+//   engine::StaticMethodBridge's instance when it launches (in front of the
+//   bridge installed before) and puts the earlier one back when it shuts down. A class or
 //   method the bridge does not know makes that wrapper do nothing.
 // - deliverPending(): the call-backs the host owes the game (the result of a
 //   Twitter post, through SNSManager's native callback), made here and never
@@ -35,8 +36,10 @@ class StaticMethodBridge;
 // The factory is called with the save directory (where a host may keep files
 // of its own) each time the game launches, so a restart gets a fresh host on
 // the same directory; the game drops the host it had first. An empty factory,
-// or one that returns null, runs the game with no host: every lookup on the
-// bridge fails and every wrapper does nothing.
+// or one that returns null, runs the game with no host of its own: the game
+// calls through the bridge installed before launch (a Java VM's, installed by
+// JNI_OnLoad when the VM loads the library), and where there is none every
+// lookup fails and every wrapper does nothing.
 class GameHost {
   public:
     virtual ~GameHost();

@@ -1,11 +1,12 @@
 #include "game/bridge/GoogleAnalyticsManager.h"
 
 #include "game/bridge/HostClass.h"
+#include "game/bridge/HostMethods.h"
 
 void GoogleAnalyticsManager::sendAppView(const char* screenName) {
-    HostClass::callVoid("sendAppView", "(Ljava/lang/String;)V", {screenName});
+    HostClass::callVoid(HostMethods::kSendAppView, {screenName});
 }
 
 void GoogleAnalyticsManager::sendEvent(const char* category, const char* action) {
-    HostClass::callVoid("sendEvent", "(Ljava/lang/String;Ljava/lang/String;)V", {category, action});
+    HostClass::callVoid(HostMethods::kSendEvent, {category, action});
 }

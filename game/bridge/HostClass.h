@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "engine/platform/bridge/BridgeValue.h"
+#include "game/bridge/HostMethod.h"
 
 // The host side's one class, and the calls of its static methods that every
 // wrapper makes. Each call looks the method up by name and descriptor on the
@@ -13,12 +14,10 @@ class HostClass {
   public:
     static constexpr const char* kPath = "jp/co/kestrano/Tailspring/dogEvolution";
 
-    static void callVoid(const char* methodName, const char* signature,
-                         std::initializer_list<engine::BridgeValue> args = {});
-    static bool callBoolean(const char* methodName, const char* signature,
-                            std::initializer_list<engine::BridgeValue> args = {});
-    static int callInt(const char* methodName, const char* signature,
-                       std::initializer_list<engine::BridgeValue> args = {});
+    // `method`: one of HostMethods.
+    static void callVoid(const HostMethod& method, std::initializer_list<engine::BridgeValue> args = {});
+    static bool callBoolean(const HostMethod& method, std::initializer_list<engine::BridgeValue> args = {});
+    static int callInt(const HostMethod& method, std::initializer_list<engine::BridgeValue> args = {});
 
     HostClass() = delete;
 };

@@ -1,6 +1,7 @@
 #include "game/bridge/LocalNotification.h"
 
 #include "game/bridge/HostClass.h"
+#include "game/bridge/HostMethods.h"
 
 LocalNotification* LocalNotification::getInstance() {
     static LocalNotification* instance = new LocalNotification;
@@ -8,9 +9,9 @@ LocalNotification* LocalNotification::getInstance() {
 }
 
 void LocalNotification::show(const std::string& text, int delaySeconds, int id) {
-    HostClass::callVoid("showLocalNotification", "(Ljava/lang/String;II)V", {text, delaySeconds, id});
+    HostClass::callVoid(HostMethods::kShowLocalNotification, {text, delaySeconds, id});
 }
 
 void LocalNotification::cancel(int id) {
-    HostClass::callVoid("cancelLocalNotification", "(I)V", {id});
+    HostClass::callVoid(HostMethods::kCancelLocalNotification, {id});
 }

@@ -1,6 +1,7 @@
 #include "game/bridge/ReviewManager.h"
 
 #include "game/bridge/HostClass.h"
+#include "game/bridge/HostMethods.h"
 
 ReviewManager* ReviewManager::getInstance() {
     static ReviewManager* instance = new ReviewManager;
@@ -8,9 +9,9 @@ ReviewManager* ReviewManager::getInstance() {
 }
 
 void ReviewManager::showReview() {
-    HostClass::callVoid("showReview", "()V");
+    HostClass::callVoid(HostMethods::kShowReview);
 }
 
 bool ReviewManager::isTapToReview() {
-    return HostClass::callBoolean("isTapToReview", "()Z");
+    return HostClass::callBoolean(HostMethods::kIsTapToReview);
 }

@@ -1,6 +1,7 @@
 #include "game/bridge/SNSManager.h"
 
 #include "game/bridge/HostClass.h"
+#include "game/bridge/HostMethods.h"
 
 SNSManager* SNSManager::getInstance() {
     static SNSManager* instance = new SNSManager;
@@ -8,17 +9,17 @@ SNSManager* SNSManager::getInstance() {
 }
 
 void SNSManager::sendTwitter(const std::string& text) {
-    HostClass::callVoid("sendTwitter", "(Ljava/lang/String;)V", {text});
+    HostClass::callVoid(HostMethods::kSendTwitter, {text});
 }
 
 void SNSManager::sendFacebook(const std::string& text) {
-    HostClass::callVoid("sendFacebook", "(Ljava/lang/String;)V", {text});
+    HostClass::callVoid(HostMethods::kSendFacebook, {text});
 }
 
 void SNSManager::sendLine(const std::string& text) {
-    HostClass::callVoid("sendLine", "(Ljava/lang/String;)V", {text});
+    HostClass::callVoid(HostMethods::kSendLine, {text});
 }
 
 bool SNSManager::isCheckOnlineOrOffline() {
-    return HostClass::callBoolean("isCheckOnlineOrOffline", "()Z");
+    return HostClass::callBoolean(HostMethods::kIsCheckOnlineOrOffline);
 }

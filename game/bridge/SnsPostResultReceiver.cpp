@@ -2,7 +2,12 @@
 
 #include <utility>
 
+#include "engine/base/Log.h"
+
 namespace {
+
+// The share kind of Twitter.
+constexpr int kShareKindTwitter = 6;
 
 struct Handlers {
     SnsPostResultReceiver::Handler defaultHandler;
@@ -28,4 +33,15 @@ void SnsPostResultReceiver::snsPostCallback(bool posted, int kind) {
     // A copy: the handler may replace itself while it runs.
     Handler current = handlers().handler ? handlers().handler : handlers().defaultHandler;
     if (current) current(posted, kind);
+}
+
+void SnsPostResultReceiver::twitterPostResult(bool posted) {
+    engine::Log::info("java側から投稿結果の通知を受け取る");
+    if (posted) {
+        engine::Log::info("android twitter 投稿 成功");
+    } else {
+        engine::Log::info("android twitter失敗");
+    }
+    // In the game: ActionChangeLayer::sharedActionChangeLayer()->snsPostCallback(posted, 6).
+    snsPostCallback(posted, kShareKindTwitter);
 }

@@ -2,8 +2,9 @@
 
 #include <functional>
 
-// Where the native Twitter callback (NativeSendResult.h) delivers the result
-// of a post: `snsPostCallback(result, kind)`.
+// Where the result of a post arrives: `snsPostCallback(result, kind)`. A
+// Twitter result comes through twitterPostResult, which the native callback
+// of a Java host (NativeSendResult.h) and the C++ hosts call alike.
 //
 // The game installs the default handler as the first step of its start-up
 // (GameApplication::connectHostCallbacks): the shared action menu layer's
@@ -20,6 +21,9 @@ class SnsPostResultReceiver {
     // A handler in front of the default; an empty one goes back to the default.
     static void setHandler(Handler handler);
     static void snsPostCallback(bool posted, int kind);
+    // The result of a Twitter post as the host reports it: logged, then
+    // snsPostCallback(posted, the share kind of Twitter).
+    static void twitterPostResult(bool posted);
 
     SnsPostResultReceiver() = delete;
 };

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/base/WallClock.h"
+#include "game/bridge/HostMethods.h"
 
 namespace {
 
@@ -18,11 +19,12 @@ constexpr const char* kNoVideo = "このページでは、どうがは見られ�
 constexpr const char* kShareCopied = "シェアする文をコピーしました。はりつけて投稿してね。";
 
 // Methods whose call is only told to the console.
+using M = HostMethods;
 constexpr std::array<std::string_view, 13> kConsoleMethods = {
-    "showAd",       "hideAd",      "showSelfAd",        "showAppliPromotion",
-    "showAdcrops",  "showTapJoy",  "showCrossRoadIcon", "hideCrossRoadIcon",
-    "showAidImage", "exitAidView", "sendAppView",       "sendEvent",
-    "showReview"};
+    M::kShowAd.name,       M::kHideAd.name,      M::kShowSelfAd.name,        M::kShowAppliPromotion.name,
+    M::kShowAdcrops.name,  M::kShowTapJoy.name,  M::kShowCrossRoadIcon.name, M::kHideCrossRoadIcon.name,
+    M::kShowAidImage.name, M::kExitAidView.name, M::kSendAppView.name,       M::kSendEvent.name,
+    M::kShowReview.name};
 
 // A post to a network ("line", "twitter", "facebook"): the Web Share API
 // where the browser has it; else the network's own share page in a new
@@ -146,7 +148,7 @@ std::string joinPath(const std::string& directory, const char* name) {
 }  // namespace
 
 WebHost::WebHost(const std::string& saveDirectory)
-    : DesktopHost(saveDirectory), shown_(joinPath(saveDirectory, kShownFolder)) {}
+    : RecordingHost(saveDirectory), shown_(joinPath(saveDirectory, kShownFolder)) {}
 
 engine::BridgeValue WebHost::invokeStaticMethod(const MethodInfo& info,
                                                 std::span<const engine::BridgeValue> args) {
@@ -156,28 +158,29 @@ engine::BridgeValue WebHost::invokeStaticMethod(const MethodInfo& info,
         std::fflush(stdout);
     }
     const std::string_view method = info.methodName;
-    if (method == "sendLine" || method == "sendTwitter" || method == "sendFacebook") {
-        const char* network = method == "sendLine"      ? "line"
-                              : method == "sendTwitter" ? "twitter"
-                                                        : "facebook";
+    if (method == M::kSendLine.name || method == M::kSendTwitter.name || method == M::kSendFacebook.name) {
+        const char* network = method == M::kSendLine.name      ? "line"
+                              : method == M::kSendTwitter.name ? "twitter"
+                                                               : "facebook";
         const std::string text = args.empty() ? std::string() : std::string(args[0].text());
         wanko_host_share(network, text.c_str(), kShareCopied);
-    } else if (method == "showSelfAd" || method == "showAppliPromotion" || method == "showAdcrops") {
+    } else if (method == M::kShowSelfAd.name || method == M::kShowAppliPromotion.name ||
+               method == M::kShowAdcrops.name) {
         wanko_host_notice(kNoPromotion);
-    } else if (method == "showTapJoy") {
+    } else if (method == M::kShowTapJoy.name) {
         wanko_host_notice(kNoVideo);
-    } else if (method == "exitAidView") {
+    } else if (method == M::kExitAidView.name) {
         wanko_host_ask_leave();
     }
-    if (info.methodName == "showLocalNotification" && !permissionAsked_) {
+    if (method == M::kShowLocalNotification.name && !permissionAsked_) {
         permissionAsked_ = true;
         wanko_host_ask_permission();
     }
-    return DesktopHost::invokeStaticMethod(info, args);
+    return RecordingHost::invokeStaticMethod(info, args);
 }
 
 void WebHost::deliverPending() {
-    DesktopHost::deliverPending();
+    RecordingHost::deliverPending();
     const std::time_t now = engine::WallClock::getInstance().now();
     if (now == lastCheck_) return;
     lastCheck_ = now;

@@ -5,11 +5,11 @@
 #include <span>
 #include <string>
 
-#include "host/desktop/DesktopHost.h"
-#include "host/desktop/NotificationSchedule.h"
+#include "host/common/NotificationSchedule.h"
+#include "host/common/RecordingHost.h"
 
 // The host class's static methods in a web page. It answers every method as
-// the desktop host does, keeps the same recorded lines for the runner's
+// the recording host does (as the desktop's does), keeps the same recorded lines for the runner's
 // `host` command, and adds the page's side:
 //
 // - A share text goes to the Web Share API (navigator.share), or where the
@@ -29,11 +29,11 @@
 //   never shows one twice.
 //
 // Build it with std::make_shared. Main thread only.
-class WebHost : public DesktopHost {
+class WebHost : public RecordingHost {
   public:
     explicit WebHost(const std::string& saveDirectory);
 
-    // The desktop host's deliveries, then the notifications that have come due.
+    // The recording host's deliveries, then the notifications that have come due.
     void deliverPending() override;
 
     // The folder (inside the save folder) of the notifications already shown.

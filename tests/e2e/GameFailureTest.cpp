@@ -39,11 +39,9 @@ const char* kGoodTable =
 class GameFailureTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("wanko-app-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = temp.path();
         freshCopy();
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     void freshCopy() {
         fs::remove_all(dir);
@@ -69,6 +67,7 @@ class GameFailureTest : public ::testing::Test {
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, TempDirectory::read(dir / "err.txt")};
     }
 
+    TempDirectory temp;
     fs::path dir;
 };
 

@@ -97,8 +97,8 @@ TEST(LabelFont, EveryTextOnTheScreensHasItsGlyphs) {
     const std::set<char32_t> font =
         assetgen::fontCharacters(TempDirectory::read(fs::path(WANKO_ASSET_DIR) / "nukamiso.ttf"));
     ASSERT_FALSE(font.empty()) << WANKO_ASSET_DIR << "/nukamiso.ttf has no character map";
-    const fs::path dir = fs::temp_directory_path() / ("wanko-label-font-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const TempDirectory temp;
+    const fs::path dir = temp.path();
     std::map<std::string, std::string> texts;  // text -> the run that showed it first
     for (const ScriptedRun& run : kRuns) {
         const fs::path save = dir / run.name, script = dir / (std::string(run.name) + ".txt");
@@ -111,7 +111,6 @@ TEST(LabelFont, EveryTextOnTheScreensHasItsGlyphs) {
         ASSERT_EQ(std::system(command.c_str()), 0) << run.name << ":\n" << TempDirectory::read(out);
         for (const std::string& text : labelTexts(TempDirectory::read(out))) texts.emplace(text, run.name);
     }
-    fs::remove_all(dir);
     std::set<char32_t> seen;
     for (const auto& [text, run] : texts) {
         std::set<char32_t> characters;

@@ -26,13 +26,7 @@ struct Outcome {
 // Runs the real executable through the shell with a script written to a file.
 class WankoExecutableTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("wanko-e2e-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { dir = temp.path(); }
 
     // `env` goes before the command (VAR=value ...), `args` after it.
     Outcome wanko(const std::string& args, const std::string& env = "", const std::string& input = "") {
@@ -54,6 +48,7 @@ class WankoExecutableTest : public ::testing::Test {
         return wanko("--script script.txt --save-dir save " + extra, env);
     }
 
+    TempDirectory temp;
     fs::path dir;
 };
 

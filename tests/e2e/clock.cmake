@@ -2,15 +2,11 @@
 # moved back and forth, a daylight-saving fall-back, the ends of the clock's
 # span and one save played in three time zones.
 function(wanko_clock_run name zone)
-  add_test(NAME e2e_clock_${name}
-    COMMAND ${CMAKE_COMMAND}
-      -DWANKO=$<TARGET_FILE:wanko>
-      -DSCRIPT=${CMAKE_CURRENT_LIST_DIR}/clock/${name}.txt
-      -DEXPECTED=${CMAKE_CURRENT_LIST_DIR}/clock/${name}_expected.txt
-      -DWORK=${CMAKE_CURRENT_BINARY_DIR}/clock_${name}
-      -DSHOTS=
-      -P ${CMAKE_CURRENT_LIST_DIR}/feeding/check.cmake)
-  set_tests_properties(e2e_clock_${name} PROPERTIES ENVIRONMENT "TZ=${zone};WANKO_ASSETS=${WANKO_ASSET_DIR}")
+  wanko_add_script_test(e2e_clock_${name}
+    SCRIPT ${CMAKE_CURRENT_LIST_DIR}/clock/${name}.txt
+    EXPECTED ${CMAKE_CURRENT_LIST_DIR}/clock/${name}_expected.txt
+    WORK ${CMAKE_CURRENT_BINARY_DIR}/clock_${name}
+    TZ ${zone})
 endfunction()
 
 wanko_clock_run(toggle Asia/Tokyo)

@@ -3,4 +3,4 @@
 #   build/tests/e2e/store_kill_loop --wanko build/wanko --kills 1000
 add_executable(store_kill_loop ${CMAKE_CURRENT_LIST_DIR}/killloop/KillLoop.cpp)
 add_test(NAME e2e_kill_loop COMMAND store_kill_loop --wanko $<TARGET_FILE:wanko> --kills 100)
-set_tests_properties(e2e_kill_loop PROPERTIES ENVIRONMENT "TZ=Asia/Tokyo" TIMEOUT 300)
+set_tests_properties(e2e_kill_loop PROPERTIES ENVIRONMENT "${WANKO_TEST_ENVIRONMENT}" TIMEOUT 300)

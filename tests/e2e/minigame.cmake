@@ -11,4 +11,4 @@ add_test(NAME minigame_ten_tries
     "-DCLOCK=2026-12-23 10:00:00"
     -DSEED=7
     -P ${CMAKE_CURRENT_LIST_DIR}/minigame/RunTwiceAndCheck.cmake)
-set_tests_properties(minigame_ten_tries PROPERTIES ENVIRONMENT "TZ=Asia/Tokyo;WANKO_ASSETS=${WANKO_ASSET_DIR}")
+set_tests_properties(minigame_ten_tries PROPERTIES ENVIRONMENT "${WANKO_TEST_ENVIRONMENT}")

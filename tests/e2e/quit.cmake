@@ -1,14 +1,9 @@
 # Restarting and quitting while a scene transition runs, on the real
 # executable: the run ends with status 0 and nothing reported by the sanitizers.
-add_test(NAME e2e_quit_during_transition
-  COMMAND ${CMAKE_COMMAND}
-    -DWANKO=$<TARGET_FILE:wanko>
-    -DSCRIPT=${CMAKE_CURRENT_LIST_DIR}/quit/during_transition.txt
-    -DEXPECTED=${CMAKE_CURRENT_LIST_DIR}/quit/expected.txt
-    -DWORK=${CMAKE_CURRENT_BINARY_DIR}/quit
-    -DSHOTS=
-    -P ${CMAKE_CURRENT_LIST_DIR}/feeding/check.cmake)
-set_tests_properties(e2e_quit_during_transition PROPERTIES ENVIRONMENT "TZ=Asia/Tokyo;WANKO_ASSETS=${WANKO_ASSET_DIR}")
+wanko_add_script_test(e2e_quit_during_transition
+  SCRIPT ${CMAKE_CURRENT_LIST_DIR}/quit/during_transition.txt
+  EXPECTED ${CMAKE_CURRENT_LIST_DIR}/quit/expected.txt
+  WORK ${CMAKE_CURRENT_BINARY_DIR}/quit)
 
 # The game's own transitions, cut short by a restart at every second frame of
 # their half second and a little past it: the title's tiles into the game, and
@@ -33,13 +28,7 @@ endforeach()
 string(APPEND _sweep "set Story false\nrestart\nwait 1.5\npress 255/3/5/2\nwait 0.2\necho quitting during a cross-fade\n")
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/quit-every-frame.txt "${_sweep}")
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/quit-every-frame-expected.txt "^quitting during a cross-fade$\n")
-add_test(NAME e2e_quit_at_every_frame_of_the_game_transitions
-  COMMAND ${CMAKE_COMMAND}
-    -DWANKO=$<TARGET_FILE:wanko>
-    -DSCRIPT=${CMAKE_CURRENT_BINARY_DIR}/quit-every-frame.txt
-    -DEXPECTED=${CMAKE_CURRENT_BINARY_DIR}/quit-every-frame-expected.txt
-    -DWORK=${CMAKE_CURRENT_BINARY_DIR}/quit-every-frame
-    -DSHOTS=
-    -P ${CMAKE_CURRENT_LIST_DIR}/feeding/check.cmake)
-set_tests_properties(e2e_quit_at_every_frame_of_the_game_transitions PROPERTIES
-  ENVIRONMENT "TZ=Asia/Tokyo;WANKO_ASSETS=${WANKO_ASSET_DIR}")
+wanko_add_script_test(e2e_quit_at_every_frame_of_the_game_transitions
+  SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/quit-every-frame.txt
+  EXPECTED ${CMAKE_CURRENT_BINARY_DIR}/quit-every-frame-expected.txt
+  WORK ${CMAKE_CURRENT_BINARY_DIR}/quit-every-frame)

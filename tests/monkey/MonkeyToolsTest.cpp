@@ -12,6 +12,7 @@
 #include "ScriptMinimiser.h"
 #include "engine/platform/script/ScriptParser.h"
 #include "game/model/StoreKeys.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 
@@ -92,9 +93,8 @@ std::string fakeExecutable(const std::filesystem::path& dir, const std::string& 
 }  // namespace
 
 TEST(MonkeySessionTest, EachWayASessionCanBreakIsReportedWithItsSignature) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("wanko-monkey-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const TempDirectory temp;
+    const std::filesystem::path dir = temp.path();
     struct Case {
         const char* body;
         std::vector<std::string> tainted;
@@ -124,5 +124,4 @@ TEST(MonkeySessionTest, EachWayASessionCanBreakIsReportedWithItsSignature) {
         EXPECT_EQ(result.failure, c.failure);
         EXPECT_EQ(result.signature, c.signature);
     }
-    std::filesystem::remove_all(dir);
 }

@@ -14,6 +14,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextMeasurer.h"
 #include "engine/scene/TextureInfo.h"
+#include "tests/support/TempDirectory.h"
 
 namespace enginetest {
 
@@ -26,10 +27,7 @@ class EngineFixture : public ::testing::Test {
         engine::TextureInfo::setInstance(nullptr);
         engine::TextMeasurer::setInstance(nullptr);
         engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("wanko-core-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
+        dir_ = temp_.path();
         engine::FileUtils::getInstance().setSearchPaths({dir_.string()});
         scene_ = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene_);
@@ -39,8 +37,6 @@ class EngineFixture : public ::testing::Test {
         engine::Director::purge();
         engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
         engine::FileUtils::getInstance().setSearchPaths({});
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
     }
 
     static engine::Director* director() { return engine::Director::getInstance(); }
@@ -74,6 +70,7 @@ class EngineFixture : public ::testing::Test {
         return writeFile(name, bytes);
     }
 
+    TempDirectory temp_;
     std::filesystem::path dir_;
     engine::Scene* scene_ = nullptr;
 };

@@ -22,6 +22,7 @@
 #include "engine/scene/TextMeasurer.h"
 #include "engine/scene/TextureInfo.h"
 #include "host/desktop/DesktopHost.h"
+#include "tests/support/TempDirectory.h"
 
 namespace fs = std::filesystem;
 using engine::ScriptCommand;
@@ -71,13 +72,12 @@ GameHarness::GameHarness(Options options)
     }
     assetsDir_ = assets;
     if (options.saveDir.empty()) {
-        std::string pattern = (fs::temp_directory_path() / "wanko-harness-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
+        ownSaveDir_ = std::make_unique<TempDirectory>();
+        if (ownSaveDir_->path().empty()) {
             setupFailure_ = "harness: cannot make a temporary save directory";
             return;
         }
-        saveDir_ = pattern;
-        ownsSaveDir_ = true;
+        saveDir_ = ownSaveDir_->path();
     } else {
         saveDir_ = options.saveDir;
     }
@@ -86,7 +86,7 @@ GameHarness::GameHarness(Options options)
     engine::Director* director = engine::Director::getInstance();
     director->setFrameSize(static_cast<float>(engine::OffscreenRenderer::kWidth),
                            static_cast<float>(engine::OffscreenRenderer::kHeight));
-    director->setDesignResolutionSize(GameApplication::kDesignWidth, GameApplication::kDesignHeight,
+    director->setDesignResolutionSize(engine::Director::kDesignWidth, engine::Director::kDesignHeight,
                                       engine::ResolutionPolicy::NoBorder);
     director->setAnimationInterval(1.0 / 60);
     fonts_ = std::make_shared<engine::SdlFontCache>();
@@ -113,10 +113,6 @@ GameHarness::~GameHarness() {
     engine::FontMap::getInstance().clear();
     frontend_.reset();
     engine::WallClock::getInstance().useSystemClock();
-    if (ownsSaveDir_) {
-        std::error_code ec;
-        fs::remove_all(saveDir_, ec);
-    }
 }
 
 std::string GameHarness::failure() const {

@@ -9,6 +9,7 @@
 #include "game/app/GameApplicationHooks.h"
 
 class DesktopHost;
+class TempDirectory;
 
 namespace engine {
 class HeadlessFrontend;
@@ -130,8 +131,9 @@ class GameHarness {
     std::shared_ptr<engine::SdlFontCache> fonts_;
     std::unique_ptr<engine::HeadlessFrontend> frontend_;
     engine::RecordingAudioEngine* audio_ = nullptr;
+    // The temporary save directory, removed with the harness; none for a given one.
+    std::unique_ptr<TempDirectory> ownSaveDir_;
     std::string saveDir_;
-    bool ownsSaveDir_ = false;
     std::string assetsDir_;
     std::string setupFailure_;
     std::string lastError_;

@@ -102,13 +102,8 @@ void ModelTest::SetUp() {
     audio = ownedAudio.get();
     engine::AudioEngine::setInstance(std::move(ownedAudio));
 
-    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name) {
-        if (c == '/') c = '_';
-    }
-    assets =
-        std::filesystem::temp_directory_path() / ("wanko_model_" + std::to_string(getpid()) + "_" + name);
+    // A second set-up in the same test (a restart) starts from an empty folder again.
+    assets = temp_.path();
     std::filesystem::remove_all(assets);
     std::filesystem::create_directories(assets);
     previousSearchPaths_ = engine::FileUtils::getInstance().getSearchPaths();

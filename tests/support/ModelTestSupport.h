@@ -12,6 +12,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/model/UserDefalutUtil.h"
+#include "tests/support/TempDirectory.h"
 #include "tests/support/TimeZoneGuard.h"
 
 // An in-memory store that records every write and flush, in order, as
@@ -91,5 +92,6 @@ class ModelTest : public ::testing::Test {
     std::filesystem::path assets;
 
   private:
+    TempDirectory temp_;
     std::vector<std::string> previousSearchPaths_;
 };

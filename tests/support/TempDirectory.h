@@ -8,11 +8,12 @@
 #include <string>
 
 // A fresh directory under the system's temporary one, removed with its
-// contents when the object goes.
+// contents when the object goes. Every test that needs a scratch folder
+// makes it with this.
 class TempDirectory {
   public:
     TempDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wanko-host-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "wanko-test-XXXXXX").string();
         if (mkdtemp(pattern.data())) path_ = pattern;
     }
     ~TempDirectory() {

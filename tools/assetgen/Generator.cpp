@@ -86,7 +86,7 @@ bool runParallel(int count, int threads, Job job, std::string* error) {
     return true;
 }
 
-void writeStar(pugi::xml_node d) {
+void writeStar(engine::ValueMap& d) {
     // A short burst of yellow and white stars thrown up and falling back.
     PlistWriter::addString(d, "configName", "Star");
     PlistWriter::addInteger(d, "maxParticles", 60);

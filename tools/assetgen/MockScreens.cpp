@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "data/ShopItems.h"
 #include "tools/assetgen/ArtRegistry.h"
 #include "tools/assetgen/Canvas.h"
 #include "tools/assetgen/Manifest.h"
@@ -220,39 +221,23 @@ void shopScreen(Screen& s, int page) {
                            page == 0 ? "食けんで買えるえさだよ。\nわんこにたくさん食べさせてあげてね。"
                                      : "わんこは3匹まで育てられるよ。\nなかまをむかえてあげてね。",
                            pg.px + cxs[page], pg.py + 110, 24);
-    struct Row {
-        const char* image;
-        const char* name;
-        const char* desc;
-        double nx, dx, px, kx;
-        const char* price;
-    };
-    const Row food[] = {
-        {"sh_niku.png", "あのにく×1入り", "ほねつきにく。にくにくしい\nボリューム、かぶりつきたい。", 140, 45,
-         210, 10, "50枚"},
-        {"sh_imomushi.png", "ヨチヨチいもむし×1入り", "ヨチヨチあるくいもむし。\nこってりとしたあじわい", 180,
-         -15, 165, 10, "50枚"},
-        {"sh_cabetu.png", "まるごとキャベツ×1入り", "ほんのり甘い、しんせんキャベツ。\nバリバリ丸かじり。",
-         185, 15, 170, 25, "100枚"},
-        {"sh_kaeru.png", "げんきなカエル×1入り", "けろけろなくよ、あんがい美味。\nぴょんぴょんはねるよ。",
-         180, 15, 170, 25, "100枚"}};
-    const Row dogs[] = {
-        {"sh_wanko.png", "空わんこ×1入り", "空にいるわんこ。\nやさしい飼いぬしを\nまっているよ。", 140, 20,
-         210, 10, nullptr},
-        {"sh_wanko2.png", "砂わんこ×1入り", "砂ばくにいるわんこ。\nやさしい飼いぬしを\nまっているよ。", 140,
-         20, 210, 10, nullptr}};
-    const Row* rows = page == 0 ? food : dogs;
-    const int count = page == 0 ? 4 : 2;
+    // The rows of the page, from the shop's own table.
+    std::vector<const ShopItem*> rows;
+    for (const ShopItem& item : kShopItems) {
+        if (item.page == page) rows.push_back(&item);
+    }
+    const int count = static_cast<int>(rows.size());
     Node sep = s.sprite(&pg, "sh_lineBar.png", caption.px + bxs[page], caption.py - 40);
     const double sepX = sep.px;
     for (int i = 0; i < count; ++i) {
-        const Row& r = rows[i];
+        const ShopItem& r = *rows[i];
         Node img = s.sprite(&pg, r.image, sep.px - 200, sep.py - 50);
         Node name = s.label(&pg, r.name, img.px + r.nx, img.py + 30, 24);
-        s.label(&pg, r.desc, name.px + r.dx, name.py - 50, 18);
-        if (r.price) {
+        s.label(&pg, r.description, name.px + r.dx, name.py - 50, 18);
+        if (r.paidWithTickets()) {
+            const std::string price = r.priceLabel();
             Node icon = s.sprite(&pg, "sh_foodTicket.png", name.px + r.px, name.py);
-            Node priceAt = s.label(&pg, r.price, icon.px + s.measure(r.price, 30) - r.kx, icon.py, 30);
+            Node priceAt = s.label(&pg, price, icon.px + s.measure(price, 30) - r.kx, icon.py, 30);
             s.menu(&pg, {"sh_buyBtn.png"}, priceAt.px - 20, priceAt.py - 50, 0);
         } else {
             s.menu(&pg, {"sh_buyBtn.png"}, 480, name.py - 50, 0);

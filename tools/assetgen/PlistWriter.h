@@ -1,31 +1,29 @@
 #pragma once
 
-#include <pugixml.hpp>
 #include <string>
+
+#include "engine/storage/Value.h"
 
 namespace assetgen {
 
-// Builds an Apple XML property list whose root is a dictionary. Keys are
-// written in the order they are added.
+// Builds a property list whose root is a dictionary and writes it with the
+// engine's writer (engine::Plist::serialize), the format the game reads.
 class PlistWriter {
   public:
-    PlistWriter();
+    engine::ValueMap& root() { return root_; }
 
-    pugi::xml_node root() const { return root_; }
-
-    static void addString(pugi::xml_node dict, const std::string& key, const std::string& value);
-    static void addInteger(pugi::xml_node dict, const std::string& key, long long value);
-    static void addReal(pugi::xml_node dict, const std::string& key, double value);
-    static void addBool(pugi::xml_node dict, const std::string& key, bool value);
-    static pugi::xml_node addDict(pugi::xml_node dict, const std::string& key);
+    static void addString(engine::ValueMap& dict, const std::string& key, const std::string& value);
+    static void addInteger(engine::ValueMap& dict, const std::string& key, long long value);
+    static void addReal(engine::ValueMap& dict, const std::string& key, double value);
+    static void addBool(engine::ValueMap& dict, const std::string& key, bool value);
+    static engine::ValueMap& addDict(engine::ValueMap& dict, const std::string& key);
 
     std::string str() const;
     // Writes the file; on failure returns false with a one-line reason.
     bool save(const std::string& path, std::string* error) const;
 
   private:
-    pugi::xml_document doc_;
-    pugi::xml_node root_;
+    engine::ValueMap root_;
 };
 
 }  // namespace assetgen

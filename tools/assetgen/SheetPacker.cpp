@@ -36,10 +36,10 @@ PackedSheet packFrames(const std::vector<ImageEntry>& frames, int padding) {
 
 std::string sheetPlist(const PackedSheet& sheet, const std::string& textureFileName) {
     PlistWriter plist;
-    pugi::xml_node frames = PlistWriter::addDict(plist.root(), "frames");
+    engine::ValueMap& frames = PlistWriter::addDict(plist.root(), "frames");
     for (const PackedFrame& f : sheet.frames) {
         const std::string size = "{" + std::to_string(f.width) + "," + std::to_string(f.height) + "}";
-        pugi::xml_node d = PlistWriter::addDict(frames, f.name);
+        engine::ValueMap& d = PlistWriter::addDict(frames, f.name);
         PlistWriter::addString(d, "frame",
                                "{{" + std::to_string(f.x) + "," + std::to_string(f.y) + "}," + size + "}");
         PlistWriter::addString(d, "offset", "{0,0}");
@@ -47,7 +47,7 @@ std::string sheetPlist(const PackedSheet& sheet, const std::string& textureFileN
         PlistWriter::addString(d, "sourceColorRect", "{{0,0}," + size + "}");
         PlistWriter::addString(d, "sourceSize", size);
     }
-    pugi::xml_node meta = PlistWriter::addDict(plist.root(), "metadata");
+    engine::ValueMap& meta = PlistWriter::addDict(plist.root(), "metadata");
     PlistWriter::addInteger(meta, "format", 2);
     PlistWriter::addString(meta, "size",
                            "{" + std::to_string(sheet.width) + "," + std::to_string(sheet.height) + "}");

@@ -1,7 +1,9 @@
 // The title's picture-book pages: the opening story of the dog through the
 // ages and the six pages of how to play.
 #include <cmath>
+#include <string_view>
 
+#include "data/ShopItems.h"
 #include "tools/assetgen/ArtRegistry.h"
 #include "tools/assetgen/Pictures.h"
 #include "tools/assetgen/dogs/DogArt.h"
@@ -11,6 +13,14 @@ namespace assetgen {
 namespace {
 
 constexpr double kPicX = 26, kPicY = 62, kPicW = 508, kPicH = 350;
+
+// The shop's item of `key`; the keys drawn are the table's own.
+const ShopItem& shopItem(std::string_view key) {
+    for (const ShopItem& item : kShopItems) {
+        if (key == item.key) return item;
+    }
+    return kShopItems.front();
+}
 
 // The page: paper, a ribbon with the chapter, a framed picture and the text.
 template <typename Picture>
@@ -218,13 +228,14 @@ void addStoryArt(DrawerMap& d) {
                  setColor(c, pal::white, 0.85);
                  cairo_fill_preserve(c);
                  strokeOutline(c, 3);
-                 const char* items[] = {"sh_niku.png", "sh_kaeru.png", "sh_cabetu.png", "sh_imomushi.png"};
-                 const char* prices[] = {"50枚", "100枚", "100枚", "50枚"};
+                 // The meal-ticket foods of the shop's table, in the picture's order.
+                 const char* keys[] = {"meet", "kaeru", "kiya", "imo"};
                  TextStyle t;
                  t.size = 22;
                  for (int i = 0; i < 4; ++i) {
-                     drawNamed(c, items[i], 245, 42 + i * 68, 60, 60);
-                     drawText(c, prices[i], 345, 72 + i * 68, t);
+                     const ShopItem& item = shopItem(keys[i]);
+                     drawNamed(c, item.image, 245, 42 + i * 68, 60, 60);
+                     drawText(c, item.priceLabel(), 345, 72 + i * 68, t);
                      drawNamed(c, "sh_buyBtn.png", 395, 56 + i * 68, 76, 34);
                  }
                  (void)pw;

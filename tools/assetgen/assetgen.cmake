@@ -25,7 +25,7 @@ list(REMOVE_ITEM _assetgen_sources ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
 add_library(assetgen_lib STATIC ${_assetgen_sources})
 target_include_directories(assetgen_lib PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(assetgen_lib PUBLIC PkgConfig::ASSETGEN_CAIRO PkgConfig::ASSETGEN_HARFBUZZ pugixml::pugixml
-  assetgen_dogs assetgen_sound Threads::Threads)
+  wanko_engine_storage assetgen_dogs assetgen_sound Threads::Threads)
 
 # Drawing is the build's slowest step; optimise it even in Debug builds.
 target_compile_options(assetgen_lib PRIVATE -O2)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Rect.h"
+#include "engine/director/Director.h"
 
 struct SDL_Surface;
 struct SDL_Renderer;
@@ -25,8 +26,9 @@ class OffscreenRenderer {
     OffscreenRenderer(const OffscreenRenderer&) = delete;
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
 
-    static constexpr int kWidth = 640;
-    static constexpr int kHeight = 1136;
+    // The design size, the director's.
+    static constexpr int kWidth = static_cast<int>(Director::kDesignWidth);
+    static constexpr int kHeight = static_cast<int>(Director::kDesignHeight);
 
     // Draws the director's running scene over the whole design area (or the frame rectangle).
     bool render(std::string* error);

@@ -481,8 +481,8 @@ bool SdlRenderer::coversLayer(const TextureQuad& quad, const SdlTextureCache::Te
     if (!texture.opaque || quad.opacity != 255) return false;
     const std::array<Vec2, 4>& v = quad.vertices;
     if (v[0].x != v[2].x || v[1].x != v[3].x || v[0].y != v[1].y || v[2].y != v[3].y) return false;
-    return std::min(v[0].x, v[1].x) <= 0 && std::max(v[0].x, v[1].x) >= kDesignWidth &&
-           std::min(v[0].y, v[2].y) <= 0 && std::max(v[0].y, v[2].y) >= kDesignHeight;
+    return std::min(v[0].x, v[1].x) <= 0 && std::max(v[0].x, v[1].x) >= Director::kDesignWidth &&
+           std::min(v[0].y, v[2].y) <= 0 && std::max(v[0].y, v[2].y) >= Director::kDesignHeight;
 }
 
 void SdlRenderer::openPendingLayer(bool opaque) {
@@ -536,7 +536,7 @@ void SdlRenderer::beginLayer() {
     // The design area in whole output pixels, so that the layer goes back pixel for pixel.
     const Viewport& screen = targets_.front().viewport;
     const Vec2 bottomLeft = screen.toFrame(Vec2(0, 0)),
-               topRight = screen.toFrame(Vec2(kDesignWidth, kDesignHeight));
+               topRight = screen.toFrame(Vec2(Director::kDesignWidth, Director::kDesignHeight));
     const int w = std::max(1, static_cast<int>(std::lround(topRight.x) - std::lround(bottomLeft.x)));
     const int h = std::max(1, static_cast<int>(std::lround(bottomLeft.y) - std::lround(topRight.y)));
     const std::size_t depth = targets_.size();
@@ -549,7 +549,7 @@ void SdlRenderer::beginLayer() {
         layer.width = w;
         layer.height = h;
     }
-    const Viewport viewport(Rect(0, 0, kDesignWidth, kDesignHeight),
+    const Viewport viewport(Rect(0, 0, Director::kDesignWidth, Director::kDesignHeight),
                             Size(static_cast<float>(w), static_cast<float>(h)));
     // The same content as the layer that drew this picture in the frame
     // before: the picture is shown again without drawing (nor switching to) it.
@@ -605,8 +605,8 @@ void SdlRenderer::endLayer(const LayerComposite& composite) {
     // (so that neighbouring tiles meet without a seam on rasterisers that fill shared edges by their own
     // rounding, as the software one does).
     const auto regular = [&](int i, int j) {
-        return Vec2(kDesignWidth * static_cast<float>(i) / static_cast<float>(cols),
-                    kDesignHeight * static_cast<float>(j) / static_cast<float>(rows));
+        return Vec2(Director::kDesignWidth * static_cast<float>(i) / static_cast<float>(cols),
+                    Director::kDesignHeight * static_cast<float>(j) / static_cast<float>(rows));
     };
     const auto landing = [&](int i, int j) {
         const Vec2 at =
@@ -619,7 +619,7 @@ void SdlRenderer::endLayer(const LayerComposite& composite) {
     };
     // The layer's pixel under a regular vertex: where the vertex lands unmoved, from the layer's corner.
     const Vec2 corner = [&] {
-        const Vec2 p = viewport.toFrame(Vec2(0, kDesignHeight));
+        const Vec2 p = viewport.toFrame(Vec2(0, Director::kDesignHeight));
         return Vec2(std::round(p.x), std::round(p.y));
     }();
     const auto texel = [&](int i, int j) {
@@ -682,8 +682,8 @@ void SdlRenderer::endLayer(const LayerComposite& composite) {
     for (int j = 0; j <= rows; ++j) {
         for (int i = 0; i <= cols; ++i) {
             const Vec2 r = regular(i, j);
-            vertices.push_back(
-                vertex(landing(i, j), Vec2(r.x / kDesignWidth, 1 - r.y / kDesignHeight), color));
+            vertices.push_back(vertex(
+                landing(i, j), Vec2(r.x / Director::kDesignWidth, 1 - r.y / Director::kDesignHeight), color));
         }
     }
     std::vector<int> indices;

@@ -52,10 +52,6 @@ class SdlRenderer : public Renderer {
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // The size of the whole design area that off-screen layers cover.
-    static constexpr float kDesignWidth = 640;
-    static constexpr float kDesignHeight = 1136;
-
     // Clears the output to black; until endFrame, `visible` (design
     // coordinates) fills the output.
     void beginFrame(const Rect& visible);

@@ -150,7 +150,7 @@ void ShopScene::shopFoodDictObject() {
         catalogue_[kDescription][item.key] = makeLabel(item.description, 18);
         if (item.paidWithTickets()) {
             catalogue_[kCostIcon][item.key] = Sprite::create("sh_foodTicket.png");
-            catalogue_[kCostLabel][item.key] = makeLabel(item.priceLabel, 30);
+            catalogue_[kCostLabel][item.key] = makeLabel(item.priceLabel(), 30);
         }
         MenuItemImage* buy = makeButton("sh_buyBtn.png", &ShopScene::getFoodItemSelector);
         buy->setTag(item.buyTag);

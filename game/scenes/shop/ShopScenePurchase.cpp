@@ -83,7 +83,7 @@ void ShopScene::openConfirmationDialog(const ShopItem& item) {
         place(panel, makeLabel(item.dialogName, item.dialogFontSize), image->getPosition() + Vec2{180, 30});
     Node* icon = place(panel, Sprite::create("sh_foodTicket.png"),
                        Vec2{image->getPositionX() + 100, name->getPositionY() - 30});
-    Label* price = makeLabel(item.priceLabel, item.dialogFontSize);
+    Label* price = makeLabel(item.priceLabel(), item.dialogFontSize);
     place(panel, price, icon->getPosition() + Vec2{price->getContentSize().width - 15, 0});
 
     Node* need =

@@ -2,7 +2,7 @@
 # offers what the walk goes through (its action menu's arrows and a shop
 # button that opens the shop) and fails naming what is missing, which says
 # more than a walk stopping halfway. The walk itself is checked like
-# every scripted run: -DCHECK= the shared checker, with its -DWANKO, -DSCRIPT,
+# every scripted run: -DCHECK= the shared checker (cmake/CheckScript.cmake), with its -DWANKO, -DSCRIPT,
 # -DEXPECTED, -DWORK and -DSHOTS; -DPROBE= the script that looks for the arrows
 # and the shop button.
 cmake_minimum_required(VERSION 3.20)

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/TempDirectory.h"
 #include "tools/assetgen/FontCharacters.h"
 
 namespace assetgen {
@@ -43,16 +44,15 @@ TEST(FontCharacters, BaseHoldsAsciiKanaAndFullWidthForms) {
 class ShownCharacters : public ::testing::Test {
   protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("assetgen-chars-" + std::to_string(::getpid()));
-        fs::remove_all(root);
+        root = temp.path();
         fs::create_directories(root / "game/scenes");
         fs::create_directories(root / "host");
         fs::create_directories(root / "assets");
     }
-    void TearDown() override { fs::remove_all(root); }
     void write(const fs::path& file, const std::string& text) {
         std::ofstream(root / file, std::ios::binary) << text;
     }
+    TempDirectory temp;
     fs::path root;
 };
 

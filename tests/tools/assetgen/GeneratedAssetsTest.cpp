@@ -346,7 +346,8 @@ TEST(Manifest, GameSourcesNameOnlyManifestAssets) {
 }
 
 TEST(Generation, SameSourcesGiveTheSameBytes) {
-    const fs::path base = fs::temp_directory_path() / ("assetgen-determinism-" + std::to_string(::getpid()));
+    const TempDirectory temp;
+    const fs::path base = temp.path();
     std::string error;
     GenerateOptions first, second;
     first.outDir = (base / "a").string();
@@ -372,7 +373,6 @@ TEST(Generation, SameSourcesGiveTheSameBytes) {
                   TempDirectory::read(second.outDir + "/" + name))
             << name << " differs between runs";
     }
-    fs::remove_all(base);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/TempDirectory.h"
 #include "tools/assetgen/SourceCheck.h"
 
 namespace assetgen {
@@ -56,7 +57,8 @@ TEST(SourceCheck, KnowsManifestNamesPatternsAndTails) {
 
 TEST(SourceCheck, ReportsEachUnknownNameWithItsFileAndLine) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / ("assetgen-check-" + std::to_string(::getpid()));
+    const TempDirectory temp;
+    const fs::path root = temp.path();
     fs::create_directories(root / "game/scenes");
     std::ofstream(root / "game/scenes/Shop.cpp") << "x(\"sh_title.png\");\ny(\"sh_titel.png\");\n";
     std::ofstream(root / "game/scenes/Shop.h") << "// \"nothing.png\"\n";
@@ -65,7 +67,6 @@ TEST(SourceCheck, ReportsEachUnknownNameWithItsFileAndLine) {
     EXPECT_EQ(problems, std::vector<std::string>{
                             "game/scenes/Shop.cpp:2: asset \"sh_titel.png\" is not in the manifest"});
     EXPECT_TRUE(checkSources((root / "absent").string(), root.string()).empty());
-    fs::remove_all(root);
 }
 
 }  // namespace

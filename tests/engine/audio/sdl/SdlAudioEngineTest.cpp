@@ -13,6 +13,7 @@
 #include "engine/audio/sdl/SdlAudioEngine.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "tests/support/TempDirectory.h"
 
 namespace engine {
 namespace {
@@ -48,8 +49,7 @@ class SdlAudioEngineTest : public ::testing::Test {
     void SetUp() override {
         // The dummy driver mixes in real time with no sound card.
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        dir = fs::temp_directory_path() / ("wanko-audio-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
+        dir = temp.path();
         writeTone(dir / "long.wav", 5.0);
         writeTone(dir / "blip.wav", 0.02);
         saved = FileUtils::getInstance().getSearchPaths();
@@ -61,9 +61,9 @@ class SdlAudioEngineTest : public ::testing::Test {
     void TearDown() override {
         audio.reset();
         FileUtils::getInstance().setSearchPaths(saved);
-        fs::remove_all(dir);
     }
 
+    TempDirectory temp;
     fs::path dir;
     std::vector<std::string> saved;
     std::unique_ptr<SdlAudioEngine> audio;

@@ -24,6 +24,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "tests/engine/platform/sdl/TestFont.h"
+#include "tests/support/TempDirectory.h"
 
 namespace engine {
 namespace {
@@ -53,8 +54,7 @@ void writeTwoToneImage(const fs::path& path, int w, int h, SDL_Color left, SDL_C
 class ScreenshotTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("wanko-shot-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
+        dir = temp.path();
         writeTwoToneImage(dir / "twotone.png", 100, 60, {255, 0, 0, 255}, {0, 255, 0, 255});
         writeTwoToneImage(dir / "bar.png", 400, 40, {255, 220, 0, 255}, {255, 220, 0, 255});
         savedPaths = FileUtils::getInstance().getSearchPaths();
@@ -67,7 +67,6 @@ class ScreenshotTest : public ::testing::Test {
         Director::purge();
         TextMeasurer::setInstance(nullptr);
         FileUtils::getInstance().setSearchPaths(savedPaths);
-        fs::remove_all(dir);
     }
 
     // Screen pixel of a design point (y up) in the 640x1136 picture.
@@ -75,6 +74,7 @@ class ScreenshotTest : public ::testing::Test {
         return rgb(shot.pixel(static_cast<int>(x), static_cast<int>(1136 - y)));
     }
 
+    TempDirectory temp;
     fs::path dir;
     std::vector<std::string> savedPaths;
     std::shared_ptr<SdlFontCache> fonts;

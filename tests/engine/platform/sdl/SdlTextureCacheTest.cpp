@@ -9,6 +9,7 @@
 #include "engine/platform/sdl/SdlFontCache.h"
 #include "engine/platform/sdl/SdlTextureCache.h"
 #include "tests/engine/platform/sdl/TestFont.h"
+#include "tests/support/TempDirectory.h"
 
 namespace engine {
 namespace {
@@ -18,8 +19,7 @@ namespace fs = std::filesystem;
 class SdlTextureCacheTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("wanko-cache-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
+        dir = temp.path();
         SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_FillRect(image, nullptr, 0xFFFF0000u);
         for (const char* name : {"a.png", "b.png"}) IMG_SavePNG(image, (dir / name).string().c_str());
@@ -35,12 +35,12 @@ class SdlTextureCacheTest : public ::testing::Test {
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
         FileUtils::getInstance().setSearchPaths(saved);
-        fs::remove_all(dir);
     }
     void idle(std::uint64_t frames) {
         for (std::uint64_t i = 0; i < frames; ++i) cache->endFrame();
     }
 
+    TempDirectory temp;
     fs::path dir;
     std::vector<std::string> saved;
     SDL_Surface* surface = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
+#include "game/model/SatietyDecay.h"
 #include "game/scenes/game/ExProgressLayer.h"
 #include "tests/support/GamePartsFixture.h"
 
@@ -168,18 +169,21 @@ TEST_F(ExProgressLayerTest, MissingBarsAreLogged) {
     EXPECT_EQ(text(layer, ExProgressLayer::kTagSatietyText), "30/100");
 }
 
+// The rates themselves are the model's (asserted in ClockAccountingTest);
+// here the bar counts down at its level's.
 TEST_F(ExProgressLayerTest, CountdownRunsAtTheLevelsInterval) {
-    const float intervals[] = {2.0f, 2.5f, 3.0f, 3.0f, 4.0f, 4.0f, 5.0f, 6.0f};
     for (int level = 1; level <= 8; ++level) {
         SCOPED_TRACE(level);
+        const float interval = SatietyDecay::secondsPerPoint(level);
+        ASSERT_GT(interval, 0.1f);
         // The dog on show is the second one; slot 0 stays at level 1.
         store()->saveToBackScreen(1);
         store()->saveToEvolution2Level(level);
         store()->saveToSatiety2Value(50);
         store()->saveToProvisionalSatiety2(50);
         ExProgressLayer* layer = show();
-        EXPECT_FLOAT_EQ(layer->getCountdownInterval(), intervals[level - 1]);
-        advance(intervals[level - 1] - 0.1f);
+        EXPECT_FLOAT_EQ(layer->getCountdownInterval(), interval);
+        advance(interval - 0.1f);
         EXPECT_EQ(store()->getSatiety2Value(), 50);
         advance(0.1f + kLag);
         // The last level counts down from its full bar.

@@ -16,7 +16,7 @@
 #include "engine/ui/MenuItemToggle.h"
 #include "game/scenes/game/GameScene.h"
 #include "game/scenes/minigame/MiniGameScene.h"
-#include "tests/support/GameHarness.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace {
 
@@ -40,16 +40,11 @@ const std::string kNoPointSound = "playEffect slider_no_point.mp3 loop=0";
 const std::map<int, std::string> kScoreImages = {
     {0, "m_score0.png"}, {50, "m_score50.png"}, {100, "m_score100.png"}, {500, "m_score500.png"}};
 
-class MiniGameTest : public ::testing::Test {
+class MiniGameTest : public ScreenFixture {
   protected:
-    void SetUp() override { ASSERT_EQ(game.failure(), ""); }
-
     // Builds the screen on the keys set so far and takes what entering sent.
     MiniGameScene* open() {
-        game.runScene(MiniGameScene::createMiniGame());
-        game.step(0.1);
-        hostAtEntry = game.hostLines();
-        game.audioLines();
+        openScene(&MiniGameScene::createMiniGame, {}, 0.1);
         return layer();
     }
     MiniGameScene* layer() { return dynamic_cast<MiniGameScene*>(game.node(kLayer)); }
@@ -96,9 +91,6 @@ class MiniGameTest : public ::testing::Test {
         }
         return dynamic_cast<GameScene*>(scene->getChildren().back());
     }
-
-    GameHarness game;
-    std::vector<std::string> hostAtEntry;
 };
 
 TEST_F(MiniGameTest, ZoneBoundsBelongToTheEarlierRowAndPayAtOnce) {

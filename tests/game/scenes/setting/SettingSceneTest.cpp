@@ -14,7 +14,7 @@
 #include "game/scenes/game/GameScene.h"
 #include "game/scenes/setting/SettingScene.h"
 #include "game/scenes/title/TitleScene.h"
-#include "tests/support/GameHarness.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace {
 
@@ -37,21 +37,18 @@ std::string offPath(const Row& row) {
     return rowPath(row) + "/" + std::to_string(row.offTag);
 }
 
-class SettingSceneTest : public ::testing::Test {
+class SettingSceneTest : public ScreenFixture {
   protected:
     void SetUp() override {
-        ASSERT_EQ(game.failure(), "");
+        ScreenFixture::SetUp();
         ASSERT_TRUE(game.set("Story", "false"));
     }
 
     // Any stored values first, then the screen on its own scene (in place of
     // the one before, for the cases of a table).
-    void open(const std::vector<std::pair<std::string, std::string>>& values = {}) {
-        for (const auto& [key, value] : values) ASSERT_TRUE(game.set(key, value)) << game.lastError();
-        game.runScene(SettingScene::createSttingScene());
+    void open(const Settings& values = {}) {
+        openScene(&SettingScene::createSttingScene, values);
         ASSERT_NE(screen(), nullptr);
-        game.hostLines();
-        game.audioLines();
     }
     SettingScene* screen() { return dynamic_cast<SettingScene*>(game.node("#0")); }
 
@@ -70,8 +67,6 @@ class SettingSceneTest : public ::testing::Test {
         return menu && menu->isEnabled();
     }
     void press(const std::string& path) { ASSERT_TRUE(game.press(path)) << game.lastError(); }
-
-    GameHarness game;
 };
 
 TEST_F(SettingSceneTest, RowsShowTheStoredSwitches) {

@@ -23,7 +23,7 @@
 #include "game/scenes/game/GameScene.h"
 #include "game/scenes/shop/ShopCatalogue.h"
 #include "game/scenes/shop/ShopScene.h"
-#include "tests/support/GameHarness.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ using engine::Node;
 using engine::Rect;
 using engine::Vec2;
 using Lines = std::vector<std::string>;
-using Settings = std::vector<std::pair<std::string, std::string>>;
+using Settings = ScreenFixture::Settings;
 
 const std::string kButtonSound = "playEffect sound.mp3 loop=0";
 const std::string kGetSound = "playEffect slider_get_pointItem.mp3 loop=0";
@@ -194,22 +194,12 @@ int count(const Lines& lines, const std::string& line) {
     return static_cast<int>(std::count(lines.begin(), lines.end(), line));
 }
 
-class ShopTest : public ::testing::Test {
+class ShopTest : public ScreenFixture {
   protected:
     // Opens the shop on a store holding `settings`, with the opening's calls taken.
     void open(const Settings& settings = {}) {
-        ASSERT_EQ(game.failure(), "");
-        for (const auto& [key, value] : settings) ASSERT_TRUE(game.set(key, value)) << game.lastError();
-        if (engine::Director::getInstance()->getRunningScene()) {
-            // A further case of the same test: the new shop replaces the last.
-            engine::Director::getInstance()->replaceScene(ShopScene::createShopScene());
-            game.step(1.0 / 60);
-        } else {
-            game.runScene(ShopScene::createShopScene());
-        }
+        openScene(&ShopScene::createShopScene, settings);
         ASSERT_NE(shop(), nullptr);
-        openingHost = game.hostLines();
-        game.audioLines();
     }
     ShopScene* shop() { return dynamic_cast<ShopScene*>(game.node("#0")); }
     Node* tagged(int tag) { return findTag(shop(), tag); }
@@ -257,14 +247,11 @@ class ShopTest : public ::testing::Test {
         }
         return "<no value>";
     }
-
-    GameHarness game;
-    Lines openingHost;
 };
 
 TEST_F(ShopTest, OpensOnTheFoodPageWithEveryPageHoldingItsRows) {
     open({{"Currency", "1500"}});
-    EXPECT_EQ(openingHost, Lines{"sendAppView \"みせ画面\""});
+    EXPECT_EQ(hostAtEntry, Lines{"sendAppView \"みせ画面\""});
     EXPECT_EQ(textOf(shop()->getOwnedLabel()), "1500 枚");
 
     struct Page {
@@ -303,9 +290,19 @@ TEST_F(ShopTest, OpensOnTheFoodPageWithEveryPageHoldingItsRows) {
             // Only the meal-ticket foods have a price column.
             EXPECT_EQ(catalogue[ShopScene::kCostLabel].count(key), p == 0 ? 1u : 0u);
             if (p == 0) {
-                EXPECT_EQ(textOf(catalogue[ShopScene::kCostLabel].at(key).get()), item.priceLabel);
+                EXPECT_EQ(textOf(catalogue[ShopScene::kCostLabel].at(key).get()), item.priceLabel());
             }
         }
+    }
+}
+
+TEST(ShopCatalogueTest, APriceLabelIsThePriceInMealTicketsAndNoneWithoutOne) {
+    const std::map<std::string, std::string> labels = {
+        {"meet", "50枚"}, {"imo", "50枚"}, {"kiya", "100枚"}, {"kaeru", "100枚"}};
+    for (const ShopItem& item : ShopCatalogue::items()) {
+        SCOPED_TRACE(item.key);
+        const auto label = labels.find(item.key);
+        EXPECT_EQ(item.priceLabel(), label == labels.end() ? "" : label->second);
     }
 }
 
@@ -499,7 +496,7 @@ TEST_P(ShopPurchaseTest, TheCountStaysWithinTheTicketsAndBuyingBooksIt) {
     EXPECT_NE(labelWithText(panel, question), nullptr) << question;
     EXPECT_EQ(shop()->getBuyCount(), c.shownCount);
     // The required tickets show the unit price whatever the count.
-    EXPECT_EQ(valueBeside(panel, "必要食けん枚数"), std::string(item.priceLabel));
+    EXPECT_EQ(valueBeside(panel, "必要食けん枚数"), item.priceLabel());
     Lines host = game.hostLines();
     EXPECT_EQ(count(host, event("みせ_「+,-」ボタン")), c.minusPresses + c.plusPresses);
     EXPECT_EQ(game.audioLines(), Lines(effective, kButtonSound));

@@ -10,7 +10,7 @@
 #include "engine/ui/Menu.h"
 #include "game/scenes/setting/SettingScene.h"
 #include "game/scenes/title/TitleScene.h"
-#include "tests/support/GameHarness.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace {
 
@@ -41,10 +41,8 @@ const Page kFirstStart[] = {
     {"and_tutorial4.png", true, true}, {"tutorial5.png", true, true}, {"tutorial6.png", true, false},
 };
 
-class TitleSceneTest : public ::testing::Test {
+class TitleSceneTest : public ScreenFixture {
   protected:
-    void SetUp() override { ASSERT_EQ(game.failure(), ""); }
-
     // A first-start title on its own scene.
     TitleScene* runFirstStart() {
         game.runScene(TitleScene::createScene());
@@ -81,8 +79,6 @@ class TitleSceneTest : public ::testing::Test {
         ASSERT_TRUE(game.press(button)) << game.lastError();
         game.step(kAfterTurn);
     }
-
-    GameHarness game;
 };
 
 TEST_F(TitleSceneTest, FirstStartWalksEightPagesForwardAndEightBack) {

@@ -18,7 +18,7 @@
 #include "game/scenes/game/DogPlayer.h"
 #include "game/scenes/game/GameScene.h"
 #include "game/scenes/zukan/ZukanScene.h"
-#include "tests/support/GameHarness.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace {
 
@@ -38,10 +38,10 @@ std::string entryPath(int entry) {
     return "#0/#" + std::to_string(1 + (entry - 1) / 4) + "/" + std::to_string(10 + entry);
 }
 
-class ZukanTest : public ::testing::Test {
+class ZukanTest : public ScreenFixture {
   protected:
     void SetUp() override {
-        ASSERT_EQ(game.failure(), "");
+        ScreenFixture::SetUp();
         // The game screen has the dog sheets loaded by the time the book opens.
         engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
         cache->addSpriteFramesWithFile("DogEvols11.plist", "DogEvols11.png");
@@ -50,10 +50,7 @@ class ZukanTest : public ::testing::Test {
     void TearDown() override { engine::SpriteFrameCache::getInstance()->removeSpriteFrames(); }
 
     ZukanScene* open() {
-        game.runScene(ZukanScene::createZukanScene());
-        game.step(0.1);
-        hostAtEntry = game.hostLines();
-        game.audioLines();
+        openScene(&ZukanScene::createZukanScene, {}, 0.1);
         return dynamic_cast<ZukanScene*>(game.node(kLayer));
     }
     engine::MenuItemImage* entry(int n) {
@@ -65,9 +62,6 @@ class ZukanTest : public ::testing::Test {
     }
     bool has(int tag) { return game.node(kLayer)->getChildByTag(tag) != nullptr; }
     int stored(const std::string& key) { return std::stoi(game.store(key)); }
-
-    GameHarness game;
-    std::vector<std::string> hostAtEntry;
 };
 
 TEST_F(ZukanTest, AFreshBookShowsEntryOneAndNineteenEmptyIcons) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TempDirectory.h"
 #include "tools/assetgen/sound/Arranger.h"
 #include "tools/assetgen/sound/AudioBuffer.h"
 #include "tools/assetgen/sound/Chord.h"
@@ -149,10 +150,6 @@ Song tuneFor(const std::string& file) {
     return levels[file[5] - '1']();
 }
 
-std::string tempName(const std::string& what) {
-    return (fs::temp_directory_path() / ("wanko-sound-" + what + "-" + std::to_string(::getpid()))).string();
-}
-
 // One sound rendered and encoded on its own, then decoded from its file.
 class EverySound : public ::testing::TestWithParam<Expected> {
   protected:
@@ -163,13 +160,12 @@ class EverySound : public ::testing::TestWithParam<Expected> {
         std::vector<unsigned char> mp3;
         std::string error;
         ASSERT_TRUE(SoundCatalog::encode(*entry, &mp3, &error)) << error;
-        path_ = tempName(GetParam().file);
+        path_ = temp_.file(GetParam().file);
         std::ofstream(path_, std::ios::binary)
             .write(reinterpret_cast<const char*>(mp3.data()), static_cast<std::streamsize>(mp3.size()));
         decoded_ = decode(path_);
     }
-    void TearDown() override { fs::remove(path_); }
-
+    TempDirectory temp_;
     fs::path path_;
     Decoded decoded_;
 };
@@ -236,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(Catalog, EverySound, ::testing::ValuesIn(kSounds),
                          });
 
 TEST(SoundRender, IsDeterministicWhateverTheThreads) {
-    const fs::path dir = tempName("set");
+    const TempDirectory temp;
+    const fs::path dir = temp.file("set");
     std::string error;
     ASSERT_TRUE(writeSounds(dir.string(), &error)) << error;
     for (const char* file : {"sound.mp3", "level1.mp3"}) {
@@ -256,17 +253,16 @@ TEST(SoundRender, IsDeterministicWhateverTheThreads) {
         distinct.emplace(bytes.begin(), bytes.end());
     }
     EXPECT_EQ(distinct.size(), soundFileNames().size());
-    fs::remove_all(dir);
 }
 
 TEST(SoundRender, FailsWithOneLineNamingTheFolder) {
-    const fs::path file = tempName("file");
+    const TempDirectory temp;
+    const fs::path file = temp.file("file");
     std::ofstream(file) << "not a folder";
     std::string error;
     EXPECT_FALSE(writeSounds((file / "sounds").string(), &error));
     EXPECT_NE(error.find(file.string()), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
-    fs::remove(file);
 }
 
 // The music grows with the dog: each line of the lineage adds to the band,

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-// The desktop host's pending local notifications, kept in a small file so
+// A host's pending local notifications, kept in a small file so
 // that they outlive the process, as a phone's do. Showing an id replaces the
 // notification of that id; cancelling removes it.
 //

@@ -1,4 +1,4 @@
-#include "host/desktop/NotificationSchedule.h"
+#include "host/common/NotificationSchedule.h"
 
 #include <fcntl.h>
 #include <unistd.h>

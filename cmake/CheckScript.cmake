@@ -1,4 +1,5 @@
-# Runs the wanko executable on a script and checks its output and screenshots.
+# Runs the wanko executable on a script and checks its output and screenshots
+# (cmake/Testing.cmake: wanko_add_script_test registers such a run).
 # -DWANKO= the executable, -DSCRIPT= the script, -DEXPECTED= the expected
 # patterns (one regular expression a line, matched in order), -DWORK= a fresh
 # folder for the save directory and the screenshots, -DSHOTS= the screenshot

@@ -1,4 +1,4 @@
-// The desktop host under the game's wrappers: what it records, answers,
+// The recording host under the game's wrappers: what it records, answers,
 // copies and reports back, and the notifications it keeps.
 
 #include <gtest/gtest.h>
@@ -13,11 +13,13 @@
 #include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
 #include "game/bridge/AdManager.h"
+#include "game/bridge/HostClass.h"
+#include "game/bridge/HostMethods.h"
 #include "game/bridge/LocalNotification.h"
 #include "game/bridge/ReviewManager.h"
 #include "game/bridge/SNSManager.h"
 #include "game/bridge/SnsPostResultReceiver.h"
-#include "host/desktop/DesktopHost.h"
+#include "host/common/RecordingHost.h"
 #include "tests/game/bridge/WrapperCases.h"
 #include "tests/support/TempDirectory.h"
 
@@ -35,7 +37,7 @@ std::time_t localTime(const char* text) {
     return t;
 }
 
-class DesktopHostTest : public ::testing::Test {
+class RecordingHostTest : public ::testing::Test {
   protected:
     void SetUp() override {
         setenv("TZ", "Asia/Tokyo", 1);
@@ -52,16 +54,16 @@ class DesktopHostTest : public ::testing::Test {
 
     // A host on the save directory, as after a start of the game.
     void install() {
-        host_ = std::make_shared<DesktopHost>(saveDir_.path());
+        host_ = std::make_shared<RecordingHost>(saveDir_.path());
         StaticMethodBridge::setInstance(host_);
     }
 
     TempDirectory saveDir_;
-    std::shared_ptr<DesktopHost> host_;
+    std::shared_ptr<RecordingHost> host_;
     std::vector<std::pair<bool, int>> results_;
 };
 
-TEST_F(DesktopHostTest, EveryWrapperIsRecordedAsOneHostLine) {
+TEST_F(RecordingHostTest, EveryWrapperIsRecordedAsOneHostLine) {
     for (const WrapperCase& wrapper : everyWrapperCase()) {
         wrapper.call();
         EXPECT_EQ(host_->takeCalls(), std::vector<std::string>{wrapper.line});
@@ -69,7 +71,16 @@ TEST_F(DesktopHostTest, EveryWrapperIsRecordedAsOneHostLine) {
     EXPECT_TRUE(host_->takeCalls().empty());
 }
 
-TEST_F(DesktopHostTest, ALineQuotesTextsAndWritesOtherValuesPlainly) {
+TEST_F(RecordingHostTest, AnswersEveryMethodOfTheHostTable) {
+    for (const HostMethod& method : HostMethods::kAll) {
+        StaticMethodBridge::MethodInfo info;
+        EXPECT_TRUE(host_->getStaticMethodInfo(info, HostClass::kPath, method.name, method.signature))
+            << method.name << method.signature;
+        host_->releaseMethodInfo(info);
+    }
+}
+
+TEST_F(RecordingHostTest, ALineQuotesTextsAndWritesOtherValuesPlainly) {
     struct Case {
         std::vector<BridgeValue> args;
         const char* line;
@@ -81,10 +92,10 @@ TEST_F(DesktopHostTest, ALineQuotesTextsAndWritesOtherValuesPlainly) {
         {{"", -5, true, false}, R"(m "" -5 true false)"},
         {{}, "m"},
     };
-    for (const Case& c : cases) EXPECT_EQ(DesktopHost::formatCall("m", c.args), c.line);
+    for (const Case& c : cases) EXPECT_EQ(RecordingHost::formatCall("m", c.args), c.line);
 }
 
-TEST_F(DesktopHostTest, QueriesAnswerLikeAHostThatIsOnline) {
+TEST_F(RecordingHostTest, QueriesAnswerLikeAHostThatIsOnline) {
     SNSManager* sns = SNSManager::getInstance();
     AdManager* ads = AdManager::getInstance();
     ReviewManager* review = ReviewManager::getInstance();
@@ -105,7 +116,7 @@ TEST_F(DesktopHostTest, QueriesAnswerLikeAHostThatIsOnline) {
     EXPECT_FALSE(review->isTapToReview());
 }
 
-TEST_F(DesktopHostTest, AShareTextGoesToTheClipboard) {
+TEST_F(RecordingHostTest, AShareTextGoesToTheClipboard) {
     std::vector<std::string> clipboard;
     host_->setClipboardHook([&](const std::string& text) { clipboard.push_back(text); });
     SNSManager::getInstance()->sendLine("LINE の文");
@@ -114,7 +125,7 @@ TEST_F(DesktopHostTest, AShareTextGoesToTheClipboard) {
     EXPECT_EQ(clipboard, (std::vector<std::string>{"LINE の文", "わんこ🐶", "FB"}));
 }
 
-TEST_F(DesktopHostTest, ATwitterPostIsReportedOnTheNextDeliveryNotInsideTheCall) {
+TEST_F(RecordingHostTest, ATwitterPostIsReportedOnTheNextDeliveryNotInsideTheCall) {
     engine::LogCapture log;
     SNSManager::getInstance()->sendTwitter("わん");
     EXPECT_TRUE(results_.empty());
@@ -133,7 +144,7 @@ TEST_F(DesktopHostTest, ATwitterPostIsReportedOnTheNextDeliveryNotInsideTheCall)
     EXPECT_TRUE(log.contains("info: android twitter失敗\n"));
 }
 
-TEST_F(DesktopHostTest, APostMadeWhileResultsAreDeliveredWaitsForTheNextDelivery) {
+TEST_F(RecordingHostTest, APostMadeWhileResultsAreDeliveredWaitsForTheNextDelivery) {
     SnsPostResultReceiver::setHandler([this](bool posted, int kind) {
         results_.emplace_back(posted, kind);
         if (results_.size() == 1) SNSManager::getInstance()->sendTwitter("もう一回");
@@ -146,7 +157,7 @@ TEST_F(DesktopHostTest, APostMadeWhileResultsAreDeliveredWaitsForTheNextDelivery
     EXPECT_EQ(results_.size(), 2u);
 }
 
-TEST_F(DesktopHostTest, NotificationsAreKeptInTheSaveDirectoryAcrossStarts) {
+TEST_F(RecordingHostTest, NotificationsAreKeptInTheSaveDirectoryAcrossStarts) {
     LocalNotification* notification = LocalNotification::getInstance();
     notification->show("わんこが待ってるよ！！", 604800, 3);
     notification->show("古い", 10, 1);
@@ -175,8 +186,8 @@ TEST_F(DesktopHostTest, NotificationsAreKeptInTheSaveDirectoryAcrossStarts) {
     EXPECT_EQ(host_->notifications().pending(), expected);
 }
 
-TEST_F(DesktopHostTest, WithoutASaveDirectoryNotificationsAreKeptInMemory) {
-    host_ = std::make_shared<DesktopHost>("");
+TEST_F(RecordingHostTest, WithoutASaveDirectoryNotificationsAreKeptInMemory) {
+    host_ = std::make_shared<RecordingHost>("");
     StaticMethodBridge::setInstance(host_);
     LocalNotification::getInstance()->show("わん", 5, 3);
     EXPECT_EQ(host_->notifications().pending(),

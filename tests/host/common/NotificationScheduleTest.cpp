@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "host/desktop/NotificationSchedule.h"
+#include "host/common/NotificationSchedule.h"
 #include "tests/support/NoFileGrowth.h"
 #include "tests/support/TempDirectory.h"
 
