@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/storage/PortableSave.h"
 
 namespace engine {
 
@@ -40,6 +43,33 @@ class GameHooks {
 
     // Empty while all is well; otherwise the one line that says what failed.
     virtual std::string failure() const = 0;
+
+    // What an import did, or why it did nothing.
+    struct SaveImport {
+        bool loaded = false;
+        // One line: what was loaded and where the replaced save was kept, or
+        // why nothing changed.
+        std::string line;
+        // The file in the save directory that holds the replaced save.
+        std::string keptFile;
+        // When the loaded (or checked) save was written, in seconds since 1970 UTC.
+        long long writtenAt = 0;
+        // Set when the text itself was refused.
+        std::optional<PortableSave::Refusal> refusal;
+    };
+    // What importing `text` would load (`loaded` true, `line` naming it), or
+    // why it would be refused; changes nothing. This default refuses.
+    virtual SaveImport checkSave(const std::string& text);
+    // The save in `saveDir` as a portable text: the running game's, or the
+    // stored one when the game is not running. False with `error` set to one
+    // line. This default keeps no portable save.
+    virtual bool exportSave(const std::string& saveDir, std::string* text, std::string* error);
+    // Replaces the save in `saveDir` with the portable save `text`, after
+    // keeping the replaced one as a portable file beside it (importing that
+    // file undoes the import). A text that is refused, or a save that cannot
+    // be written, changes nothing. A running game is left running on the
+    // replaced values: restart it. This default refuses.
+    virtual SaveImport importSave(const std::string& saveDir, const std::string& text);
 };
 
 }  // namespace engine

@@ -67,6 +67,37 @@ std::string sqliteError(sqlite3* db, int rc) {
 
 const char* const kTemporarySuffixes[] = {"", "-journal", "-wal", "-shm"};
 
+// Writes and syncs `text` into a new temporary file beside `path`; its name
+// goes to `temporary`. On failure the temporary file is gone again.
+bool writeTemporary(const std::string& path, const std::string& text, std::string* temporary,
+                    std::string* error) {
+    *temporary = path + ".tmp";
+    ::unlink(temporary->c_str());
+    const int fd = ::open(temporary->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        *error = *temporary + ": cannot create: " + errnoText();
+        return false;
+    }
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            *error = *temporary + ": cannot write: " + errnoText();
+            ::close(fd);
+            ::unlink(temporary->c_str());
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        *error = *temporary + ": cannot write: " + errnoText();
+        ::unlink(temporary->c_str());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 StoreFiles::Entry StoreFiles::inspect(const std::string& path) {
@@ -115,6 +146,73 @@ std::string StoreFiles::brokenName(const std::string& path, const struct tm& loc
     for (int n = 2; exists(name) || exists(name + "-wal") || exists(name + "-shm"); ++n)
         name = base + "-" + std::to_string(n);
     return name;
+}
+
+bool StoreFiles::readAtMost(const std::string& path, std::size_t limit, std::string* text,
+                            std::string* error) {
+    const Entry entry = inspect(path);
+    if (entry != Entry::File) {
+        *error = entry == Entry::Missing ? "no such file" : "not a file";
+        return false;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        *error = "cannot be read: " + errnoText();
+        return false;
+    }
+    text->assign(limit + 1, '\0');
+    std::size_t done = 0;
+    while (done < text->size()) {
+        const ssize_t n = ::read(fd, text->data() + done, text->size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            *error = "cannot be read: " + errnoText();
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    text->resize(done);
+    return true;
+}
+
+bool StoreFiles::writeFile(const std::string& path, const std::string& text, std::string* error) {
+    std::string temporary;
+    if (!writeTemporary(path, text, &temporary, error)) return false;
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        *error = path + ": cannot replace with " + temporary + ": " + errnoText();
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    syncDirectoryOf(path);
+    return true;
+}
+
+bool StoreFiles::writeNewFile(const std::string& base, const std::string& extension, const struct tm& local,
+                              const std::string& text, std::string* written, std::string* error) {
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string stem = base + "-" + stamp;
+    std::string temporary;
+    if (!writeTemporary(stem + extension, text, &temporary, error)) return false;
+    for (int n = 1; n < 1000; ++n) {
+        const std::string name = (n == 1 ? stem : stem + "-" + std::to_string(n)) + extension;
+        if (renameNoReplace(temporary, name)) {
+            syncDirectoryOf(name);
+            *written = name;
+            return true;
+        }
+        if (errno != EEXIST) {
+            *error = name + ": cannot create: " + errnoText();
+            ::unlink(temporary.c_str());
+            return false;
+        }
+    }
+    *error = stem + extension + ": cannot find a free name";
+    ::unlink(temporary.c_str());
+    return false;
 }
 
 bool StoreFiles::moveAside(const std::string& path, const struct tm& local, std::string* movedTo,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <ctime>
 #include <string>
 
@@ -49,6 +50,21 @@ class StoreFiles {
 
     // The name `path` would be moved aside to at `local` (the first free one).
     static std::string brokenName(const std::string& path, const struct tm& local);
+
+    // The contents of the regular file `path`, at most `limit` bytes and one
+    // more (so a larger file shows as larger). False with `error` saying why
+    // ("no such file", "not a file", "cannot be read: ...").
+    static bool readAtMost(const std::string& path, std::size_t limit, std::string* text, std::string* error);
+
+    // Writes `text` to `path` through a temporary file beside it that is
+    // synced and then renamed over `path`: a reader finds the old file or the
+    // whole new one. On failure no temporary file is left behind.
+    static bool writeFile(const std::string& path, const std::string& text, std::string* error);
+    // The same into a new file "<base>-YYYYMMDD-HHMMSS<extension>" after the
+    // local time `local` ("-2", "-3", ... added while that name is taken),
+    // never replacing a file; `written` receives the name.
+    static bool writeNewFile(const std::string& base, const std::string& extension, const struct tm& local,
+                             const std::string& text, std::string* written, std::string* error);
 };
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 #include "game/app/GameApplicationHooks.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AssetManifest.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/WallClock.h"
 #include "engine/director/Director.h"
 #include "engine/platform/bridge/StaticMethodBridge.h"
 #include "engine/scene/FontMap.h"
@@ -13,12 +15,17 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Plist.h"
 #include "engine/storage/SaveFolderLock.h"
+#include "engine/storage/StoreFiles.h"
+#include "game/model/SaveTransfer.h"
 #include "game/model/StoreKeys.h"
 #include "game/model/UserDefalutUtil.h"
 
 namespace {
 
 constexpr const char* kFailurePrefix = "wanko: ";
+// The replaced save an import keeps, in the save directory.
+constexpr const char* kReplacedSaveBase = "wanko-replaced";
+constexpr const char* kReplacedSaveExtension = ".json";
 
 }  // namespace
 
@@ -132,6 +139,7 @@ bool GameApplicationHooks::loadFontMap() {
 
 bool GameApplicationHooks::start() {
     if (!application_.applicationDidFinishLaunching()) return fail("the application could not start");
+    running_ = true;
     return true;
 }
 
@@ -144,6 +152,7 @@ void GameApplicationHooks::foreground() {
 }
 
 void GameApplicationHooks::shutDown() {
+    running_ = false;
     engine::Director* director = engine::Director::getInstance();
     // The window outlives the game's process; keep what the frontend gave the director.
     const engine::Size frame = director->getFrameSize();
@@ -204,4 +213,107 @@ std::vector<std::string> GameApplicationHooks::takeHostLines() {
 void GameApplicationHooks::perFrame() {
     if (host_) host_->deliverPending();
     if (engine::KeyValueStore* store = engine::KeyValueStore::getInstance()) store->syncIfDue();
+}
+
+bool GameApplicationHooks::withStore(const std::string& saveDir, bool mustExist, std::string* error,
+                                     const std::function<bool(std::time_t awaySince)>& work) {
+    const std::time_t now = engine::WallClock::getInstance().now();
+    if (running_ && engine::KeyValueStore::getInstance()) return work(now);
+    if (engine::KeyValueStore::getInstance()) {
+        *error = "the save store is open without a running game";
+        return false;
+    }
+    const std::string file = (std::filesystem::path(saveDir) / StoreKeys::kFileName).string();
+    if (mustExist && engine::StoreFiles::inspect(file) == engine::StoreFiles::Entry::Missing &&
+        engine::StoreFiles::inspect(engine::KeyValueStore::backupName(file)) ==
+            engine::StoreFiles::Entry::Missing) {
+        *error = saveDir + " holds no save (no " + StoreKeys::kFileName + ")";
+        return false;
+    }
+    std::unique_ptr<engine::KeyValueStore> store =
+        engine::KeyValueStore::open(saveDir, StoreKeys::kFileName, error,
+                                    [](const std::string& key) { return StoreKeys::find(key) != nullptr; });
+    if (!store) return false;
+    engine::KeyValueStore::setInstance(std::move(store));
+    const bool done = work(SaveTransfer::awaySinceOfStored(now));
+    // Closing flushes what is pending.
+    engine::KeyValueStore::setInstance(nullptr);
+    return done;
+}
+
+bool GameApplicationHooks::exportSave(const std::string& saveDir, std::string* text, std::string* error) {
+    return withStore(saveDir, true, error, [&](std::time_t awaySince) {
+        *text = SaveTransfer::write(*engine::KeyValueStore::getInstance(),
+                                    engine::WallClock::getInstance().now(), awaySince);
+        return true;
+    });
+}
+
+namespace {
+
+// The save in `text` read now, or why not; `result` says so.
+std::optional<SaveTransfer::Incoming> readIncoming(const std::string& text,
+                                                   engine::GameHooks::SaveImport* result) {
+    const engine::WallClock& clock = engine::WallClock::getInstance();
+    engine::PortableSave::Problem problem;
+    std::optional<SaveTransfer::Incoming> incoming = SaveTransfer::read(text, clock.now(), &problem);
+    if (!incoming) {
+        result->refusal = problem.refusal;
+        result->line = problem.line;
+        return std::nullopt;
+    }
+    result->writtenAt = static_cast<long long>(incoming->writtenAt);
+    result->line = "the save written " + clock.formatLocal(incoming->writtenAt);
+    if (incoming->corrected > 0) {
+        result->line += " (" + std::to_string(incoming->corrected) + " value" +
+                        (incoming->corrected > 1 ? "s" : "") + " brought into range)";
+    }
+    return incoming;
+}
+
+}  // namespace
+
+engine::GameHooks::SaveImport GameApplicationHooks::checkSave(const std::string& text) {
+    SaveImport result;
+    result.loaded = readIncoming(text, &result).has_value();
+    return result;
+}
+
+engine::GameHooks::SaveImport GameApplicationHooks::importSave(const std::string& saveDir,
+                                                               const std::string& text) {
+    SaveImport result;
+    const std::optional<SaveTransfer::Incoming> incoming = readIncoming(text, &result);
+    if (!incoming) return result;
+    const std::string loadedLine = result.line;
+    const engine::WallClock& clock = engine::WallClock::getInstance();
+    const std::time_t now = clock.now();
+    std::string error;
+    const bool loaded = withStore(saveDir, false, &error, [&](std::time_t awaySince) {
+        const std::string replaced =
+            SaveTransfer::write(*engine::KeyValueStore::getInstance(), now, awaySince);
+        const std::string base = (std::filesystem::path(saveDir) / kReplacedSaveBase).string();
+        std::string why;
+        if (!engine::StoreFiles::writeNewFile(base, kReplacedSaveExtension, clock.localTime(now), replaced,
+                                              &result.keptFile, &why)) {
+            error = "cannot keep the replaced save: " + why;
+            return false;
+        }
+        if (!SaveTransfer::load(*incoming)) {
+            error = "the save could not be written (see the line before)";
+            return false;
+        }
+        return true;
+    });
+    if (!loaded) {
+        result.line = error;
+        return result;
+    }
+    result.loaded = true;
+    result.line = "the save written " + clock.formatLocal(incoming->writtenAt) + " is loaded";
+    if (incoming->corrected > 0) {
+        result.line += " (" + std::to_string(incoming->corrected) + " value" +
+                       (incoming->corrected > 1 ? "s" : "") + " brought into range)";
+    }
+    result.line += "; the replaced save is kept in " + result.keptFile + " (import it to undo)";
+    return result;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +51,13 @@ class GameApplicationHooks : public engine::GameHooks {
     void perFrame() override;
     // The launch's failure, else an asset found damaged while playing.
     std::string failure() const override;
+    // The save through SaveTransfer: the running game's store, else the save
+    // of `saveDir` opened for the moment. A running game's values stand now;
+    // a stored save's at its logout time. An import keeps the replaced save
+    // in "wanko-replaced-YYYYMMDD-HHMMSS.json" in the save directory.
+    bool exportSave(const std::string& saveDir, std::string* text, std::string* error) override;
+    SaveImport checkSave(const std::string& text) override;
+    SaveImport importSave(const std::string& saveDir, const std::string& text) override;
 
     // Everything launch does before the application's own launch: the host
     // call-backs' receiver, assets, fonts, level tables, store and host. False with failure() set to one
@@ -67,6 +76,11 @@ class GameApplicationHooks : public engine::GameHooks {
 
   private:
     bool fail(const std::string& line);
+    // Runs `work` on the installed store: the running game's, or the one in
+    // `saveDir` opened and closed around it. False with `error` set when no
+    // store could be opened (or, with `mustExist`, there is no save).
+    bool withStore(const std::string& saveDir, bool mustExist, std::string* error,
+                   const std::function<bool(std::time_t awaySince)>& work);
     // The asset folder against its manifest (a folder without one is not checked).
     bool checkAssets();
     bool loadFontMap();
@@ -84,4 +98,6 @@ class GameApplicationHooks : public engine::GameHooks {
     std::string saveDir_;
     std::string assetsDir_;
     std::string failure_;
+    // Between a successful start and the shut-down.
+    bool running_ = false;
 };

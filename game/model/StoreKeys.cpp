@@ -194,6 +194,14 @@ bool StoreKey::accepts(const std::string& value) const {
     return kFrames[kind].count(value) != 0;
 }
 
+int StoreKeys::validInt(const engine::KeyValueStore& store, const StoreKey& key) {
+    return key.clamp(store.getIntegerForKey(key.name, key.intDefault));
+}
+
+std::string StoreKeys::validString(const engine::KeyValueStore& store, const StoreKey& key) {
+    return key.valid(store.getStringForKey(key.name, key.stringDefault));
+}
+
 int StoreKeys::readInt(engine::KeyValueStore& store, const StoreKey& key) {
     const int value = store.getIntegerForKey(key.name, key.intDefault);
     if (key.accepts(value)) return value;

@@ -33,6 +33,8 @@ struct StoreKey {
     bool accepts(const std::string& value) const;
     // The nearest value in the range.
     int clamp(int value) const { return value < minimum ? minimum : value > maximum ? maximum : value; }
+    // `value` when the key accepts it, else the key's default.
+    std::string valid(const std::string& value) const { return accepts(value) ? value : stringDefault; }
 };
 
 // Every key the game keeps in the persistent store. The store's getters take
@@ -58,6 +60,9 @@ class StoreKeys {
     static int readInt(engine::KeyValueStore& store, const StoreKey& key);
     static bool readBool(const engine::KeyValueStore& store, const StoreKey& key);
     static std::string readString(engine::KeyValueStore& store, const StoreKey& key);
+    // What those reads give, without writing anything back or logging.
+    static int validInt(const engine::KeyValueStore& store, const StoreKey& key);
+    static std::string validString(const engine::KeyValueStore& store, const StoreKey& key);
 
     // One line per key whose stored value is outside its range, in name order
     // ("EvolutionLevel=9 (valid: 1 to 8)"); empty when the store holds every

@@ -493,12 +493,20 @@ float UserDefalutUtil::updateSatietyDown(int level, float value) {
 }
 
 void UserDefalutUtil::gameLogInWithLogOutTimeResult() {
-    writeTimeAt(kLogoutTimeKeys, kLogoutOffsetKey, engine::WallClock::getInstance().now());
+    saveToLogOutTimeAt(engine::WallClock::getInstance().now());
+}
+
+void UserDefalutUtil::saveToLogOutTimeAt(std::time_t t) {
+    writeTimeAt(kLogoutTimeKeys, kLogoutOffsetKey, t);
+}
+
+double UserDefalutUtil::getLogOutElapsedTime(std::time_t now) {
+    return TimeRecord::elapsedSince(getOldTime(), storedOffset(kLogoutOffsetKey), now);
 }
 
 void UserDefalutUtil::isNowTime() {
     const std::time_t now = engine::WallClock::getInstance().now();
-    const double elapsed = TimeRecord::elapsedSince(getOldTime(), storedOffset(kLogoutOffsetKey), now);
+    const double elapsed = getLogOutElapsedTime(now);
     accountMiniGame(elapsed);
     accountShareCooldowns(elapsed);
     decaySlot(0, elapsed, true);

@@ -207,6 +207,11 @@ class UserDefalutUtil : public engine::Ref {
     float updateSatietyDown(int level, float value);
     // Stores the current local time as the logout time, and its UTC offset.
     void gameLogInWithLogOutTimeResult();
+    // The same for the moment `t` (a save loaded from another device stands
+    // at the time it was written), and the seconds from the stored logout
+    // time to `now` as the clock accounting counts them.
+    void saveToLogOutTimeAt(std::time_t t);
+    double getLogOutElapsedTime(std::time_t now);
     // Brings the mini game, the share cool-downs and every owned dog's satiety
     // up to date for the time since the logout time (which it leaves as it is).
     void isNowTime();

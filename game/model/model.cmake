@@ -7,6 +7,7 @@ add_library(wanko_game_model STATIC
   ${CMAKE_CURRENT_LIST_DIR}/FoodsInAir.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoginBonus.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SatietyDecay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SaveTransfer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShareKindInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShareTexts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StoreKeys.cpp

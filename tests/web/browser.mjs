@@ -1,7 +1,7 @@
 // Starts Debian's chromium headless through playwright-core on a profile
 // folder, as a phone (390x844, touch) unless told otherwise.
 import {chromium} from "playwright-core";
-import {accessSync, constants} from "node:fs";
+import {accessSync, constants, readFileSync, readdirSync} from "node:fs";
 import {delimiter, join} from "node:path";
 
 // The browser: $WANKO_CHROMIUM, else chromium on PATH.
@@ -41,4 +41,21 @@ export async function launch(profile, {viewport = phone, extraArgs = []} = {}) {
     deviceScaleFactor: 2,
     args,
   });
+}
+
+// The main process of the chromium started on `profile`.
+export function browserPid(profile) {
+  for (const entry of readdirSync("/proc")) {
+    if (!/^\d+$/.test(entry)) continue;
+    let cmdline;
+    try {
+      cmdline = readFileSync(`/proc/${entry}/cmdline`, "utf8").split("\0");
+    } catch {
+      continue;
+    }
+    if (cmdline.some((a) => a === `--user-data-dir=${profile}`) && !cmdline.some((a) => a.startsWith("--type="))) {
+      return Number(entry);
+    }
+  }
+  return null;
 }

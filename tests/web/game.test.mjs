@@ -7,7 +7,7 @@ import {cpSync, mkdtempSync, mkdirSync, rmSync, writeFileSync, readdirSync, read
 import {createHash} from "node:crypto";
 import {tmpdir} from "node:os";
 import {join} from "node:path";
-import {launch} from "./browser.mjs";
+import {browserPid, launch} from "./browser.mjs";
 import {serve} from "../../host/web/serve.mjs";
 
 const site = process.env.WANKO_WEB_SITE;
@@ -544,21 +544,4 @@ async function pixels(page, png, points) {
     },
     {data: png.toString("base64"), points},
   );
-}
-
-// The main process of the chromium started on `profile`.
-function browserPid(profile) {
-  for (const entry of readdirSync("/proc")) {
-    if (!/^\d+$/.test(entry)) continue;
-    let cmdline;
-    try {
-      cmdline = readFileSync(`/proc/${entry}/cmdline`, "utf8").split("\0");
-    } catch {
-      continue;
-    }
-    if (cmdline.some((a) => a === `--user-data-dir=${profile}`) && !cmdline.some((a) => a.startsWith("--type="))) {
-      return Number(entry);
-    }
-  }
-  return null;
 }

@@ -30,6 +30,8 @@
 #include "engine/platform/sdl/SdlTextMeasurer.h"
 #include "engine/platform/sdl/SdlTextureInfo.h"
 #include "engine/platform/sdl/SdlWindow.h"
+#include "engine/storage/PortableSave.h"
+#include "engine/storage/StoreFiles.h"
 
 namespace engine {
 
@@ -63,6 +65,8 @@ std::optional<int> answerWithoutRunning(const CommandLine& options, const AppInf
             out << app.name << " " << app.version << std::endl;
             return ScriptRunner::kExitOk;
         case CommandLine::Action::Run:
+        case CommandLine::Action::Export:
+        case CommandLine::Action::Import:
             break;
     }
     return std::nullopt;
@@ -286,6 +290,39 @@ int launchAndRun(const AppInfo& app, GameHooks& hooks, Stage& stage, const std::
     return runner.run(*script);
 }
 
+// --export FILE: the save in `saveDir` written to FILE as a portable save.
+int exportSave(const AppInfo& app, const CommandLine& options, GameHooks& hooks, const std::string& saveDir,
+               std::ostream& out, std::ostream& err) {
+    std::string text, error;
+    if (!hooks.exportSave(saveDir, &text, &error) ||
+        !StoreFiles::writeFile(options.saveFile(), text, &error)) {
+        err << app.name << ": " << error << std::endl;
+        return ScriptRunner::kExitGameFailure;
+    }
+    out << app.name << ": the save in " << saveDir << " is written to " << options.saveFile() << std::endl;
+    return ScriptRunner::kExitOk;
+}
+
+// --import FILE: the save in `saveDir` replaced with the portable save in
+// FILE, the replaced one kept beside it.
+int importSave(const AppInfo& app, const CommandLine& options, GameHooks& hooks, const std::string& saveDir,
+               std::ostream& out, std::ostream& err) {
+    const std::string& file = options.saveFile();
+    std::string text, error;
+    if (!StoreFiles::readAtMost(file, PortableSave::kMaxBytes, &text, &error)) {
+        err << app.name << ": " << file << ": " << error << std::endl;
+        return ScriptRunner::kExitGameFailure;
+    }
+    const GameHooks::SaveImport result = hooks.importSave(saveDir, text);
+    if (!result.loaded) {
+        err << app.name << ": " << file << ": " << result.line << "; the save in " << saveDir
+            << " is unchanged" << std::endl;
+        return ScriptRunner::kExitGameFailure;
+    }
+    out << app.name << ": " << file << ": " << result.line << std::endl;
+    return ScriptRunner::kExitOk;
+}
+
 // The director, the audio player, text and images, the frontend and SDL go.
 void tearDown(Stage& stage) {
     Director::purge();
@@ -353,6 +390,13 @@ int AppRunner::main(int argc, char** argv, const AppInfo& app, GameHooks& hooks,
     // debug lines) only when the app's log variable asks for it, so that a
     // failing scripted run says what went wrong in one line.
     Log::setLevel(logLevelFromEnvironment(app));
+    if (options.action() == CommandLine::Action::Export || options.action() == CommandLine::Action::Import) {
+        startRandomAndClock(options);
+        const std::string saveDir = options.saveDir().empty() ? defaultSaveDir(app) : options.saveDir();
+        return options.action() == CommandLine::Action::Export
+                   ? exportSave(app, options, hooks, saveDir, out, err)
+                   : importSave(app, options, hooks, saveDir, out, err);
+    }
     // The whole script is read and checked before anything else happens.
     std::vector<ScriptCommand> commands;
     if (!loadScript(app, options, &commands, err)) return ScriptRunner::kExitScriptError;

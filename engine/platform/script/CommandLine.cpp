@@ -103,6 +103,18 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             (option == "--save-dir" ? line.saveDir_
              : option == "--assets" ? line.assetsDir_
                                     : line.script_) = text;
+        } else if (option == "--export" || option == "--import") {
+            if (!value(&text)) return line;
+            if (text.empty()) {
+                line.fail(option + " needs a non-empty value");
+                return line;
+            }
+            if (!line.saveFile_.empty()) {
+                line.fail("--export and --import are given once, and not both");
+                return line;
+            }
+            line.saveFile_ = text;
+            line.action_ = option == "--export" ? Action::Export : Action::Import;
         } else if (option == "--clock") {
             if (!value(&text)) return line;
             std::time_t t = 0;
@@ -136,7 +148,11 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             return line;
         }
     }
-    if (line.headless_ && line.windowGiven_) {
+    const bool transfer = line.action_ == Action::Export || line.action_ == Action::Import;
+    if (transfer && (!line.script_.empty() || line.headless_ || line.windowGiven_)) {
+        line.fail(std::string(line.action_ == Action::Export ? "--export" : "--import") +
+                  " runs no game: it excludes --script, --headless and --window");
+    } else if (line.headless_ && line.windowGiven_) {
         line.fail("--headless and --window exclude each other");
     } else if (line.headless_ && line.script_.empty()) {
         line.fail("--headless needs --script FILE: without a window there is nothing to show");

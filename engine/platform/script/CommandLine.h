@@ -10,8 +10,10 @@ namespace engine {
 // The options of a program run by AppRunner, parsed from its arguments.
 class CommandLine {
   public:
-    // What the run should do once the arguments are read.
-    enum class Action { Run, Help, Version, Error };
+    // What the run should do once the arguments are read: run the game (in
+    // a window or a script), print the help or the version, write the save
+    // to a portable file (--export FILE) or replace it with one (--import FILE).
+    enum class Action { Run, Help, Version, Error, Export, Import };
 
     // Parses `args` (without the program name). Unknown options, missing or
     // malformed values and conflicting options give Action::Error with
@@ -28,6 +30,8 @@ class CommandLine {
     bool hasScript() const { return !script_.empty(); }
     // The script file, or "-" for standard input.
     const std::string& script() const { return script_; }
+    // The portable save file of --export or --import.
+    const std::string& saveFile() const { return saveFile_; }
     // Empty when not given: the runner picks the defaults.
     const std::string& saveDir() const { return saveDir_; }
     const std::string& assetsDir() const { return assetsDir_; }
@@ -48,6 +52,7 @@ class CommandLine {
     std::string error_;
     bool headless_ = false;
     std::string script_;
+    std::string saveFile_;
     std::string saveDir_;
     std::string assetsDir_;
     std::optional<std::time_t> clock_;

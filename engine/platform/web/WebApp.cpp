@@ -33,6 +33,8 @@
 #include "engine/platform/web/WebStorage.h"
 #include "engine/platform/web/WebWindow.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/PortableSave.h"
+#include "engine/storage/StoreFiles.h"
 
 namespace {
 
@@ -85,6 +87,25 @@ EM_JS(char*, engine_later_names, (), {
     return buffer;
 });
 // clang-format on
+
+std::string refusalName(engine::PortableSave::Refusal refusal) {
+    using R = engine::PortableSave::Refusal;
+    switch (refusal) {
+        case R::TooLarge:
+            return "tooLarge";
+        case R::NotASave:
+            return "notASave";
+        case R::OtherFormat:
+            return "otherFormat";
+        case R::OtherVersion:
+            return "otherVersion";
+        case R::Damaged:
+            return "damaged";
+        case R::BadValue:
+            return "badValue";
+    }
+    return "notASave";
+}
 
 char* copyOut(const std::string& text) {
     char* out = static_cast<char*>(std::malloc(text.size() + 1));
@@ -147,9 +168,104 @@ EMSCRIPTEN_KEEPALIVE int engine_web_storage_settle() {
     return engine::WebStorage::getInstance().settle() ? 1 : 0;
 }
 
+// The running game's save as a portable text: "ok\n" and the text, or
+// "failed\n" and the line that says why. The caller frees it.
+EMSCRIPTEN_KEEPALIVE char* engine_web_save_export() {
+    if (!gApp) return copyOut("failed\nthe game has not started yet");
+    std::string error;
+    const std::string text = gApp->exportSave(&error);
+    return copyOut(text.empty() ? "failed\n" + error : "ok\n" + text);
+}
+
+// Checks (`load` 0) or loads (1) the portable save in the file `path`: "ok",
+// when the save was written (seconds since 1970 UTC), the line and, after a
+// load, the file that keeps the replaced save, one a line; or "refused KIND"
+// (see refusalName) or "failed", then the line that says why nothing changed.
+// The caller frees it.
+EMSCRIPTEN_KEEPALIVE char* engine_web_save_import(const char* path, int load) {
+    if (!gApp) return copyOut("failed\nthe game has not started yet");
+    const std::string file = path ? path : "";
+    const engine::GameHooks::SaveImport result = load ? gApp->importSave(file) : gApp->checkSave(file);
+    if (result.loaded) {
+        return copyOut("ok\n" + std::to_string(result.writtenAt) + "\n" + result.line + "\n" +
+                       result.keptFile);
+    }
+    if (result.refusal) return copyOut("refused " + refusalName(*result.refusal) + "\n" + result.line);
+    return copyOut("failed\n" + result.line);
+}
+
+// After a load whose save is in the browser's storage: 1 when the game runs
+// again on it.
+EMSCRIPTEN_KEEPALIVE int engine_web_restart() {
+    return gApp && gApp->restartGame() ? 1 : 0;
+}
+
 }  // extern "C"
 
 namespace engine {
+
+std::string WebApp::exportSave(std::string* error) {
+    std::string text;
+    if (!running_ || !hooks_.exportSave(options_.saveDir, &text, error)) {
+        if (!running_) *error = "the game is not running";
+        return {};
+    }
+    return text;
+}
+
+namespace {
+
+// The text of a file the page put in the page's own file system, or why it
+// cannot be read; over the portable save's limit it reads as larger.
+bool readIncoming(const std::string& path, std::string* text, GameHooks::SaveImport* result) {
+    std::string error;
+    if (StoreFiles::readAtMost(path, PortableSave::kMaxBytes, text, &error)) return true;
+    result->line = path + ": " + error;
+    return false;
+}
+
+}  // namespace
+
+GameHooks::SaveImport WebApp::checkSave(const std::string& path) {
+    GameHooks::SaveImport result;
+    std::string text;
+    if (!readIncoming(path, &text, &result)) return result;
+    return hooks_.checkSave(text);
+}
+
+GameHooks::SaveImport WebApp::importSave(const std::string& path) {
+    GameHooks::SaveImport result;
+    if (!running_) {
+        result.line = "the game is not running";
+        return result;
+    }
+    std::string text;
+    if (!readIncoming(path, &text, &result)) return result;
+    result = hooks_.importSave(options_.saveDir, text);
+    // The old game must not write its values over the loaded ones: no frame
+    // and no trip to the background until it starts again.
+    if (result.loaded) {
+        running_ = false;
+        loading_ = true;
+        WebStorage::getInstance().syncNow();
+    }
+    return result;
+}
+
+bool WebApp::restartGame() {
+    if (running_ || !launched_ || handedOver_) return running_;
+    loading_ = false;
+    held_ = false;
+    if (!hooks_.restart() || !hooks_.failure().empty()) {
+        const std::string failure = hooks_.failure();
+        fail(failure.empty() ? options_.name + ": the game could not start again" : failure);
+        return false;
+    }
+    window_->step(0);
+    running_ = true;
+    lastFrame_ = emscripten_get_now();
+    return true;
+}
 
 WebApp* WebApp::instance() {
     return gApp;
@@ -405,7 +521,11 @@ void WebApp::assetArrived(const std::string& name) {
 }
 
 void WebApp::setHidden(bool hidden) {
-    if (!running_) return;
+    if (!running_) {
+        // A loaded save on its way to IndexedDB outlives a page left meanwhile.
+        if (hidden && loading_) WebStorage::getInstance().journalIfUnsaved();
+        return;
+    }
     if (hidden == hidden_) {
         // The page is left after it was hidden: whatever is still on its way
         // to IndexedDB is journalled again.

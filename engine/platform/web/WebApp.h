@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/platform/GameHooks.h"
 
 namespace engine {
 
-class GameHooks;
 class RecordingAudioEngine;
 class SdlAudioEngine;
 class SdlFontCache;
@@ -45,6 +45,17 @@ class WebApp {
     // The centre of the node at a script PATH in the canvas's CSS pixels
     // ("X Y"), through the director's visible-area mapping; "error: ..." else.
     std::string nodePoint(const std::string& path) const;
+    // The running game's save as a portable text; empty with `error` set.
+    std::string exportSave(std::string* error);
+    // Whether the portable save in the file `path` would load (see
+    // GameHooks::checkSave).
+    GameHooks::SaveImport checkSave(const std::string& path);
+    // Replaces the save with the portable save in the file `path`. Once it
+    // is loaded the game stops until `restartGame`, which the page calls
+    // when the loaded save is in the browser's storage.
+    GameHooks::SaveImport importSave(const std::string& path);
+    // Starts the game again on its save; false (reported) when it cannot.
+    bool restartGame();
     // The page became hidden (true) or visible again (false). Each hiding
     // event (the page hidden, then left) also has the storage journal what
     // it has not yet stored.
@@ -106,6 +117,8 @@ class WebApp {
     bool saveReadIn_ = false;
     bool launched_ = false;
     bool running_ = false;
+    // A loaded save waits to be stored before the game starts again on it.
+    bool loading_ = false;
     bool hidden_ = false;
     bool handedOver_ = false;
     long hiddenTimer_ = 0;

@@ -39,6 +39,17 @@ TEST(CommandLine, AScriptWithAWindowIsShown) {
     EXPECT_EQ(line.windowHeight(), 800);
 }
 
+TEST(CommandLine, ExportAndImportNameTheirFile) {
+    const CommandLine out = CommandLine::parse(std::vector<std::string>{
+        "--save-dir", "/tmp/s", "--export", "dogs.json", "--clock", "2024-05-06 07:08:09"});
+    ASSERT_EQ(out.action(), CommandLine::Action::Export) << out.error();
+    EXPECT_EQ(out.saveFile(), "dogs.json");
+    EXPECT_EQ(out.saveDir(), "/tmp/s");
+    const CommandLine in = CommandLine::parse(std::vector<std::string>{"--import=/tmp/dogs.json"});
+    ASSERT_EQ(in.action(), CommandLine::Action::Import) << in.error();
+    EXPECT_EQ(in.saveFile(), "/tmp/dogs.json");
+}
+
 TEST(CommandLine, HelpAndVersionWin) {
     EXPECT_EQ(CommandLine::parse(std::vector<std::string>{"--seed", "1", "--help"}).action(),
               CommandLine::Action::Help);
@@ -69,6 +80,13 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrongOnOneLine) {
          "--headless and --window exclude each other"},
         {{"--headless"}, "--headless needs --script"},
         {{"--headless=yes", "--script", "s"}, "--headless takes no value"},
+        {{"--export"}, "--export needs a value"},
+        {{"--import="}, "--import needs a non-empty value"},
+        {{"--export", "a.json", "--import", "b.json"}, "--export and --import are given once, and not both"},
+        {{"--import", "a.json", "--import", "b.json"}, "--export and --import are given once, and not both"},
+        {{"--import", "a.json", "--script", "s"},
+         "--import runs no game: it excludes --script, --headless and --window"},
+        {{"--window", "450x800", "--export", "a.json"}, "--export runs no game"},
         // A newline or an escape in a value is shown, not obeyed.
         {{"--clock", "2024-01-01\n00:00:00"}, "--clock \"2024-01-01\\n00:00:00\": expected a local time"},
         {{"--seed", "1\n2"}, "--seed \"1\\n2\": expected a whole number"},
