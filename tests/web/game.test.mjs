@@ -252,9 +252,13 @@ test("a post is shared through the Web Share API, else copied, and the game hear
       await script(page, "set Story false\nset SatietyExp 50\nrestart\nwait 0.5");
       // The Twitter button: a post takes the satiety it spends.
       await touch(page, "255/3/3/6", 1.5);
+      // On a busy machine the post may land later than the touch's own wait.
+      await page.waitForFunction(() => window.shared.length > 0, null, {timeout: 15000, polling: 100}).catch(() => {});
       const shared = await page.evaluate(() => window.shared);
       assert.equal(shared.length, 1, c.what);
       assert.match(shared[0], /send\.php\?appid=\S+&k=tw /, c.what);
+      // The post's result comes back a frame or more after the share.
+      for (let i = 0; i < 50 && (await store(page, "SatietyExp")) !== "0"; ++i) await page.waitForTimeout(100);
       assert.equal(await store(page, "SnsTwitterFlug"), "false", c.what);
       assert.equal(await store(page, "SatietyExp"), "0", c.what);
     } finally {
