@@ -2,47 +2,17 @@
 // bonus against a clock moved back and forth, and clock jumps far past either
 // end of time, which stop at the clock's ends instead of wrapping.
 // Run by tests/web/run against a built site folder (WANKO_WEB_SITE).
-import {test, before, after} from "node:test";
+import {test} from "node:test";
 import assert from "node:assert/strict";
-import {mkdtempSync, rmSync} from "node:fs";
-import {tmpdir} from "node:os";
-import {join} from "node:path";
 import {launch} from "./browser.mjs";
-import {serve} from "../../host/web/serve.mjs";
+import {ready, script, servedSite, store} from "./support.mjs";
 
-const site = process.env.WANKO_WEB_SITE;
-let server;
-let url;
-const profiles = [];
-
-before(async () => {
-  assert.ok(site, "WANKO_WEB_SITE names the built site folder");
-  server = await serve(site, 0);
-  url = `http://127.0.0.1:${server.address().port}/`;
-});
-
-after(() => {
-  server.close();
-  for (const dir of profiles) rmSync(dir, {recursive: true, force: true});
-});
+const web = servedSite("wanko-web-clock-");
 
 async function open() {
-  const dir = mkdtempSync(join(tmpdir(), "wanko-web-clock-"));
-  profiles.push(dir);
-  const context = await launch(dir);
-  const page = context.pages()[0] || (await context.newPage());
-  await page.goto(url);
-  await page.evaluate(() => window.wanko.ready);
+  const context = await launch(web.folder());
+  const page = await ready(context.pages()[0] || (await context.newPage()), web.url);
   return {context, page};
-}
-
-const script = (page, text) => page.evaluate((t) => window.wanko.script(t), text);
-
-async function store(page, key) {
-  const line = (await script(page, `store ${key}`)).trim();
-  const m = new RegExp(`^${key}=(.*)$`).exec(line);
-  assert.ok(m, `store ${key} printed ${line}`);
-  return m[1];
 }
 
 test("a clock moved back a day and forward again pays the login bonus once", async () => {

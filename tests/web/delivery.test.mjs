@@ -2,54 +2,18 @@
 // compressed, the pictures the first screen does not show after it (a screen
 // whose pictures are not yet here waits for them), and a phone held sideways.
 // Run by tests/web/run against a built site folder (WANKO_WEB_SITE).
-import {test, before, after} from "node:test";
+import {test} from "node:test";
 import assert from "node:assert/strict";
-import {mkdtempSync, readFileSync, readdirSync, rmSync, statSync} from "node:fs";
+import {readFileSync, readdirSync, statSync} from "node:fs";
 import {get} from "node:http";
-import {tmpdir} from "node:os";
 import {join} from "node:path";
 import {brotliDecompressSync, gunzipSync} from "node:zlib";
 import {launch} from "./browser.mjs";
 import {relay} from "./relay.mjs";
-import {serve} from "../../host/web/serve.mjs";
+import {open, scene, script, servedSite, site, touch} from "./support.mjs";
 
-const site = process.env.WANKO_WEB_SITE;
-let server;
-const profiles = [];
-
-before(async () => {
-  assert.ok(site, "WANKO_WEB_SITE names the built site folder");
-  server = await serve(site, 0);
-});
-
-after(() => {
-  server.close();
-  for (const dir of profiles) rmSync(dir, {recursive: true, force: true});
-});
-
-function profile() {
-  const dir = mkdtempSync(join(tmpdir(), "wanko-delivery-"));
-  profiles.push(dir);
-  return dir;
-}
-
-async function open(context, url) {
-  const page = context.pages()[0] || (await context.newPage());
-  page.logs = [];
-  page.on("console", (m) => page.logs.push(m.text()));
-  page.on("pageerror", (e) => page.logs.push("pageerror: " + e.message));
-  await page.goto(url);
-  await page.evaluate(() => window.wanko.ready);
-  return page;
-}
-
-const script = (page, text) => page.evaluate((t) => window.wanko.script(t), text);
-const scene = async (page) => (await script(page, "tree")).split("\n")[1].trim().split(" ")[1];
-async function touch(page, path, seconds = 0.5) {
-  const at = await page.evaluate((p) => window.wanko.nodePoint(p), path);
-  await page.touchscreen.tap(at.x, at.y);
-  await page.waitForTimeout(seconds * 1000);
-}
+const web = servedSite("wanko-delivery-");
+const profile = () => web.folder();
 // Lines of a file that is missing or a picture that could not be shown.
 const missing = (logs) => logs.filter((l) => /no such file|cannot load|cannot find|download failed|pageerror/.test(l));
 
@@ -76,7 +40,7 @@ function siteFiles(dir = site, prefix = "") {
 }
 
 test("a first visit fetches every file once, compressed, and the next start needs no network", async () => {
-  const front = await relay(server);
+  const front = await relay(web.server);
   const context = await launch(profile());
   try {
     const page = await open(context, front.url);
@@ -153,7 +117,7 @@ test("a first visit fetches every file once, compressed, and the next start need
 // One GET of `path` with exactly these request headers.
 const fetchRaw = (path, headers) =>
   new Promise((done, fail) => {
-    get({host: "127.0.0.1", port: server.address().port, path, headers}, (res) => {
+    get({host: "127.0.0.1", port: web.server.address().port, path, headers}, (res) => {
       const chunks = [];
       res.on("data", (c) => chunks.push(c));
       res.on("end", () => done({status: res.statusCode, headers: res.headers, body: Buffer.concat(chunks)}));
@@ -211,7 +175,7 @@ test("the server sends the precompressed copies by Accept-Encoding, with the ori
 });
 
 test("a screen whose pictures are still on their way waits for them, then shows them", async () => {
-  const front = await relay(server);
+  const front = await relay(web.server);
   // The book's pictures do not come until the test lets them.
   const book = (path) => /^\/later\/(z_|zukan_)/.test(path);
   front.hold(book);
@@ -252,7 +216,7 @@ test("a screen whose pictures are still on their way waits for them, then shows 
 test("a phone held sideways shows a picture asking to turn it, and the game runs on", async () => {
   const context = await launch(profile(), {viewport: {width: 844, height: 390}});
   try {
-    const page = await open(context, `http://127.0.0.1:${server.address().port}/`);
+    const page = await open(context, web.url);
     const hint = page.locator("#turn");
     assert.ok(await hint.isVisible(), "the hint shows sideways");
     const box = await hint.boundingBox();

@@ -1,67 +1,25 @@
 // The web build in Debian's chromium, as a phone: start, touch, save, reload,
 // a killed browser, the page hidden and shown, and the screen shapes.
 // Run by tests/web/run against a built site folder (WANKO_WEB_SITE).
-import {test, before, after} from "node:test";
+import {test, before} from "node:test";
 import assert from "node:assert/strict";
-import {cpSync, mkdtempSync, mkdirSync, rmSync, writeFileSync, readdirSync, readFileSync} from "node:fs";
+import {cpSync, mkdirSync, rmSync, writeFileSync, readdirSync, readFileSync} from "node:fs";
 import {createHash} from "node:crypto";
-import {tmpdir} from "node:os";
 import {join} from "node:path";
 import {browserPid, launch} from "./browser.mjs";
+import {open as openGame, scene, script, servedSite, site, store, touch} from "./support.mjs";
 import {serve} from "../../host/web/serve.mjs";
 
-const site = process.env.WANKO_WEB_SITE;
 const shots = process.env.WANKO_WEB_SHOTS || join(site, "..", "test-shots");
-let server;
-let url;
-const profiles = [];
+const web = servedSite("wanko-web-");
+const profile = () => web.folder();
 
-before(async () => {
-  assert.ok(site, "WANKO_WEB_SITE names the built site folder");
-  server = await serve(site, 0);
-  url = `http://127.0.0.1:${server.address().port}/`;
+before(() => {
   mkdirSync(shots, {recursive: true});
 });
 
-after(() => {
-  server.close();
-  for (const dir of profiles) rmSync(dir, {recursive: true, force: true});
-});
-
-function profile() {
-  const dir = mkdtempSync(join(tmpdir(), "wanko-web-"));
-  profiles.push(dir);
-  return dir;
-}
-
 // A page of the game, ready (first frame drawn), with its console kept.
-async function open(context) {
-  const page = context.pages()[0] || (await context.newPage());
-  page.logs = [];
-  page.on("console", (m) => page.logs.push(m.text()));
-  page.on("pageerror", (e) => page.logs.push("pageerror: " + e.message));
-  await page.goto(url);
-  await page.evaluate(() => window.wanko.ready);
-  return page;
-}
-
-const script = (page, text) => page.evaluate((t) => window.wanko.script(t), text);
-
-async function store(page, key) {
-  const line = (await script(page, `store ${key}`)).trim();
-  const m = new RegExp(`^${key}=(.*)$`).exec(line);
-  assert.ok(m, `store ${key} printed ${line}`);
-  return m[1];
-}
-
-// A touch on the centre of the node at a script path, then `seconds` of play.
-async function touch(page, path, seconds = 0.5) {
-  const at = await page.evaluate((p) => window.wanko.nodePoint(p), path);
-  await page.touchscreen.tap(at.x, at.y);
-  await page.waitForTimeout(seconds * 1000);
-}
-
-const scene = async (page) => (await script(page, "tree")).split("\n")[1].trim().split(" ")[1];
+const open = (context) => openGame(context, web.url);
 
 async function feedFrog(page) {
   await touch(page, "255/3/5/0", 0.6);
@@ -293,8 +251,7 @@ test("after the first visit the game starts with the server gone, its music too"
 });
 
 test("a new version is fetched in the background and runs from the next start", async () => {
-  const copy = mkdtempSync(join(tmpdir(), "wanko-site-"));
-  profiles.push(copy);
+  const copy = web.folder("wanko-site-");
   cpSync(site, copy, {recursive: true});
   const own = await serve(copy, 0);
   const context = await launch(profile());
@@ -472,7 +429,7 @@ test("a failed download of the data shows a retry button that loads the game", a
     const page = context.pages()[0] || (await context.newPage());
     let refuse = true;
     await page.route("**/wanko.data", (route) => (refuse ? route.abort() : route.continue()));
-    await page.goto(url);
+    await page.goto(web.url);
     const retry = page.locator("#failure button");
     await retry.waitFor({state: "visible", timeout: 20000});
     refuse = false;

@@ -2,35 +2,13 @@
 // closed, navigated away) is a trip to the background, a food in the air is
 // not lost, one tab plays at a time, Back stays in the game, and shares and
 // offers show something. Run by tests/web/run against a built site folder.
-import {test, before, after} from "node:test";
+import {test} from "node:test";
 import assert from "node:assert/strict";
-import {mkdtempSync, rmSync} from "node:fs";
-import {tmpdir} from "node:os";
-import {join} from "node:path";
 import {launch} from "./browser.mjs";
-import {serve} from "../../host/web/serve.mjs";
+import {keepLogs, ready, scene, script, servedSite, store, touch} from "./support.mjs";
 
-const site = process.env.WANKO_WEB_SITE;
-let server;
-let url;
-const profiles = [];
-
-before(async () => {
-  assert.ok(site, "WANKO_WEB_SITE names the built site folder");
-  server = await serve(site, 0);
-  url = `http://127.0.0.1:${server.address().port}/`;
-});
-
-after(() => {
-  server.close();
-  for (const dir of profiles) rmSync(dir, {recursive: true, force: true});
-});
-
-function profile() {
-  const dir = mkdtempSync(join(tmpdir(), "wanko-session-"));
-  profiles.push(dir);
-  return dir;
-}
+const web = servedSite("wanko-session-");
+const profile = () => web.folder();
 
 // The wall clock of every page of the context runs `test-clock-shift`
 // milliseconds (kept in localStorage, so it holds across reloads) ahead.
@@ -45,36 +23,10 @@ const shiftClock = (page, seconds) =>
     localStorage.setItem("test-clock-shift", String(Number(localStorage.getItem("test-clock-shift") || 0) + ms));
   }, seconds * 1000);
 
-function keepLogs(page) {
-  page.logs = [];
-  page.on("console", (m) => page.logs.push(m.text()));
-  page.on("pageerror", (e) => page.logs.push("pageerror: " + e.message));
-  return page;
-}
-
 // A page of the game at `address`, ready (first frame drawn).
-async function open(page, address = url) {
-  await page.goto(address);
-  await page.evaluate(() => window.wanko.ready);
-  return page;
-}
+const open = (page, address = web.url) => ready(page, address);
 
-const script = (page, text) => page.evaluate((t) => window.wanko.script(t), text);
-const store = async (page, key) => {
-  const line = (await script(page, `store ${key}`)).trim();
-  const m = new RegExp(`^${key}=(.*)$`).exec(line);
-  assert.ok(m, `store ${key} printed ${line}`);
-  return m[1];
-};
 const number = async (page, key) => Number(await store(page, key));
-const scene = async (page) => (await script(page, "tree")).split("\n")[1].trim().split(" ")[1];
-
-// A touch on the centre of the node at a script path, then `seconds` of play.
-async function touch(page, path, seconds = 0.5) {
-  const at = await page.evaluate((p) => window.wanko.nodePoint(p), path);
-  await page.touchscreen.tap(at.x, at.y);
-  await page.waitForTimeout(seconds * 1000);
-}
 const skipTitle = (page) => touch(page, "#0/6/#0", 1.5);
 // The food tray opens (and closes) with its button.
 const openTray = (page) => touch(page, "255/3/5/0", 0.6);
@@ -105,7 +57,7 @@ test("a page left after a touch session accounts the time away once", async () =
     {what: "reload", leave: async (page) => page.reload(), back: async (page) => page},
     {
       what: "navigating away and back",
-      leave: async (page) => page.goto(url + "manifest.webmanifest"),
+      leave: async (page) => page.goto(web.url + "manifest.webmanifest"),
       back: async (page) => open(page),
     },
     {
@@ -194,7 +146,7 @@ test("a second tab waits with one line and a button; play here moves the game an
 
     // The second tab opens the game elsewhere: it says so and does not start.
     const second = keepLogs(await context.newPage());
-    await second.goto(url);
+    await second.goto(web.url);
     const waiting = second.locator(".wanko-panel.session");
     await waiting.waitFor({state: "visible"});
     assert.equal(await waiting.locator(".text").textContent(), "ゲームは ほかのタブで ひらいています。");
@@ -238,7 +190,7 @@ test("Back on the game screen asks whether to leave; はい leaves, elsewhere Ba
   const context = await launch(profile());
   try {
     const page = keepLogs(context.pages()[0] || (await context.newPage()));
-    const before = url + "manifest.webmanifest";
+    const before = web.url + "manifest.webmanifest";
     await page.goto(before);
     await open(page);
     const question = page.locator(".wanko-panel.question");
@@ -246,7 +198,7 @@ test("Back on the game screen asks whether to leave; はい leaves, elsewhere Ba
     await page.touchscreen.tap(200, 400);
     await page.goBack({waitUntil: "commit"}).catch(() => {});
     await page.waitForTimeout(300);
-    assert.equal(page.url(), url);
+    assert.equal(page.url(), web.url);
     assert.equal(await scene(page), "TitleScene");
     assert.equal(await question.isVisible(), false);
 
@@ -256,7 +208,7 @@ test("Back on the game screen asks whether to leave; はい leaves, elsewhere Ba
     await question.waitFor({state: "visible"});
     assert.equal(await question.locator(".text").textContent(), "ゲームを おわりますか？");
     assert.match(await script(page, "host"), /^exitAidView$/m, "the game's Back key went to the host");
-    assert.equal(page.url(), url);
+    assert.equal(page.url(), web.url);
     // いいえ: the game goes on.
     await question.locator("button.no").tap();
     assert.equal(await question.isVisible(), false);

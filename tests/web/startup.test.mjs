@@ -3,28 +3,13 @@
 // they draw nothing (each whole redraw is a frame's drawing and, without a
 // GPU, its read-back from the canvas).
 // Run by tests/web/run against a built site folder (WANKO_WEB_SITE).
-import {test, before, after} from "node:test";
+import {test} from "node:test";
 import assert from "node:assert/strict";
-import {mkdtempSync, rmSync} from "node:fs";
-import {tmpdir} from "node:os";
-import {join} from "node:path";
 import {launch} from "./browser.mjs";
 import {relay} from "./relay.mjs";
-import {serve} from "../../host/web/serve.mjs";
+import {ready, servedSite} from "./support.mjs";
 
-const site = process.env.WANKO_WEB_SITE;
-let server;
-const profiles = [];
-
-before(async () => {
-  assert.ok(site, "WANKO_WEB_SITE names the built site folder");
-  server = await serve(site, 0);
-});
-
-after(() => {
-  server.close();
-  for (const dir of profiles) rmSync(dir, {recursive: true, force: true});
-});
+const web = servedSite("wanko-startup-");
 
 // Counts the draw calls on the game's WebGL canvas from now on.
 const countDraws = (page) =>
@@ -42,15 +27,11 @@ const countDraws = (page) =>
 const draws = (page) => page.evaluate(() => window.draws);
 
 test("the files that come after the first frame draw nothing on a still screen", async () => {
-  const front = await relay(server);
+  const front = await relay(web.server);
   front.hold((path) => path.startsWith("/later/"));
-  const dir = mkdtempSync(join(tmpdir(), "wanko-startup-"));
-  profiles.push(dir);
-  const context = await launch(dir);
+  const context = await launch(web.folder());
   try {
-    const page = context.pages()[0] || (await context.newPage());
-    await page.goto(front.url);
-    await page.evaluate(() => window.wanko.ready);
+    const page = await ready(context.pages()[0] || (await context.newPage()), front.url);
     assert.equal(await page.evaluate(() => window.wanko.renderer), "opengles2", "the test counts WebGL draws");
     // The title's first page fades in, then the screen stands still.
     await page.waitForTimeout(3000);

@@ -2,50 +2,22 @@
 // screen shape, a download in one profile loaded in a fresh one, the
 // transfer code, the file the desktop writes, undo, and refused files.
 // Run by tests/web/run against a built site folder (WANKO_WEB_SITE).
-import {test, before, after} from "node:test";
+import {test} from "node:test";
 import assert from "node:assert/strict";
-import {mkdtempSync, readFileSync, rmSync, writeFileSync} from "node:fs";
-import {tmpdir} from "node:os";
+import {readFileSync, writeFileSync} from "node:fs";
 import {dirname, join} from "node:path";
 import {fileURLToPath} from "node:url";
 import {browserPid, launch} from "./browser.mjs";
-import {serve} from "../../host/web/serve.mjs";
+import {open as openGame, script, servedSite, site} from "./support.mjs";
 
-const site = process.env.WANKO_WEB_SITE;
 const here = dirname(fileURLToPath(import.meta.url));
 // Written by the desktop build (tests/e2e checks it writes exactly these bytes).
 const desktopSave = join(here, "fixtures", "desktop-save.json");
-let server;
-let url;
-const dirs = [];
+const web = servedSite("wanko-transfer-");
+const temporary = () => web.folder();
 
-before(async () => {
-  assert.ok(site, "WANKO_WEB_SITE names the built site folder");
-  server = await serve(site, 0);
-  url = `http://127.0.0.1:${server.address().port}/`;
-});
-
-after(() => {
-  server.close();
-  for (const dir of dirs) rmSync(dir, {recursive: true, force: true});
-});
-
-function temporary() {
-  const dir = mkdtempSync(join(tmpdir(), "wanko-transfer-"));
-  dirs.push(dir);
-  return dir;
-}
-
-async function open(context) {
-  const page = context.pages()[0] || (await context.newPage());
-  page.logs = [];
-  page.on("pageerror", (e) => page.logs.push("pageerror: " + e.message));
-  await page.goto(url);
-  await page.evaluate(() => window.wanko.ready);
-  return page;
-}
-
-const script = (page, text) => page.evaluate((t) => window.wanko.script(t), text);
+// The game, ready, with its page errors (not its console) in page.logs.
+const open = (context) => openGame(context, web.url, {console: false});
 
 // Every key as `store` prints it.
 async function storeOf(page) {
