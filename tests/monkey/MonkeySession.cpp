@@ -6,11 +6,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -22,6 +24,16 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Sessions run side by side in threads, and each checks its save in this
+// process afterwards, which takes the save folder's lock. A child forked by
+// another thread meanwhile would share that lock's descriptor until it execs,
+// and could make the next game in that folder find it "in use". Forking (up to
+// the child's exec) and the store check therefore exclude each other.
+std::mutex& forkGuard() {
+    static std::mutex guard;
+    return guard;
+}
 
 // The sanitizers' first line of a report, if there is one.
 std::string sanitizerLine(const std::string& err) {
@@ -93,6 +105,10 @@ MonkeySession::Result MonkeySession::run(const std::string& script, const std::s
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
 
+    // A pipe whose write end closes at the child's exec: reading it waits for the exec.
+    int execed[2];
+    if (::pipe2(execed, O_CLOEXEC) != 0) return {"cannot make a pipe", "pipe"};
+    std::unique_lock<std::mutex> forking(forkGuard());
     const pid_t child = ::fork();
     if (child == 0) {
         const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -105,6 +121,12 @@ MonkeySession::Result MonkeySession::run(const std::string& script, const std::s
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
+    ::close(execed[1]);
+    char byte = 0;
+    while (child > 0 && ::read(execed[0], &byte, 1) < 0 && errno == EINTR) {
+    }
+    ::close(execed[0]);
+    forking.unlock();
     if (child < 0) return {"cannot start " + executable_, "fork"};
     const int status = waitFor(child, timeoutSeconds_);
     const std::string err = TempDirectory::read(errFile);
@@ -141,6 +163,7 @@ MonkeySession::Result MonkeySession::run(const std::string& script, const std::s
 
     // After one more start, every key in range.
     std::string error;
+    const std::lock_guard<std::mutex> checking(forkGuard());
     std::unique_ptr<engine::KeyValueStore> store =
         engine::KeyValueStore::open(save.string(), StoreKeys::kFileName, &error);
     if (!store) return {"the save cannot be opened after the session: " + error, "store open"};
