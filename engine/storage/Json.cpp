@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "engine/base/Log.h"
 #include "engine/storage/NumberText.h"
 
 namespace engine {
@@ -121,7 +122,7 @@ class Reader {
             if (!failed_.empty()) return Value();
             if (members.count(name)) {
                 pos_ = nameAt;
-                fail("the name \"" + name + "\" is given twice");
+                fail("the name \"" + Log::value(name) + "\" is given twice");
                 return Value();
             }
             members.emplace(std::move(name), std::move(value));

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "engine/base/Log.h"
 #include "engine/base/Sha256.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Value.h"
@@ -101,7 +102,7 @@ std::optional<PortableSave::Document> PortableSave::read(std::string_view text, 
     if (!formatName || formatName->getType() != engine::Value::Type::String)
         return refuse(Refusal::NotASave, "not a save file (it names no format)");
     if (formatName->asString() != format) {
-        return refuse(Refusal::OtherFormat, "a file of the format \"" + formatName->asString() +
+        return refuse(Refusal::OtherFormat, "a file of the format \"" + Log::value(formatName->asString()) +
                                                 "\", not a " + std::string(format));
     }
     const engine::Value* versionNumber = member(kVersion);
@@ -121,7 +122,7 @@ std::optional<PortableSave::Document> PortableSave::read(std::string_view text, 
 
     for (const auto& [name, value] : root) {
         if (name != kFormat && name != kVersion && name != kWrittenAt && name != kTimes && name != kValues)
-            return refuse(Refusal::NotASave, "not a save file (unknown field \"" + name + "\")");
+            return refuse(Refusal::NotASave, "not a save file (unknown field \"" + Log::value(name) + "\")");
     }
     Document document;
     document.format = formatName->asString();
@@ -136,8 +137,8 @@ std::optional<PortableSave::Document> PortableSave::read(std::string_view text, 
     if (times) {
         for (const auto& [name, t] : times->asValueMap()) {
             if (t.getType() != engine::Value::Type::Integer)
-                return refuse(Refusal::BadValue,
-                              "the time \"" + name + "\" is " + typeName(t) + ", not seconds since 1970");
+                return refuse(Refusal::BadValue, "the time \"" + Log::value(name) + "\" is " + typeName(t) +
+                                                     ", not seconds since 1970");
             document.times[name] = t.asInt64();
         }
     }
@@ -152,7 +153,8 @@ std::optional<PortableSave::Document> PortableSave::read(std::string_view text, 
             case engine::Value::Type::Integer: {
                 const long long n = value.asInt64();
                 if (n < INT_MIN || n > INT_MAX)
-                    return refuse(Refusal::BadValue, "\"" + key + "\" holds " + std::to_string(n) +
+                    return refuse(Refusal::BadValue, "\"" + Log::value(key) + "\" holds " +
+                                                         std::to_string(n) +
                                                          ", beyond what a save's whole number can hold");
                 document.values[key] = static_cast<int>(n);
                 break;
@@ -161,8 +163,8 @@ std::optional<PortableSave::Document> PortableSave::read(std::string_view text, 
                 document.values[key] = value.asString();
                 break;
             default:
-                return refuse(Refusal::BadValue,
-                              "\"" + key + "\" holds " + typeName(value) + ", which no key of a save takes");
+                return refuse(Refusal::BadValue, "\"" + Log::value(key) + "\" holds " + typeName(value) +
+                                                     ", which no key of a save takes");
         }
     }
     return document;

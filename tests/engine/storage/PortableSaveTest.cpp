@@ -98,6 +98,8 @@ TEST(PortableSaveTest, RefusesEachKindOfBadFileWithOneLine) {
         {"no format", "{}", Refusal::NotASave, "not a save file (it names no format)"},
         {"another program's", edited(good, "\"test-save\"", "\"other\""), Refusal::OtherFormat,
          "a file of the format \"other\", not a test-save"},
+        {"a format named with a newline and an escape", edited(good, "\"test-save\"", "\"o\\nther\\u001b\""),
+         Refusal::OtherFormat, "a file of the format \"o\\nther\\x1b\", not a test-save"},
         {"another version", edited(good, "\"version\": 3", "\"version\": 4"), Refusal::OtherVersion,
          "version 4 of the format; this program reads version 3"},
         {"a version in text", edited(good, "\"version\": 3", "\"version\": \"3\""), Refusal::NotASave,
@@ -112,6 +114,8 @@ TEST(PortableSaveTest, RefusesEachKindOfBadFileWithOneLine) {
          "not a save file (line 8, column 14: nested deeper than 2 levels)"},
         {"a name twice", edited(good, "\"count\": 42", "\"count\": 42, \"count\": 42"), Refusal::NotASave,
          "not a save file (line 8, column 18: the name \"count\" is given twice)"},
+        {"a name with a newline twice", edited(good, "\"count\": 42", "\"c\\n\": 1, \"c\\n\": 1"),
+         Refusal::NotASave, "not a save file (line 8, column 15: the name \"c\\n\" is given twice)"},
     };
     for (const auto& c : cases) {
         PortableSave::Problem problem;
