@@ -161,12 +161,16 @@ void SdlRenderer::closeLayers() {
     }
 }
 
-std::size_t SdlRenderer::keptStart(int width, int height) {
+std::size_t SdlRenderer::keptStart(int width, int height, bool wholeFrame) {
     const std::size_t same = record_.sameStart(previous_);
     if (keptCalls_ > same) keptCalls_ = 0;
-    // Kept again only after a while, so that a start that changes every frame
-    // does not cost a picture every frame.
-    if (keptCalls_ == 0 && same > 0 && keptCooldown_ == 0) {
+    // A picture of the start costs drawing it over the whole output, which a
+    // frame that changed in a few places would not have done: such frames keep
+    // one again only after a while, so that a start that changes every frame
+    // does not cost a picture every frame. A frame drawn whole (a transition,
+    // a fade) draws that start anyway and pays only a copy more: it keeps the
+    // picture at once, and the frames after it do not draw the start again.
+    if (keptCalls_ == 0 && same > 0 && (keptCooldown_ == 0 || wholeFrame)) {
         SDL_Texture* kept = targetTexture(kept_, width, height);
         if (!kept) return 0;
         targets_.assign(1, Target{kept, frameViewport_, {}});
@@ -250,7 +254,7 @@ void SdlRenderer::drawChanges() {
     if (lost || !drawApart) {
         keptCalls_ = 0;
     } else {
-        first = keptStart(w, h);
+        first = keptStart(w, h, areas.size() == 1 && areas.front() == whole);
     }
     if (keptCooldown_ > 0) --keptCooldown_;
     for (const FrameRecord::Area& area : areas) {
@@ -370,6 +374,7 @@ void SdlRenderer::geometry(SDL_Texture* texture, const std::array<Vec2, 4>& corn
         layer.drawn = layer.drawn.unite(touched.intersect({0, 0, layer.width, layer.height}));
     }
     SDL_RenderGeometry(renderer_, texture, vertices, 4, kQuadIndices, 6);
+    ++quadsDrawn_;
 }
 
 void SdlRenderer::drawTexture(const TextureQuad& quad) {

@@ -91,6 +91,10 @@ class SdlRenderer : public Renderer {
     void beginLayer() override;
     void endLayer(const LayerComposite& composite) override;
 
+    // The quads (pictures, solid colours, labels) drawn with SDL so far; the
+    // copies of kept pictures and layers are not counted.
+    std::size_t quadsDrawn() const { return quadsDrawn_; }
+
     SdlTextureCache& textures() { return textures_; }
     SDL_Renderer* sdlRenderer() const { return renderer_; }
 
@@ -131,8 +135,8 @@ class SdlRenderer : public Renderer {
     void fillBlack(const SDL_Rect* rect);
     void closeLayers();
     // The number of leading calls whose picture is kept in `kept_` (0: none),
-    // brought up to date for this frame.
-    std::size_t keptStart(int width, int height);
+    // brought up to date for this frame, which is drawn whole or not.
+    std::size_t keptStart(int width, int height, bool wholeFrame);
     // `slot`'s texture when it has this size, or a new one there (null when none can be made).
     SDL_Texture* targetTexture(SDL_Texture*& slot, int width, int height);
 
@@ -182,6 +186,7 @@ class SdlRenderer : public Renderer {
     SDL_Texture* kept_ = nullptr;       // the picture of the first keptCalls_ calls, the same each frame
     std::size_t keptCalls_ = 0;
     int keptCooldown_ = 0;
+    std::size_t quadsDrawn_ = 0;
 };
 
 }  // namespace engine

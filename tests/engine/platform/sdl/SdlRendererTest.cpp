@@ -158,5 +158,42 @@ TEST_F(SdlRendererTest, RetainedFramesRedrawWhatChangedAndAllAfterInvalidate) {
     EXPECT_TRUE(frame(300));  // the immediate path draws, and says so, every frame
 }
 
+// A fade (a frame with a layer, drawn whole) that begins soon after the
+// screen before it was kept as a picture keeps the incoming screen's picture
+// at once: its later frames draw neither that screen nor the unchanged
+// outgoing layer again, and show both as drawn.
+TEST_F(SdlRendererTest, AFadeSoonAfterAnotherScreenDrawsTheIncomingScreenOnce) {
+    open(640, 1136);
+    renderer->setDrawPath(SdlRenderer::DrawPath::Retained);
+    const auto before = [&](float squareX) {
+        renderer->beginFrame(kDesign);
+        renderer->drawSolid(solid(kDesign, kBlue));
+        renderer->drawSolid(solid(Rect(squareX, 500, 40, 40), kRed));
+        renderer->endFrame();
+    };
+    constexpr Color4B kGreen{0, 255, 0, 255};
+    const auto fading = [&](std::uint8_t opacity) {
+        renderer->beginFrame(kDesign);
+        renderer->drawSolid(solid(kDesign, kRed));
+        for (int i = 0; i < 4; ++i) renderer->drawSolid(solid(Rect(40 + 120.0f * i, 100, 80, 80), kGreen));
+        renderer->beginLayer();
+        renderer->drawSolid(solid(Rect(300, 800, 40, 40), kBlue));
+        LayerComposite composite;
+        composite.opacity = opacity;
+        renderer->endLayer(composite);
+        renderer->endFrame();
+    };
+    before(100);
+    before(300);  // the moved square is drawn over a kept picture of the background
+    fading(250);
+    fading(240);
+    const std::size_t start = renderer->quadsDrawn();
+    for (int i = 0; i < 10; ++i) fading(static_cast<std::uint8_t>(230 - 10 * i));
+    EXPECT_EQ(renderer->quadsDrawn() - start, 0u);
+    EXPECT_EQ(pixel(100, 1136 - 140), 0x00FF00u);
+    EXPECT_EQ(pixel(20, 20), 0xFF0000u);
+    EXPECT_TRUE(close(pixel(320, 1136 - 820), 0x73008Cu)) << std::hex << pixel(320, 1136 - 820);
+}
+
 }  // namespace
 }  // namespace engine

@@ -3,8 +3,8 @@
 // the title and its pages, the game screen with the dog walking, the tray, the
 // shop's pages, the mini game and its twirled score, the collection book and
 // a detail opening and closing, the settings and the how-to-play pages over
-// them, an evolution, and the cross-fades, the slide and the turn-off-tiles
-// grid between them. The
+// them, an evolution, and the cross-fades (one begun a few frames after the
+// screen before it), the slide and the turn-off-tiles grid between them. The
 // retained renderer draws every frame (what it draws depends on the frame
 // before); every few frames the immediate one draws the same frame afresh and
 // the two pictures must agree within 1 per channel.
@@ -159,6 +159,8 @@ const Walk kRoute[] = {
     {"shop superfood", "press #0/0/1/#0/3", 0.5},
     {"shop sets", "press #0/0/1/#0/4", 0.5},
     {"shop dog", "press #0/0/1/#0/6", 0.5},
+    {"game screen, briefly", "restart\nwait 2", 0.2},
+    {"shop soon after (cross-fade)", "press 255/3/5/2", 1.0},
     {"mini game", "restart\npress 255/3/5/1", 1.2},
     {"mini game running", "press #0/0/1/4/#0", 0.35},
     {"mini game stopped", "press #0/0/1/4/#0", 4.1},
