@@ -9,6 +9,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/ParallelJobs.h"
 
 namespace engine {
 
@@ -153,30 +154,48 @@ bool AssetManifest::matches(const std::string& name, std::string_view bytes, std
 }
 
 bool AssetManifest::checkFolder(const std::string& directory, std::string* error) const {
-    for (const auto& [name, entry] : entries_) {
+    // The sizes first, in order: a file of another size is not read at all;
+    // neither is a pipe or a folder in its place, nor any file after it.
+    std::vector<const std::pair<const std::string, Entry>*> listed;
+    std::string sizeError;
+    for (const auto& named : entries_) {
+        const auto& [name, entry] = named;
         const std::string path = directory + "/" + name;
-        // A file of another size is not read at all; neither is a pipe or a folder in its place.
         std::error_code ec;
         const std::uintmax_t size = fs::is_regular_file(path, ec) ? fs::file_size(path, ec) : 0;
         if (!fs::is_regular_file(path, ec) || ec) {
-            *error = path + ": listed in the asset manifest but missing or not a file";
-            return false;
+            sizeError = path + ": listed in the asset manifest but missing or not a file";
+            break;
         }
         if (size != entry.size) {
-            *error = path + ": " + std::to_string(size) + " bytes where the asset manifest lists " +
-                     std::to_string(entry.size) + "; the file is damaged";
-            return false;
+            sizeError = path + ": " + std::to_string(size) + " bytes where the asset manifest lists " +
+                        std::to_string(entry.size) + "; the file is damaged";
+            break;
         }
+        listed.push_back(&named);
+    }
+    // The files before it are read and checked on a few threads; the first
+    // of them that differs is the one reported, as if read in order.
+    std::vector<std::string> errors(listed.size());
+    ParallelJobs::run(listed.size(), [&](std::size_t i) {
+        const std::string& name = listed[i]->first;
+        const std::string path = directory + "/" + name;
         const std::optional<std::string> bytes = FileUtils::getInstance().getContents(path);
-        if (!bytes) {
-            *error = path + ": listed in the asset manifest but cannot be read";
-            return false;
-        }
         std::string why;
-        if (!matches(name, *bytes, &why)) {
-            *error = directory + "/" + why;
-            return false;
+        if (!bytes) {
+            errors[i] = path + ": listed in the asset manifest but cannot be read";
+        } else if (!matches(name, *bytes, &why)) {
+            errors[i] = directory + "/" + why;
         }
+    });
+    for (const std::string& found : errors) {
+        if (found.empty()) continue;
+        *error = found;
+        return false;
+    }
+    if (!sizeError.empty()) {
+        *error = sizeError;
+        return false;
     }
     return true;
 }

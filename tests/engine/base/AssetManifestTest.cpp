@@ -52,6 +52,21 @@ TEST(AssetManifest, FindsTheFileThatChanged) {
         EXPECT_FALSE(manifest->matches(c.file, c.content, &error)) << c.what;
         TempDirectory::write(folder.file(c.file), before);
     }
+    // Of several damaged files the first in the manifest's order is named,
+    // whatever kind of damage comes after it.
+    TempDirectory::write(folder.file("a.png"), flipped);
+    TempDirectory::write(folder.file("b.plist"), "<plist>");
+    fs::remove(folder.file("empty.txt"));
+    EXPECT_FALSE(manifest->checkFolder(folder.path(), &error));
+    EXPECT_NE(error.find("a.png: its checksum differs"), std::string::npos) << error;
+    TempDirectory::write(folder.file("a.png"), std::string(1000, 'a'));
+    EXPECT_FALSE(manifest->checkFolder(folder.path(), &error));
+    EXPECT_NE(error.find("b.plist: 7 bytes where the asset manifest lists 8"), std::string::npos) << error;
+    TempDirectory::write(folder.file("b.plist"), "<plist/>");
+    EXPECT_FALSE(manifest->checkFolder(folder.path(), &error));
+    EXPECT_NE(error.find("empty.txt: listed in the asset manifest but missing"), std::string::npos) << error;
+    TempDirectory::write(folder.file("empty.txt"), "");
+
     fs::remove(folder.file("b.plist"));
     fs::create_directory(folder.file("b.plist"));
     EXPECT_FALSE(manifest->checkFolder(folder.path(), &error));
