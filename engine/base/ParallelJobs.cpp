@@ -8,13 +8,15 @@
 
 namespace engine {
 
-void ParallelJobs::run(std::size_t count, const std::function<void(std::size_t)>& job) {
+void ParallelJobs::run(std::size_t count, const std::function<void(std::size_t)>& job,
+                       const std::function<void()>& helperDone) {
     if (count == 0) return;
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         for (std::size_t i = next++; i < count; i = next++) job(i);
     };
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    (void)helperDone;
     work();
 #else
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
@@ -23,7 +25,10 @@ void ParallelJobs::run(std::size_t count, const std::function<void(std::size_t)>
     threads.reserve(helpers);
     for (std::size_t i = 0; i < helpers; ++i) {
         try {
-            threads.emplace_back(work);
+            threads.emplace_back([&] {
+                work();
+                if (helperDone) helperDone();
+            });
         } catch (const std::system_error&) {
             break;  // the caller does the rest
         }

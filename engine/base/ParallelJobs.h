@@ -16,8 +16,11 @@ class ParallelJobs {
     static constexpr unsigned kMaxThreads = 4;
 
     // job(i) once for every i in [0, count), in no particular order. A job
-    // must not throw and touches nothing another job touches.
-    static void run(std::size_t count, const std::function<void(std::size_t)>& job);
+    // must not throw and touches nothing another job touches. `helperDone`,
+    // when given, runs on each helper thread as it ends (never on the
+    // caller's), to free what a library keeps for each thread.
+    static void run(std::size_t count, const std::function<void(std::size_t)>& job,
+                    const std::function<void()>& helperDone = {});
 };
 
 }  // namespace engine

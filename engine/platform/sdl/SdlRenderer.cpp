@@ -304,7 +304,25 @@ void SdlRenderer::replayKeepingLayers(const FrameRecord::Area* area, std::size_t
 
 bool SdlRenderer::drawFrame(Director& director, const Rect& visible) {
     beginFrame(visible);
+    if (!recording_) {
+        director.drawScene(*this);
+        endFrame();
+        return frameChanged_;
+    }
+    // The calls are recorded first without the pictures that are not loaded
+    // yet. Where there are such (a new screen, the first frame), they are
+    // loaded together, their decoding spread over a few threads, and the
+    // frame is recorded again with them.
+    collectingUnloaded_ = true;
+    unloaded_.clear();
     director.drawScene(*this);
+    collectingUnloaded_ = false;
+    if (!unloaded_.empty()) {
+        textures_.preload(unloaded_);
+        unloaded_.clear();
+        beginFrame(visible);
+        director.drawScene(*this);
+    }
     endFrame();
     return frameChanged_;
 }
@@ -379,6 +397,10 @@ void SdlRenderer::geometry(SDL_Texture* texture, const std::array<Vec2, 4>& corn
 
 void SdlRenderer::drawTexture(const TextureQuad& quad) {
     if (targets_.empty() || quad.opacity == 0 || skipDepth_) return;
+    if (collectingUnloaded_ && textures_.wouldLoad(quad.texture)) {
+        unloaded_.push_back(quad.texture);
+        return;
+    }
     const SdlTextureCache::Texture texture = textures_.image(quad.texture);
     if (!texture) return;
     if (recording_) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/platform/sdl/FrameRecord.h"
@@ -58,8 +59,9 @@ class SdlRenderer : public Renderer {
     // Lets the caches age; the caller presents or reads the pixels.
     void endFrame();
     // One frame of `director`'s stage (backdrop and running scene), with
-    // `visible` filling the output: beginFrame, the drawing, endFrame.
-    // Returns frameChanged().
+    // `visible` filling the output: beginFrame, the drawing, endFrame. On the
+    // retained path the pictures a frame needs that are not loaded yet are
+    // loaded together first (SdlTextureCache::preload). Returns frameChanged().
     bool drawFrame(Director& director, const Rect& visible);
 
     // Retained unless the environment says WANKO_DRAW_PATH=immediate.
@@ -166,6 +168,10 @@ class SdlRenderer : public Renderer {
     // The depth of the layer being shown from its kept picture (0: none).
     std::size_t skipDepth_ = 0;
     bool premultipliedBlend_ = true;
+    // While drawFrame records a frame the first time: the pictures it asked
+    // for that are not loaded yet.
+    bool collectingUnloaded_ = false;
+    std::vector<std::string> unloaded_;
 
     DrawPath path_;
     bool frameChanged_ = true;

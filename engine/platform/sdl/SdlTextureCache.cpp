@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 
 #include "engine/base/ExpectedFiles.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/ParallelJobs.h"
 #include "engine/platform/sdl/SdlFontCache.h"
 #include "engine/platform/sdl/TextLayout.h"
 #include "engine/scene/PngFile.h"
@@ -20,6 +22,11 @@ namespace {
 
 // Text keys start with a byte no file name has, so they never meet an image's.
 constexpr char kTextKeyMark = '\x01';
+
+// A file named as a PNG picture: SDL_image decodes those on any thread once it is set up for them.
+bool isPngName(const std::string& path) {
+    return path.size() >= 4 && SDL_strcasecmp(path.c_str() + path.size() - 4, ".png") == 0;
+}
 
 int alignOffset(TextHAlignment alignment, int room) {
     switch (alignment) {
@@ -86,38 +93,92 @@ bool SdlTextureCache::isOpaque(SDL_Surface* surface) {
     return opaque;
 }
 
+SdlTextureCache::Decoded SdlTextureCache::decode(const std::string& path) {
+    Decoded result;
+    const std::optional<std::string> bytes = FileUtils::getInstance().getContents(path);
+    if (!bytes) {
+        result.broken = "cannot be read";
+        return result;
+    }
+    if (PngFile::isPng(*bytes) && !PngFile::check(*bytes, &result.broken)) return result;
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    result.surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    if (!result.surface) {
+        result.broken = IMG_GetError();
+        return result;
+    }
+    result.opaque = isOpaque(result.surface);
+    return result;
+}
+
 SdlTextureCache::Texture SdlTextureCache::loadImage(const std::string& file) {
     // Late, not missing: it draws nothing until it is here, and is not reported.
     if (ExpectedFiles::getInstance().isOnItsWay(file)) {
         ExpectedFiles::getInstance().drawnWithout(file);
         return Texture{};
     }
+    const std::string path = FileUtils::getInstance().fullPathForFilename(file);
+    return makeTexture(file, path, path.empty() ? Decoded{} : decode(path));
+}
+
+SdlTextureCache::Texture SdlTextureCache::makeTexture(const std::string& file, const std::string& path,
+                                                      const Decoded& decoded) {
     auto fail = [&](const std::string& why) {
         if (reported_.insert(file).second) Log::error("image \"%s\": %s", file.c_str(), why.c_str());
         return Texture{};
     };
-    FileUtils& files = FileUtils::getInstance();
-    const std::string path = files.fullPathForFilename(file);
     if (path.empty()) return fail("no such file");
-    // A file that is there but damaged ends the game with one line naming it.
-    auto broken = [&](const std::string& why) {
+    if (!decoded.surface) {
+        // A file that is there but damaged ends the game with one line naming it.
         reported_.insert(file);
-        files.reportBrokenAsset("image \"" + Log::value(file) + "\": " + why);
+        FileUtils::getInstance().reportBrokenAsset("image \"" + Log::value(file) + "\": " + decoded.broken);
         return Texture{};
-    };
-    const std::optional<std::string> bytes = files.getContents(path);
-    if (!bytes) return broken("cannot be read");
-    std::string why;
-    if (PngFile::isPng(*bytes) && !PngFile::check(*bytes, &why)) return broken(why);
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
-    if (!surface) return broken(IMG_GetError());
+    }
+    SDL_Surface* surface = decoded.surface;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    Texture result{texture, surface->w, surface->h, isOpaque(surface)};
+    Texture result{texture, surface->w, surface->h, decoded.opaque};
     SDL_FreeSurface(surface);
     if (!texture) return fail(SDL_GetError());
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return result;
+}
+
+void SdlTextureCache::preload(const std::vector<std::string>& files) {
+    // What loadImage would do for each, in the same order; only the reading
+    // and decoding of PNG files goes to other threads.
+    struct Job {
+        std::string file;
+        std::string path;
+        Decoded decoded;
+        bool apart = false;
+    };
+    std::vector<Job> jobs;
+    std::set<std::string> seen;
+    for (const std::string& file : files) {
+        // One on its way is left to the draw that goes without it.
+        if (!wouldLoad(file) || !seen.insert(file).second) continue;
+        Job job{file, FileUtils::getInstance().fullPathForFilename(file), {}, false};
+        job.apart = !job.path.empty() && isPngName(job.path);
+        jobs.push_back(std::move(job));
+    }
+    std::vector<std::size_t> apart;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        if (jobs[i].apart) apart.push_back(i);
+    }
+    if (apart.size() > 1) {
+        // SDL_image sets itself up for PNG files on first use; that is done here, not on two threads at once.
+        IMG_Init(IMG_INIT_PNG);
+        ParallelJobs::run(
+            apart.size(), [&](std::size_t i) { jobs[apart[i]].decoded = decode(jobs[apart[i]].path); },
+            [] { SDL_TLSCleanup(); });
+    } else {
+        for (Job& job : jobs) job.apart = false;
+    }
+    for (Job& job : jobs) {
+        if (!job.apart && !job.path.empty()) job.decoded = decode(job.path);
+        Texture loaded = makeTexture(job.file, job.path, job.decoded);
+        if (loaded) entries_[job.file] = Entry{loaded, 0, frame_};
+    }
 }
 
 std::string SdlTextureCache::textKey(const LabelDraw& label) {
@@ -214,6 +275,11 @@ void SdlTextureCache::endFrame() {
 
 bool SdlTextureCache::isCached(const std::string& file) const {
     return entries_.contains(file);
+}
+
+bool SdlTextureCache::wouldLoad(const std::string& file) const {
+    return !entries_.contains(file) && !reported_.contains(file) &&
+           !ExpectedFiles::getInstance().isOnItsWay(file);
 }
 
 bool SdlTextureCache::isCached(const LabelDraw& label) const {

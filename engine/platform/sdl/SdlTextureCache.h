@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Renderer.h"
 
@@ -44,6 +45,10 @@ class SdlTextureCache {
 
     // The image `file` (found through FileUtils); empty when it cannot be loaded.
     Texture image(const std::string& file);
+    // Loads those of `files` that are not loaded yet, as `image` would one by
+    // one (the same textures, the same reports, in order), their pictures
+    // decoded together on a few threads: for a frame that needs many.
+    void preload(const std::vector<std::string>& files);
     // The label's text in white on transparent, lines aligned within the wrap
     // width (or the widest line); empty for an empty text or a missing font.
     Texture text(const LabelDraw& label);
@@ -58,6 +63,9 @@ class SdlTextureCache {
 
     std::size_t size() const { return entries_.size(); }
     bool isCached(const std::string& file) const;
+    // Whether drawing `file` would load it now: not cached, not reported as
+    // failed, not on its way.
+    bool wouldLoad(const std::string& file) const;
     // Whether a text texture for this label is cached.
     bool isCached(const LabelDraw& label) const;
 
@@ -68,9 +76,20 @@ class SdlTextureCache {
         std::uint64_t lastUsed = 0;
     };
 
+    // A picture read and decoded (on any thread), or why it could not be.
+    struct Decoded {
+        SDL_Surface* surface = nullptr;
+        bool opaque = false;
+        std::string broken;
+    };
+
     static std::string textKey(const LabelDraw& label);
     Texture use(Entry& entry);
     Texture loadImage(const std::string& file);
+    static Decoded decode(const std::string& path);
+    // The texture of `file` at `path` (empty: not found) from its decoded
+    // picture, which it frees; a failure reported once.
+    Texture makeTexture(const std::string& file, const std::string& path, const Decoded& decoded);
     // Whether every pixel of `surface` is opaque.
     static bool isOpaque(SDL_Surface* surface);
     Texture renderText(const LabelDraw& label);

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 
+#include "engine/base/ExpectedFiles.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
 #include "engine/platform/sdl/SdlFontCache.h"
 #include "engine/platform/sdl/SdlTextureCache.h"
 #include "tests/engine/platform/sdl/TestFont.h"
@@ -72,6 +74,56 @@ TEST_F(SdlTextureCacheTest, ImagesAreLoadedOnceAndReleasedWhenNothingDrawsOrHold
     idle(1);
     EXPECT_FALSE(cache->isCached("b.png"));
     EXPECT_EQ(cache->size(), 0u);
+}
+
+// Loading a frame's pictures together gives what loading them one by one
+// gives: the same sizes and opacity, each missing or damaged file reported
+// once (the first damaged one named as the game's end), one on its way left
+// alone until a draw goes without it, and nothing loaded twice.
+TEST_F(SdlTextureCacheTest, PicturesPreloadedTogetherAreTheOnesImageLoadsAlone) {
+    SDL_Surface* seeThrough = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(seeThrough, nullptr, 0x80FF0000u);
+    for (int i = 0; i < 6; ++i) {
+        IMG_SavePNG(seeThrough, (dir / ("clear" + std::to_string(i) + ".png")).string().c_str());
+    }
+    SDL_FreeSurface(seeThrough);
+    TempDirectory::write((dir / "damaged.png").string(), "\x89PNG\r\n\x1a\n not a picture");
+    TempDirectory::write((dir / "damaged2.png").string(), "\x89PNG\r\n\x1a\n nor this");
+    ExpectedFiles::getInstance().expect("late.png", Size(4, 4));
+    std::vector<std::string> files = {"a.png",    "missing.png", "damaged.png",
+                                      "late.png", "a.png",       "damaged2.png"};
+    for (int i = 0; i < 6; ++i) files.push_back("clear" + std::to_string(i) + ".png");
+
+    FileUtils::getInstance().clearBrokenAsset();
+    LogCapture log;
+    cache->preload(files);
+    const std::string reported = log.text();
+    EXPECT_EQ(FileUtils::getInstance().brokenAsset().find("image \"damaged.png\""), 0u)
+        << FileUtils::getInstance().brokenAsset();
+    for (const char* file : {"a.png", "clear0.png", "clear5.png"}) EXPECT_TRUE(cache->isCached(file)) << file;
+    for (const char* file : {"missing.png", "damaged.png", "damaged2.png", "late.png"}) {
+        EXPECT_FALSE(cache->isCached(file)) << file;
+        EXPECT_FALSE(cache->wouldLoad(file)) << file;
+    }
+    EXPECT_EQ(cache->size(), 7u);
+    const SdlTextureCache::Texture opaque = cache->image("a.png"), clear = cache->image("clear3.png");
+    EXPECT_EQ(opaque.width, 8);
+    EXPECT_TRUE(opaque.opaque);
+    EXPECT_EQ(clear.width, 5);
+    EXPECT_EQ(clear.height, 3);
+    EXPECT_FALSE(clear.opaque);
+    EXPECT_NE(reported.find("image \"missing.png\": no such file"), std::string::npos) << reported;
+    EXPECT_EQ(reported.find("late.png"), std::string::npos) << reported;
+
+    // Asked again, alone or together: nothing more is loaded or reported.
+    log.clear();
+    cache->preload(files);
+    EXPECT_FALSE(cache->image("missing.png"));
+    EXPECT_FALSE(cache->image("damaged2.png"));
+    EXPECT_EQ(log.text(), "");
+    EXPECT_EQ(cache->size(), 7u);
+    ExpectedFiles::getInstance().arrived("late.png");
+    FileUtils::getInstance().clearBrokenAsset();
 }
 
 TEST_F(SdlTextureCacheTest, AMissingImageIsEmptyAndNotKept) {
