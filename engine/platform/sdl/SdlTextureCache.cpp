@@ -28,6 +28,24 @@ bool isPngName(const std::string& path) {
     return path.size() >= 4 && SDL_strcasecmp(path.c_str() + path.size() - 4, ".png") == 0;
 }
 
+// The format SDL_CreateTextureFromSurface gives a texture of `surface` on a
+// renderer with these texture formats: the surface's own where the renderer
+// has it, else the renderer's first with alpha when the surface has alpha,
+// without when it has none. Unknown for a surface with a palette or a colour
+// key, which SDL weighs further.
+Uint32 textureFormat(SDL_Surface* surface, const SDL_RendererInfo& renderer) {
+    if (surface->format->palette || SDL_HasColorKey(surface)) return SDL_PIXELFORMAT_UNKNOWN;
+    const Uint32* formats = renderer.texture_formats;
+    const Uint32* end = formats + renderer.num_texture_formats;
+    if (std::find(formats, end, surface->format->format) != end) return surface->format->format;
+    const bool alpha = surface->format->Amask != 0;
+    for (const Uint32* format = formats; format != end; ++format) {
+        if (!SDL_ISPIXELFORMAT_FOURCC(*format) && (SDL_ISPIXELFORMAT_ALPHA(*format) != 0) == alpha)
+            return *format;
+    }
+    return SDL_PIXELFORMAT_UNKNOWN;
+}
+
 int alignOffset(TextHAlignment alignment, int room) {
     switch (alignment) {
         case TextHAlignment::Left:
@@ -93,7 +111,7 @@ bool SdlTextureCache::isOpaque(SDL_Surface* surface) {
     return opaque;
 }
 
-SdlTextureCache::Decoded SdlTextureCache::decode(const std::string& path) {
+SdlTextureCache::Decoded SdlTextureCache::decode(const std::string& path, const SDL_RendererInfo* renderer) {
     Decoded result;
     const std::optional<std::string> bytes = FileUtils::getInstance().getContents(path);
     if (!bytes) {
@@ -108,6 +126,16 @@ SdlTextureCache::Decoded SdlTextureCache::decode(const std::string& path) {
         return result;
     }
     result.opaque = isOpaque(result.surface);
+    // Converted here to the texture's format, as SDL_CreateTextureFromSurface
+    // would convert it, which then only copies it.
+    const Uint32 format =
+        renderer ? textureFormat(result.surface, *renderer) : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN);
+    if (format != SDL_PIXELFORMAT_UNKNOWN && format != result.surface->format->format) {
+        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(result.surface, format, 0)) {
+            SDL_FreeSurface(result.surface);
+            result.surface = converted;
+        }
+    }
     return result;
 }
 
@@ -118,7 +146,7 @@ SdlTextureCache::Texture SdlTextureCache::loadImage(const std::string& file) {
         return Texture{};
     }
     const std::string path = FileUtils::getInstance().fullPathForFilename(file);
-    return makeTexture(file, path, path.empty() ? Decoded{} : decode(path));
+    return makeTexture(file, path, path.empty() ? Decoded{} : decode(path, nullptr));
 }
 
 SdlTextureCache::Texture SdlTextureCache::makeTexture(const std::string& file, const std::string& path,
@@ -165,17 +193,20 @@ void SdlTextureCache::preload(const std::vector<std::string>& files) {
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         if (jobs[i].apart) apart.push_back(i);
     }
+    SDL_RendererInfo info;
+    const SDL_RendererInfo* renderer = SDL_GetRendererInfo(renderer_, &info) == 0 ? &info : nullptr;
     if (apart.size() > 1) {
         // SDL_image sets itself up for PNG files on first use; that is done here, not on two threads at once.
         IMG_Init(IMG_INIT_PNG);
         ParallelJobs::run(
-            apart.size(), [&](std::size_t i) { jobs[apart[i]].decoded = decode(jobs[apart[i]].path); },
+            apart.size(),
+            [&](std::size_t i) { jobs[apart[i]].decoded = decode(jobs[apart[i]].path, renderer); },
             [] { SDL_TLSCleanup(); });
     } else {
         for (Job& job : jobs) job.apart = false;
     }
     for (Job& job : jobs) {
-        if (!job.apart && !job.path.empty()) job.decoded = decode(job.path);
+        if (!job.apart && !job.path.empty()) job.decoded = decode(job.path, renderer);
         Texture loaded = makeTexture(job.file, job.path, job.decoded);
         if (loaded) entries_[job.file] = Entry{loaded, 0, frame_};
     }

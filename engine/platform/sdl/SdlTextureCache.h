@@ -12,6 +12,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_RendererInfo;
 
 namespace engine {
 
@@ -86,7 +87,9 @@ class SdlTextureCache {
     static std::string textKey(const LabelDraw& label);
     Texture use(Entry& entry);
     Texture loadImage(const std::string& file);
-    static Decoded decode(const std::string& path);
+    // With `renderer`, the picture comes in the format its texture will have
+    // there (converted as SDL would convert it when making the texture).
+    static Decoded decode(const std::string& path, const SDL_RendererInfo* renderer);
     // The texture of `file` at `path` (empty: not found) from its decoded
     // picture, which it frees; a failure reported once.
     Texture makeTexture(const std::string& file, const std::string& path, const Decoded& decoded);

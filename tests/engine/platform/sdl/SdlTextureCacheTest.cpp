@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
+#include <tuple>
 
 #include "engine/base/ExpectedFiles.h"
 #include "engine/base/FileUtils.h"
@@ -124,6 +126,67 @@ TEST_F(SdlTextureCacheTest, PicturesPreloadedTogetherAreTheOnesImageLoadsAlone) 
     EXPECT_EQ(cache->size(), 7u);
     ExpectedFiles::getInstance().arrived("late.png");
     FileUtils::getInstance().clearBrokenAsset();
+}
+
+// A picture preloaded (converted to its texture's format while decoded)
+// makes the texture that loading it alone makes: the same format and pixels,
+// for pictures with and without alpha and with a palette.
+TEST_F(SdlTextureCacheTest, APreloadedPictureMakesTheTextureImageMakes) {
+    const struct {
+        const char* file;
+        Uint32 format;
+    } pictures[] = {{"rgb.png", SDL_PIXELFORMAT_RGB24},
+                    {"rgba.png", SDL_PIXELFORMAT_ABGR8888},
+                    {"indexed.png", SDL_PIXELFORMAT_INDEX8}};
+    std::vector<std::string> files;
+    for (const auto& picture : pictures) {
+        SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 6, 2, 32, picture.format);
+        if (picture.format == SDL_PIXELFORMAT_INDEX8) {
+            const SDL_Color colours[2] = {{10, 200, 30, 255}, {250, 20, 90, 255}};
+            SDL_SetPaletteColors(image->format->palette, colours, 0, 2);
+        }
+        for (int x = 0; x < 6; ++x) {
+            const SDL_Rect column{x, 0, 1, 2};
+            SDL_FillRect(image, &column, SDL_MapRGBA(image->format, 40 * x, 200 - 30 * x, 90, 255 - 40 * x));
+        }
+        IMG_SavePNG(image, (dir / picture.file).string().c_str());
+        SDL_FreeSurface(image);
+        files.emplace_back(picture.file);
+    }
+    // Two pictures at least, so that they are decoded apart.
+    files.emplace_back("a.png");
+    cache->preload(files);
+    SDL_Surface* otherSurface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* other = SDL_CreateSoftwareRenderer(otherSurface);
+    {
+        SdlTextureCache alone(other, std::make_shared<SdlFontCache>());
+        for (const auto& picture : pictures) {
+            ASSERT_TRUE(cache->isCached(picture.file)) << picture.file;
+            const SdlTextureCache::Texture preloaded = cache->image(picture.file);
+            const SdlTextureCache::Texture loaded = alone.image(picture.file);
+            ASSERT_TRUE(preloaded && loaded) << picture.file;
+            Uint32 preloadedFormat = 0, loadedFormat = 0;
+            SDL_QueryTexture(preloaded.texture, &preloadedFormat, nullptr, nullptr, nullptr);
+            SDL_QueryTexture(loaded.texture, &loadedFormat, nullptr, nullptr, nullptr);
+            EXPECT_EQ(SDL_GetPixelFormatName(preloadedFormat),
+                      std::string(SDL_GetPixelFormatName(loadedFormat)))
+                << picture.file;
+            EXPECT_EQ(preloaded.opaque, loaded.opaque) << picture.file;
+            for (auto [sdl, texture, target] : {std::tuple{renderer, preloaded.texture, surface},
+                                                std::tuple{other, loaded.texture, otherSurface}}) {
+                SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+                SDL_RenderClear(sdl);
+                SDL_RenderCopy(sdl, texture, nullptr, nullptr);
+                SDL_RenderFlush(sdl);
+            }
+            EXPECT_EQ(std::memcmp(surface->pixels, otherSurface->pixels,
+                                  static_cast<std::size_t>(surface->pitch) * 16),
+                      0)
+                << picture.file;
+        }
+    }
+    SDL_DestroyRenderer(other);
+    SDL_FreeSurface(otherSurface);
 }
 
 TEST_F(SdlTextureCacheTest, AMissingImageIsEmptyAndNotKept) {

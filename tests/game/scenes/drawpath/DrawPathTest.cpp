@@ -81,9 +81,10 @@ class Output {
     // is read back, not presented, so that its back buffer stays as drawn.
     bool draw() {
         Director* director = Director::getInstance();
-        renderer_->beginFrame(engine::Rect(director->getVisibleOrigin(), director->getVisibleSize()));
-        director->drawScene(*renderer_);
-        renderer_->endFrame();
+        // As a window draws: on the retained path, the pictures a frame needs
+        // first are loaded together.
+        renderer_->drawFrame(*director,
+                             engine::Rect(director->getVisibleOrigin(), director->getVisibleSize()));
         SDL_RenderFlush(sdl_);
         if (window_) {
             SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, picture_->pixels, picture_->pitch);
