@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "engine/base/FileUtils.h"
@@ -38,6 +39,31 @@ bool plainName(const std::string& name) {
     return true;
 }
 
+// The checksum of a run of bytes of a known length, taken in pieces.
+class Checksum {
+  public:
+    explicit Checksum(std::uint64_t size) : h_(0xCBF29CE484222325ull ^ (size * kMultiplier)) {}
+    // Eight bytes a step: `size` a multiple of eight.
+    void words(const char* bytes, std::size_t size) {
+        for (std::size_t i = 0; i + 8 <= size; i += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes + i, 8);
+            h_ = (h_ ^ word) * kMultiplier;
+            h_ ^= h_ >> 29;
+        }
+    }
+    // The last bytes, fewer than eight.
+    std::uint64_t end(const char* bytes, std::size_t size) const {
+        std::uint64_t tail = 0;
+        for (std::size_t i = 0, shift = 0; i < size; ++i, shift += 8)
+            tail |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[i])) << shift;
+        return mix((h_ ^ tail) * kMultiplier);
+    }
+
+  private:
+    std::uint64_t h_;
+};
+
 std::string hex(std::uint64_t value) {
     char text[17];
     std::snprintf(text, sizeof text, "%016" PRIx64, value);
@@ -47,18 +73,10 @@ std::string hex(std::uint64_t value) {
 }  // namespace
 
 std::uint64_t AssetManifest::checksum(std::string_view bytes) {
-    std::uint64_t h = 0xCBF29CE484222325ull ^ (bytes.size() * kMultiplier);
-    std::size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes.data() + i, 8);
-        h = (h ^ word) * kMultiplier;
-        h ^= h >> 29;
-    }
-    std::uint64_t tail = 0;
-    for (std::size_t shift = 0; i < bytes.size(); ++i, shift += 8)
-        tail |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[i])) << shift;
-    return mix((h ^ tail) * kMultiplier);
+    Checksum sum(bytes.size());
+    const std::size_t whole = bytes.size() / 8 * 8;
+    sum.words(bytes.data(), whole);
+    return sum.end(bytes.data() + whole, bytes.size() - whole);
 }
 
 bool AssetManifest::describe(const std::string& directory, std::string* text, std::string* error) {
@@ -153,6 +171,39 @@ bool AssetManifest::matches(const std::string& name, std::string_view bytes, std
     return true;
 }
 
+std::string AssetManifest::checkFile(const std::string& directory, const std::string& name,
+                                     const Entry& entry) {
+    // Read in pieces into one buffer, so that checking a large file takes no
+    // memory of its size (nor the time to get that memory from the system).
+    const std::string path = directory + "/" + name;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return path + ": listed in the asset manifest but cannot be read";
+    Checksum sum(entry.size);
+    constexpr std::size_t kPiece = 64 * 1024;
+    std::vector<char> buffer(kPiece);
+    std::uint64_t total = 0;
+    std::size_t held = 0;  // bytes at the buffer's start not yet summed (fewer than eight)
+    while (in) {
+        in.read(buffer.data() + held, static_cast<std::streamsize>(kPiece - held));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        total += got;
+        held += got;
+        const std::size_t whole = held / 8 * 8;
+        if (total <= entry.size) sum.words(buffer.data(), whole);
+        std::memmove(buffer.data(), buffer.data() + whole, held - whole);
+        held -= whole;
+        if (got == 0) break;
+    }
+    if (in.bad()) return path + ": listed in the asset manifest but cannot be read";
+    if (total != entry.size) {
+        return path + ": " + std::to_string(total) + " bytes where the asset manifest lists " +
+               std::to_string(entry.size) + "; the file is damaged";
+    }
+    if (sum.end(buffer.data(), held) != entry.checksum)
+        return path + ": its checksum differs from the asset manifest's; the file is damaged";
+    return {};
+}
+
 bool AssetManifest::checkFolder(const std::string& directory, std::string* error) const {
     // The sizes first, in order: a file of another size is not read at all;
     // neither is a pipe or a folder in its place, nor any file after it.
@@ -178,15 +229,8 @@ bool AssetManifest::checkFolder(const std::string& directory, std::string* error
     // of them that differs is the one reported, as if read in order.
     std::vector<std::string> errors(listed.size());
     ParallelJobs::run(listed.size(), [&](std::size_t i) {
-        const std::string& name = listed[i]->first;
-        const std::string path = directory + "/" + name;
-        const std::optional<std::string> bytes = FileUtils::getInstance().getContents(path);
-        std::string why;
-        if (!bytes) {
-            errors[i] = path + ": listed in the asset manifest but cannot be read";
-        } else if (!matches(name, *bytes, &why)) {
-            errors[i] = directory + "/" + why;
-        }
+        const auto& [name, entry] = *listed[i];
+        errors[i] = checkFile(directory, name, entry);
     });
     for (const std::string& found : errors) {
         if (found.empty()) continue;

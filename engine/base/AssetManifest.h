@@ -46,6 +46,10 @@ class AssetManifest {
     const std::map<std::string, Entry>& entries() const { return entries_; }
 
   private:
+    // Empty when the file `name` of `directory` is what `entry` lists; else
+    // what is wrong with it, named by its path.
+    static std::string checkFile(const std::string& directory, const std::string& name, const Entry& entry);
+
     std::map<std::string, Entry> entries_;
 };
 

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/base/AssetManifest.h"
 #include "tests/support/TempDirectory.h"
@@ -75,6 +77,37 @@ TEST(AssetManifest, FindsTheFileThatChanged) {
         << error;
     // A file the manifest does not list is not its business.
     EXPECT_TRUE(manifest->matches("other.png", "anything", &error));
+}
+
+// Files are checked as they are read, piece by piece: around the pieces'
+// edges a file still checks as its whole content does, and a byte changed
+// at its very end is still found.
+TEST(AssetManifest, LargeFilesCheckAcrossTheirPieces) {
+    TempDirectory folder;
+    std::vector<std::pair<std::string, std::size_t>> files;
+    for (const std::size_t size : {7u, 8u, 9u, 65535u, 65536u, 65537u, 65543u, 200003u}) {
+        std::string content(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) content[i] = static_cast<char>((i * 131 + size) % 251);
+        const std::string name = "f" + std::to_string(size) + ".bin";
+        TempDirectory::write(folder.file(name), content);
+        files.emplace_back(name, size);
+    }
+    std::string text, error;
+    ASSERT_TRUE(AssetManifest::describe(folder.path(), &text, &error)) << error;
+    TempDirectory::write(folder.file(AssetManifest::kFileName), text);
+    const std::optional<AssetManifest> manifest = AssetManifest::load(folder.path(), &error);
+    ASSERT_TRUE(manifest) << error;
+    EXPECT_TRUE(manifest->checkFolder(folder.path(), &error)) << error;
+    for (const auto& [name, size] : files) {
+        const std::string before = TempDirectory::read(folder.file(name));
+        std::string changed = before;
+        changed.back() = static_cast<char>(changed.back() ^ 1);
+        TempDirectory::write(folder.file(name), changed);
+        EXPECT_FALSE(manifest->checkFolder(folder.path(), &error)) << name;
+        EXPECT_NE(error.find(name + ": its checksum differs"), std::string::npos) << error;
+        TempDirectory::write(folder.file(name), before);
+    }
+    EXPECT_TRUE(manifest->checkFolder(folder.path(), &error)) << error;
 }
 
 TEST(AssetManifest, AFolderWithoutOneIsNotChecked) {
