@@ -4,6 +4,8 @@ namespace engine {
 
 GameHooks::~GameHooks() = default;
 
+void GameHooks::prepareAhead(const std::string& /*assetsDir*/) {}
+
 bool GameHooks::exportSave(const std::string& /*saveDir*/, std::string* /*text*/, std::string* error) {
     if (error) *error = "this program keeps no portable save";
     return false;

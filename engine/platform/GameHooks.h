@@ -22,6 +22,10 @@ class GameHooks {
     // Starts the game on the save and asset directories (both exist) and asks
     // the director for the first scene. False when the game cannot start.
     virtual bool launch(const std::string& saveDir, const std::string& assetsDir) = 0;
+    // Said before the window opens, with the asset directory the launch will
+    // get: work of the launch that changes nothing may begin meanwhile, on
+    // another thread. This default does nothing.
+    virtual void prepareAhead(const std::string& assetsDir);
     // The application goes to the background, and comes back.
     virtual void background() = 0;
     virtual void foreground() = 0;

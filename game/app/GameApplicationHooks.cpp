@@ -1,6 +1,7 @@
 #include "game/app/GameApplicationHooks.h"
 
 #include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "engine/audio/AudioEngine.h"
@@ -102,16 +103,40 @@ bool GameApplicationHooks::prepare(const std::string& saveDir, const std::string
     return true;
 }
 
+void GameApplicationHooks::prepareAhead(const std::string& assetsDir) {
+    if (assetCheckAhead_.valid()) assetCheckAhead_.wait();
+    try {
+        assetCheckAhead_ = std::async(std::launch::async, &GameApplicationHooks::checkAssetFolder, assetsDir);
+        assetCheckAheadDir_ = assetsDir;
+    } catch (const std::system_error&) {
+        // No thread to be had: the launch checks the folder itself.
+        assetCheckAhead_ = {};
+    }
+}
+
+GameApplicationHooks::AssetCheck GameApplicationHooks::checkAssetFolder(const std::string& assetsDir) {
+    AssetCheck result;
+    const std::optional<engine::AssetManifest> manifest =
+        engine::AssetManifest::load(assetsDir, &result.error);
+    if (!result.error.empty() || !manifest) return result;
+    result.hadManifest = true;
+    manifest->checkFolder(assetsDir, &result.error);
+    return result;
+}
+
 bool GameApplicationHooks::checkAssets() {
-    std::string error;
-    const std::optional<engine::AssetManifest> manifest = engine::AssetManifest::load(assetsDir_, &error);
-    if (!error.empty()) return fail(error);
-    if (!manifest) {
+    AssetCheck result;
+    if (assetCheckAhead_.valid() && assetCheckAheadDir_ == assetsDir_) {
+        result = assetCheckAhead_.get();
+    } else {
+        if (assetCheckAhead_.valid()) assetCheckAhead_.get();
+        result = checkAssetFolder(assetsDir_);
+    }
+    if (!result.error.empty()) return fail(result.error);
+    if (!result.hadManifest) {
         engine::Log::info("%s: no %s; the assets are not checked", engine::Log::value(assetsDir_).c_str(),
                           engine::AssetManifest::kFileName);
-        return true;
     }
-    if (!manifest->checkFolder(assetsDir_, &error)) return fail(error);
     return true;
 }
 

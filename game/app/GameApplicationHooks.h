@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +23,8 @@ class SaveFolderLock;
 // store's key table, `host` through the host's recorded calls. With an empty
 // factory the game runs with no host, on the bridge installed before launch
 // (a Java VM's, which JNI_OnLoad installs when the VM loads the library) or,
-// with none, on the bridge that finds nothing. Main thread only.
+// with none, on the bridge that finds nothing. Main thread only (the asset
+// check that prepareAhead begins runs on a thread of its own).
 class GameApplicationHooks : public engine::GameHooks {
   public:
     // The font map the asset generator writes: font name -> file.
@@ -35,6 +37,9 @@ class GameApplicationHooks : public engine::GameHooks {
 
     // prepare, then start.
     bool launch(const std::string& saveDir, const std::string& assetsDir) override;
+    // Starts checking the asset folder on another thread; the next launch on
+    // that folder takes the result (and reports it) instead of checking again.
+    void prepareAhead(const std::string& assetsDir) override;
     void background() override;
     void foreground() override;
     // Drops the running game with no lifecycle hook (the director's scenes,
@@ -83,6 +88,12 @@ class GameApplicationHooks : public engine::GameHooks {
                    const std::function<bool(std::time_t awaySince)>& work);
     // The asset folder against its manifest (a folder without one is not checked).
     bool checkAssets();
+    // What checking a folder found: why it is refused, else whether it had a manifest.
+    struct AssetCheck {
+        std::string error;
+        bool hadManifest = false;
+    };
+    static AssetCheck checkAssetFolder(const std::string& assetsDir);
     bool loadFontMap();
     void uninstallHost();
 
@@ -100,4 +111,7 @@ class GameApplicationHooks : public engine::GameHooks {
     std::string failure_;
     // Between a successful start and the shut-down.
     bool running_ = false;
+    // The check begun by prepareAhead, and of which folder.
+    std::future<AssetCheck> assetCheckAhead_;
+    std::string assetCheckAheadDir_;
 };

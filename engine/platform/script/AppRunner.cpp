@@ -405,6 +405,8 @@ int AppRunner::main(int argc, char** argv, const AppInfo& app, GameHooks& hooks,
     if (!prepareFolders(app, options, runningExecutable(argc > 0 ? argv[0] : ""), &saveDir, &assetsDir, err))
         return ScriptRunner::kExitGameFailure;
 
+    // The game may check its assets while the window opens.
+    hooks.prepareAhead(assetsDir);
     Stage stage;
     int status = ScriptRunner::kExitGameFailure;
     if (openStage(app, options, hooks, &stage, err)) {
