@@ -74,6 +74,19 @@ EM_JS(void, engine_page_event, (const char* kind, const char* text), {
 });
 // clang-format on
 
+// The sound device is opened in the handler of the player's first input
+// (Module.onFirstInput: the input browsers let a page start its sound in, see
+// the page), or at once on a page that does not say when.
+// clang-format off
+EM_JS(void, engine_sound_on_first_input, (), {
+    if (typeof Module.onFirstInput === "function") {
+        Module.onFirstInput(() => _engine_web_sound_allowed());
+    } else {
+        _engine_web_sound_allowed();
+    }
+});
+// clang-format on
+
 // The assets the page fetches after the first frame, one a line: the name,
 // and for a picture its width and height in pixels ("name\tW\tH").
 // clang-format off
@@ -119,6 +132,10 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void engine_web_asset_arrived(const char* name) {
     if (gApp) gApp->assetArrived(name ? name : "");
+}
+
+EMSCRIPTEN_KEEPALIVE void engine_web_sound_allowed() {
+    if (gApp) gApp->openSound();
 }
 
 EMSCRIPTEN_KEEPALIVE void engine_web_visibility(int hidden) {
@@ -313,11 +330,12 @@ bool WebApp::openFrontend() {
         return false;
     }
     engine_page_event("renderer", window_->rendererName().c_str());
-    std::string why;
-    std::unique_ptr<SdlAudioEngine> speaker = SdlAudioEngine::create(&why);
-    if (!speaker) Log::warning("audio: no sound device (%s); playing silently", why.c_str());
+    // Opening the sound device costs the start many milliseconds (a browser's
+    // AudioContext), and its sound could not start before the player touches
+    // the page anyway: it opens then (see openSound).
+    std::unique_ptr<SdlAudioEngine> speaker = SdlAudioEngine::createUnopened();
     // The sounds are decoded one a frame once the game shows, not before its first frame.
-    if (speaker) speaker->preloadLater(true);
+    speaker->preloadLater(true);
     speaker_ = speaker.get();
     // The music and the pictures the first screen does not show come after the first frame.
     char* names = engine_later_names();
@@ -339,7 +357,17 @@ bool WebApp::openFrontend() {
     auto recorder = std::make_unique<RecordingAudioEngine>(std::move(speaker));
     recording_ = recorder.get();
     AudioEngine::setInstance(std::move(recorder));
+    engine_sound_on_first_input();
     return true;
+}
+
+void WebApp::openSound() {
+    if (!speaker_ || speaker_->isOpen() || soundTried_) return;
+    soundTried_ = true;
+    std::string why;
+    if (!speaker_->open(&why)) Log::warning("audio: no sound device (%s); playing silently", why.c_str());
+    // Waiting sounds are decoded from the next frame on, a still picture included.
+    wake_ = true;
 }
 
 void WebApp::launchWhenReady() {

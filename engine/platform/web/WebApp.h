@@ -67,6 +67,9 @@ class WebApp {
     // written back and journalled, and from now on it neither runs nor
     // writes. Also before the launch: then the game never starts.
     void handOver();
+    // The player first touched, clicked or pressed a key: the sound device
+    // opens (once; a failure leaves the game silent).
+    void openSound();
     // An asset fetched after the first frame is in the assets folder, or its
     // download failed.
     void assetArrived(const std::string& name);
@@ -104,8 +107,9 @@ class WebApp {
     std::shared_ptr<SdlFontCache> fonts_;
     std::unique_ptr<WebWindow> window_;
     RecordingAudioEngine* recording_ = nullptr;
-    // The speaker inside the recorder (null when there is no sound device).
+    // The speaker inside the recorder, opened at the player's first input.
     SdlAudioEngine* speaker_ = nullptr;
+    bool soundTried_ = false;
     // Assets left out of the first download, fetched after the first frame.
     std::vector<std::string> laterAssets_;
     bool laterFetched_ = false;
