@@ -99,3 +99,44 @@ test("the sound opens at the player's first touch, not before, and the music sou
     await context.close();
   }
 });
+
+// The first frame shows many new pictures: they are decoded and uploaded
+// before it, over animation frames of their own, so that the task that draws
+// it does not also decode them all.
+test("the first frame's pictures are loaded before the animation frame that draws it", async () => {
+  const context = await launch(web.folder());
+  try {
+    await context.addInitScript(() => {
+      // Which animation frame each upload and each draw of the game's WebGL canvas falls in.
+      window.tick = 0;
+      window.uploads = [];
+      window.draws = [];
+      const request = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = (callback) =>
+        request((time) => {
+          window.tick++;
+          callback(time);
+        });
+      const gl = WebGLRenderingContext.prototype;
+      for (const [name, list] of [["texImage2D", "uploads"], ["texSubImage2D", "uploads"], ["drawArrays", "draws"], ["drawElements", "draws"]]) {
+        const call = gl[name];
+        gl[name] = function (...args) {
+          window[list].push(window.tick);
+          return call.apply(this, args);
+        };
+      }
+    });
+    const page = await ready(context.pages()[0] || (await context.newPage()), web.url);
+    assert.equal(await page.evaluate(() => window.wanko.renderer), "opengles2", "the test counts WebGL calls");
+    const {uploads, draws} = await page.evaluate(() => ({uploads: window.uploads, draws: window.draws}));
+    assert.ok(draws.length > 0, "the first frame was drawn");
+    const first = draws[0];
+    assert.ok(first > 0, "the first frame is drawn in an animation frame");
+    const before = uploads.filter((t) => t > 0 && t < first).length;
+    const with_ = uploads.filter((t) => t === first).length;
+    assert.ok(before > 0, `pictures were uploaded in the animation frames before the first (${before})`);
+    assert.equal(with_, 0, "no picture is uploaded in the animation frame that draws the first frame");
+  } finally {
+    await context.close();
+  }
+});

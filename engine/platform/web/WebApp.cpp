@@ -48,6 +48,10 @@ constexpr double kLongestStillSeconds = 1.0;
 constexpr double kHiddenTickMs = 1000;
 // How long a frame waits for its save before it is shown anyway.
 constexpr double kLongestHoldMs = 1000;
+// How long an animation frame before the first one goes on loading the
+// first frame's pictures: a start that decodes them all in one task keeps
+// the page from answering for as long.
+constexpr double kPictureLoadingMs = 4;
 
 // The page's lifecycle events; WebApp ignores repeats.
 // clang-format off
@@ -382,7 +386,8 @@ void WebApp::launchWhenReady() {
     running_ = true;
     held_ = !WebStorage::getInstance().settle();
     heldSince_ = emscripten_get_now();
-    if (!held_ && !mustWait()) window_->draw();
+    // The first frame is drawn on the next animation frame, once its pictures are loaded.
+    if (!held_) mustWait();
     engine_page_listen();
     lastFrame_ = emscripten_get_now();
     emscripten_set_main_loop_arg(&WebApp::frameThunk, this, 0, 0);
@@ -414,8 +419,27 @@ void WebApp::fetchLater() {
     engine_page_event("fetchLater", options_.assetsDir.c_str());
 }
 
+bool WebApp::loadFirstPictures() {
+    if (firstFrameShown_ || firstPicturesLoaded_) return false;
+    const double start = emscripten_get_now();
+    do {
+        if (!window_->loadNextPicture()) {
+            firstPicturesLoaded_ = true;
+            // The time spent loading them is not game time: the game shows
+            // from its first frame on as it would have without the wait.
+            if (loadingPictures_) lastFrame_ = emscripten_get_now();
+            return false;
+        }
+    } while (emscripten_get_now() - start < kPictureLoadingMs);
+    loadingPictures_ = true;
+    return true;
+}
+
 void WebApp::frame() {
     if (!running_) return;
+    // The first frame's pictures are loaded a few an animation frame before it
+    // is drawn (the game stands still meanwhile, its input waits).
+    if (loadFirstPictures()) return;
     WebStorage& storage = WebStorage::getInstance();
     if (waiting_) {
         // The stepped frame shows pictures still on their way: the game stands

@@ -96,6 +96,9 @@ class WebApp {
     // Whether the frame to show draws pictures still on their way; if so the
     // game waits for them (told to the page once) and true is returned.
     bool mustWait();
+    // Before the first frame: loads some of the pictures it draws; true
+    // while some are left (the frame is not drawn yet).
+    bool loadFirstPictures();
     // Lets the page fetch the assets left out of the first download (once).
     void fetchLater();
     static void frameThunk(void* app);
@@ -127,6 +130,9 @@ class WebApp {
     bool handedOver_ = false;
     long hiddenTimer_ = 0;
     bool firstFrameShown_ = false;
+    // The first frame's pictures are being loaded, or are all loaded.
+    bool loadingPictures_ = false;
+    bool firstPicturesLoaded_ = false;
     // A stepped frame waits for its save before it is drawn.
     bool held_ = false;
     double heldSince_ = 0;
