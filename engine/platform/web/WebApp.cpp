@@ -274,7 +274,7 @@ GameHooks::SaveImport WebApp::importSave(const std::string& path) {
 }
 
 bool WebApp::restartGame() {
-    if (running_ || !launched_ || handedOver_) return running_;
+    if (running_ || !launched_ || launching_ || handedOver_) return running_;
     loading_ = false;
     held_ = false;
     if (!hooks_.restart() || !hooks_.failure().empty()) {
@@ -377,11 +377,24 @@ void WebApp::openSound() {
 void WebApp::launchWhenReady() {
     if (!window_ || !saveReadIn_ || launched_ || handedOver_) return;
     launched_ = true;
-    if (!hooks_.launch(options_.saveDir, options_.assetsDir) || !hooks_.failure().empty()) {
+    launching_ = true;
+    // The launch's steps run one an animation frame (see launchStep).
+    emscripten_set_main_loop_arg(&WebApp::frameThunk, this, 0, 0);
+    launchStep();
+}
+
+void WebApp::launchStep() {
+    const GameHooks::LaunchStep result =
+        hooks_.launchStep(launchSteps_++, options_.saveDir, options_.assetsDir);
+    if (result == GameHooks::LaunchStep::Failed || !hooks_.failure().empty()) {
+        launching_ = false;
+        emscripten_cancel_main_loop();
         const std::string failure = hooks_.failure();
         fail(failure.empty() ? options_.name + ": the game could not start" : failure);
         return;
     }
+    if (result == GameHooks::LaunchStep::More) return;
+    launching_ = false;
     window_->step(0);
     running_ = true;
     held_ = !WebStorage::getInstance().settle();
@@ -390,7 +403,6 @@ void WebApp::launchWhenReady() {
     if (!held_) mustWait();
     engine_page_listen();
     lastFrame_ = emscripten_get_now();
-    emscripten_set_main_loop_arg(&WebApp::frameThunk, this, 0, 0);
 }
 
 void WebApp::frameThunk(void* app) {
@@ -436,6 +448,10 @@ bool WebApp::loadFirstPictures() {
 }
 
 void WebApp::frame() {
+    if (launching_) {
+        launchStep();
+        return;
+    }
     if (!running_) return;
     // The first frame's pictures are loaded a few an animation frame before it
     // is drawn (the game stands still meanwhile, its input waits).
@@ -622,6 +638,11 @@ void WebApp::handOver() {
     if (handedOver_) return;
     handedOver_ = true;
     WebStorage& storage = WebStorage::getInstance();
+    if (launching_) {
+        // The rest of the launch never runs.
+        launching_ = false;
+        emscripten_cancel_main_loop();
+    }
     if (running_) {
         if (!hidden_) {
             Director::getInstance()->getTouchDispatcher()->cancelAllTouches();

@@ -82,6 +82,9 @@ class WebApp {
     bool openFrontend();
     // Launches the game once the frontend is open and the save read in.
     void launchWhenReady();
+    // Runs the launch's next step (GameHooks::launchStep), each in a task
+    // of its own: the first at once, the others an animation frame apart.
+    void launchStep();
     void frame();
     // Before a frame: whether the picture stays still (the frame does
     // nothing); otherwise steps the time it stood still.
@@ -123,6 +126,9 @@ class WebApp {
     std::set<std::string> waitingFor_;
     bool saveReadIn_ = false;
     bool launched_ = false;
+    // The launch has begun and steps are left.
+    bool launching_ = false;
+    int launchSteps_ = 0;
     bool running_ = false;
     // A loaded save waits to be stored before the game starts again on it.
     bool loading_ = false;
