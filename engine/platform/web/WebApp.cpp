@@ -432,19 +432,25 @@ void WebApp::fetchLater() {
 }
 
 bool WebApp::loadFirstPictures() {
-    if (firstFrameShown_ || firstPicturesLoaded_) return false;
+    if (firstFrameShown_) return false;
     const double start = emscripten_get_now();
-    do {
-        if (!window_->loadNextPicture()) {
-            firstPicturesLoaded_ = true;
-            // The time spent loading them is not game time: the game shows
-            // from its first frame on as it would have without the wait.
-            if (loadingPictures_) lastFrame_ = emscripten_get_now();
-            return false;
-        }
-    } while (emscripten_get_now() - start < kPictureLoadingMs);
-    loadingPictures_ = true;
-    return true;
+    bool loaded = false;
+    while (window_->loadNextPicture()) {
+        loaded = true;
+        if (emscripten_get_now() - start >= kPictureLoadingMs) break;
+    }
+    if (loaded) {
+        // The frame is drawn on a later animation frame that has nothing left to load.
+        loadingPictures_ = true;
+        return true;
+    }
+    if (loadingPictures_) {
+        // The time spent loading them is not game time: the game shows from
+        // its first frame on as it would have without the wait.
+        loadingPictures_ = false;
+        lastFrame_ = emscripten_get_now();
+    }
+    return false;
 }
 
 void WebApp::frame() {
@@ -454,7 +460,8 @@ void WebApp::frame() {
     }
     if (!running_) return;
     // The first frame's pictures are loaded a few an animation frame before it
-    // is drawn (the game stands still meanwhile, its input waits).
+    // is drawn, also those that arrive while it waits for them (the game
+    // stands still meanwhile, its input waits).
     if (loadFirstPictures()) return;
     WebStorage& storage = WebStorage::getInstance();
     if (waiting_) {

@@ -99,8 +99,8 @@ class WebApp {
     // Whether the frame to show draws pictures still on their way; if so the
     // game waits for them (told to the page once) and true is returned.
     bool mustWait();
-    // Before the first frame: loads some of the pictures it draws; true
-    // while some are left (the frame is not drawn yet).
+    // Before the first frame: loads some of the pictures it draws that are
+    // here; true when it loaded any (the frame is not drawn yet).
     bool loadFirstPictures();
     // Lets the page fetch the assets left out of the first download (once).
     void fetchLater();
@@ -136,9 +136,8 @@ class WebApp {
     bool handedOver_ = false;
     long hiddenTimer_ = 0;
     bool firstFrameShown_ = false;
-    // The first frame's pictures are being loaded, or are all loaded.
+    // The last animation frame loaded pictures for the first frame.
     bool loadingPictures_ = false;
-    bool firstPicturesLoaded_ = false;
     // A stepped frame waits for its save before it is drawn.
     bool held_ = false;
     double heldSince_ = 0;
