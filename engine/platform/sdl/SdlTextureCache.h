@@ -67,6 +67,8 @@ class SdlTextureCache {
     // Whether drawing `file` would load it now: not cached, not reported as
     // failed, not on its way.
     bool wouldLoad(const std::string& file) const;
+    // Whether the image `file` could not be loaded (and was reported).
+    bool hasFailed(const std::string& file) const { return reported_.contains(file); }
     // Whether a text texture for this label is cached.
     bool isCached(const LabelDraw& label) const;
 
