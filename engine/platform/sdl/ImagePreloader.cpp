@@ -1,6 +1,5 @@
 #include "engine/platform/sdl/ImagePreloader.h"
 
-#include "engine/base/ExpectedFiles.h"
 #include "engine/director/Director.h"
 #include "engine/platform/sdl/SdlTextureCache.h"
 
@@ -16,8 +15,8 @@ std::string ImagePreloader::loadNext(Director& director, SdlTextureCache& textur
 
 void ImagePreloader::drawTexture(const TextureQuad& quad) {
     if (!next_.empty() || quad.texture.empty()) return;
-    if (textures_.isCached(quad.texture) || textures_.hasFailed(quad.texture)) return;
-    if (ExpectedFiles::getInstance().isOnItsWay(quad.texture)) return;
+    // Held, failed or on its way: nothing to load now.
+    if (!textures_.wouldLoad(quad.texture)) return;
     next_ = quad.texture;
 }
 
