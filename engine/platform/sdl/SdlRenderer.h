@@ -68,6 +68,11 @@ class SdlRenderer : public Renderer {
     DrawPath drawPath() const { return path_; }
     // Whether the last frame changed the output (always, on the immediate path).
     bool frameChanged() const { return frameChanged_; }
+    // The output pixels the last frame drew on: none when it changed
+    // nothing, all of the output when it was drawn whole. Outside them the
+    // output holds the picture of the frame before, so a window that keeps
+    // its back buffer need show only these.
+    const std::vector<FrameRecord::Area>& changedAreas() const { return changedAreas_; }
     // The output lost its picture (exposed, resized, a reset): the next frame
     // draws all of it.
     void invalidate() { invalidated_ = true; }
@@ -165,6 +170,7 @@ class SdlRenderer : public Renderer {
 
     DrawPath path_;
     bool frameChanged_ = true;
+    std::vector<FrameRecord::Area> changedAreas_;
     bool invalidated_ = true;
     // While a retained frame is being recorded (between beginFrame and endFrame).
     bool recording_ = false;
