@@ -33,7 +33,9 @@ class SdlFontCache;
 // it, because a window's back buffer is undefined after a present, unless
 // it asks for whole frames (setWholeFrames): a changed frame is then drawn
 // whole onto the back buffer; or unless it says that it keeps its picture
-// (setOutputKeepsPicture): the changes are then drawn straight onto it. A frame with layers is drawn whole. A
+// (setOutputKeepsPicture: a page's canvas that preserves its drawing buffer,
+// a window's back buffer that is never swapped): the changes are then drawn
+// straight onto it, and changedAreas() says where. A frame with layers is drawn whole. A
 // frame in which nothing changed draws nothing and leaves the output untouched: frameChanged() says so, and a
 // window then does not present.
 //

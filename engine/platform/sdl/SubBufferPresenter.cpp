@@ -26,7 +26,8 @@ std::unique_ptr<SubBufferPresenter> SubBufferPresenter::create(SDL_Window* windo
     using QueryExtensions = const char* (*)(Display*, int);
     using CopySubBuffer = void (*)(Display*, unsigned long, int, int, int, int);
     using Flush = void (*)();
-    const auto currentDisplay = reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+    const auto currentDisplay =
+        reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
     const auto currentDrawable =
         reinterpret_cast<CurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
     const auto queryExtensions =
