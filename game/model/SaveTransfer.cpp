@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/model/StoreKeys.h"
 #include "game/model/UserDefalutUtil.h"
@@ -103,14 +104,15 @@ std::optional<SaveTransfer::Incoming> SaveTransfer::read(std::string_view text, 
         return std::nullopt;
     };
     for (const auto& [name, t] : document->times) {
-        if (name != kAwaySince) return refuse("unknown time \"" + name + "\"");
+        if (name != kAwaySince) return refuse("unknown time \"" + engine::Log::value(name) + "\"");
     }
     Incoming incoming;
     for (const auto& [name, value] : document->values) {
         const StoreKey* key = StoreKeys::find(name);
-        if (!key) return refuse("unknown key \"" + name + "\"");
+        if (!key) return refuse("unknown key \"" + engine::Log::value(name) + "\"");
         if (!sameType(key->type, value)) {
-            return refuse("\"" + name + "\" takes " + typeName(key->type) + ", not " + typeName(value));
+            return refuse("\"" + engine::Log::value(name) + "\" takes " + typeName(key->type) + ", not " +
+                          typeName(value));
         }
     }
     for (const StoreKey& key : StoreKeys::all()) {

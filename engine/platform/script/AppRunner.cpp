@@ -296,10 +296,12 @@ int exportSave(const AppInfo& app, const CommandLine& options, GameHooks& hooks,
     std::string text, error;
     if (!hooks.exportSave(saveDir, &text, &error) ||
         !StoreFiles::writeFile(options.saveFile(), text, &error)) {
-        err << app.name << ": " << error << std::endl;
+        err << Log::line(app.name + ": " + error) << std::endl;
         return ScriptRunner::kExitGameFailure;
     }
-    out << app.name << ": the save in " << saveDir << " is written to " << options.saveFile() << std::endl;
+    out << Log::line(app.name + ": the save in " + Log::value(saveDir) + " is written to " +
+                     Log::value(options.saveFile()))
+        << std::endl;
     return ScriptRunner::kExitOk;
 }
 
@@ -310,16 +312,17 @@ int importSave(const AppInfo& app, const CommandLine& options, GameHooks& hooks,
     const std::string& file = options.saveFile();
     std::string text, error;
     if (!StoreFiles::readAtMost(file, PortableSave::kMaxBytes, &text, &error)) {
-        err << app.name << ": " << file << ": " << error << std::endl;
+        err << Log::line(app.name + ": " + Log::value(file) + ": " + error) << std::endl;
         return ScriptRunner::kExitGameFailure;
     }
     const GameHooks::SaveImport result = hooks.importSave(saveDir, text);
     if (!result.loaded) {
-        err << app.name << ": " << file << ": " << result.line << "; the save in " << saveDir
-            << " is unchanged" << std::endl;
+        err << Log::line(app.name + ": " + Log::value(file) + ": " + result.line + "; the save in " +
+                         Log::value(saveDir) + " is unchanged")
+            << std::endl;
         return ScriptRunner::kExitGameFailure;
     }
-    out << app.name << ": " << file << ": " << result.line << std::endl;
+    out << Log::line(app.name + ": " + Log::value(file) + ": " + result.line) << std::endl;
     return ScriptRunner::kExitOk;
 }
 

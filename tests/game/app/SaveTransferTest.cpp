@@ -157,6 +157,8 @@ TEST_F(SaveTransferTest, TheDamagedFileTableChangesNothing) {
     } cases[] = {
         {"an unknown key", fileWith({{"Currency", 5}, {"Bones", 3}}, now, now), Refusal::BadValue,
          "unknown key \"Bones\""},
+        {"an unknown key with a newline and an escape", fileWith({{"Bo\nnes\x1b", 3}}, now, now),
+         Refusal::BadValue, "unknown key \"Bo\\nnes\\x1b\""},
         {"an int key given a text", fileWith({{"Currency", std::string("many")}}, now, now),
          Refusal::BadValue, "\"Currency\" takes a whole number, not a text"},
         {"a bool key given a number", fileWith({{"Story", 1}}, now, now), Refusal::BadValue,
