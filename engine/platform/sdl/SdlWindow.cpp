@@ -166,7 +166,7 @@ void SdlWindow::present() {
     }
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    presenter_->present(renderer_, sdl_->changedAreas(), h);
+    if (!presenter_->present(renderer_, sdl_->changedAreas(), w, h)) sdl_->invalidate();
 }
 
 void SdlWindow::goBackground() {

@@ -54,9 +54,16 @@ std::unique_ptr<SubBufferPresenter> SubBufferPresenter::create(SDL_Window* windo
 #endif
 }
 
-void SubBufferPresenter::present(SDL_Renderer* renderer, const std::vector<FrameRecord::Area>& areas,
-                                 int height) {
-    if (areas.empty()) return;
+bool SubBufferPresenter::present(SDL_Renderer* renderer, const std::vector<FrameRecord::Area>& areas,
+                                 int width, int height) {
+    if (width != width_ || height != height_) {
+        width_ = width;
+        height_ = height;
+        SDL_RenderPresent(renderer);
+        ++swaps_;
+        return false;
+    }
+    if (areas.empty()) return true;
     // SDL keeps its draws in a queue until a present or a flush.
     SDL_RenderFlush(renderer);
     flush_();
@@ -66,6 +73,7 @@ void SubBufferPresenter::present(SDL_Renderer* renderer, const std::vector<Frame
         ++copies_;
         copiedPixels_ += area.pixels();
     }
+    return true;
 }
 
 }  // namespace engine

@@ -33,18 +33,28 @@ class SubBufferPresenter {
     static std::unique_ptr<SubBufferPresenter> create(SDL_Window* window, SDL_Renderer* renderer);
 
     // Shows `areas` (output pixels from the top-left, as SdlRenderer
-    // reports them) of an output `height` pixels high, drawn by `renderer`.
-    void present(SDL_Renderer* renderer, const std::vector<FrameRecord::Area>& areas, int height);
+    // reports them) of a `width` x `height` output drawn by `renderer`.
+    // Returns false when the output has another size than the frame shown
+    // before (the first frame, a resized window): GLX fits the back buffer
+    // to the window only at a swap, so this frame is swapped whole instead,
+    // and as a swap leaves the back buffer undefined, the next frame must be
+    // drawn whole.
+    bool present(SDL_Renderer* renderer, const std::vector<FrameRecord::Area>& areas, int width, int height);
 
-    // How many rectangles were copied, and how many pixels, since it was made.
+    // How many rectangles were copied, and how many pixels, and how many
+    // frames were swapped whole, since it was made.
     long copies() const { return copies_; }
+    long swaps() const { return swaps_; }
     long long copiedPixels() const { return copiedPixels_; }
 
   private:
     std::function<void()> flush_;
     Copy copy_;
+    int width_ = 0;
+    int height_ = 0;
     long copies_ = 0;
     long long copiedPixels_ = 0;
+    long swaps_ = 0;
 };
 
 }  // namespace engine

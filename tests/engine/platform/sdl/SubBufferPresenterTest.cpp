@@ -1,6 +1,7 @@
 // Showing a frame a rectangle at a time: what is copied to the window, in
-// GL's window coordinates (from the bottom-left), and that the drawing is
-// handed on before the first copy.
+// GL's window coordinates (from the bottom-left), that the drawing is handed
+// on before the first copy, and that a frame of a new size (the first, a
+// resized window) is swapped whole instead.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -37,11 +38,14 @@ TEST(SubBufferPresenter, CopiesEachChangedAreaFromTheBottomLeftAfterAFlush) {
          {"flush", "100,730 80x60", "0,0 450x100"}},
         {"an empty area among them", {{5, 5, 5, 9}, {1, 2, 3, 4}}, {"flush", "1,796 2x2"}},
     };
+    // The first frame sets the back buffer's size with a swap.
+    EXPECT_FALSE(presenter.present(renderer, {{0, 0, 450, 800}}, 450, 800));
+    EXPECT_EQ(calls, std::vector<std::string>{});
     long copies = 0;
     long long pixels = 0;
     for (const Case& c : cases) {
         calls.clear();
-        presenter.present(renderer, c.areas, 800);
+        EXPECT_TRUE(presenter.present(renderer, c.areas, 450, 800)) << c.what;
         EXPECT_EQ(calls, c.calls) << c.what;
         for (const FrameRecord::Area& area : c.areas) {
             copies += area.empty() ? 0 : 1;
@@ -50,6 +54,14 @@ TEST(SubBufferPresenter, CopiesEachChangedAreaFromTheBottomLeftAfterAFlush) {
     }
     EXPECT_EQ(presenter.copies(), copies);
     EXPECT_EQ(presenter.copiedPixels(), pixels);
+    // Resized: the back buffer keeps its old size until a swap, so nothing
+    // is copied from it; the frame after is drawn whole and copied.
+    calls.clear();
+    EXPECT_FALSE(presenter.present(renderer, {{0, 0, 10, 10}}, 600, 900));
+    EXPECT_EQ(calls, std::vector<std::string>{});
+    EXPECT_TRUE(presenter.present(renderer, {{0, 0, 600, 900}}, 600, 900));
+    EXPECT_EQ(calls, (std::vector<std::string>{"flush", "0,0 600x900"}));
+    EXPECT_EQ(presenter.swaps(), 2);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
 }
