@@ -24,10 +24,9 @@ class SdlRenderer;
 // interval. On OpenGL where GLX can copy a part of the back buffer to the
 // window, the frames are drawn on a back buffer that is never swapped and
 // only their changed rectangles are shown; elsewhere a changed frame is
-// presented whole. When it
-// is asked to, a frame that changed nothing on the screen and took no events
-// in waits instead until the director's next change is due (a timer) or an
-// event comes, then steps the time it slept.
+// presented whole. When it is asked to, a frame that changed nothing on the
+// screen and took no events in waits instead until the director's next
+// change is due (a timer) or an event comes, then steps the time it slept.
 class SdlWindow : public Frontend {
   public:
     // A window with `title`. Null with `error` set to "no display available
@@ -62,9 +61,6 @@ class SdlWindow : public Frontend {
     std::string rendererName() const;
     // How many times the window slept until its next change.
     long sleeps() const { return sleeps_; }
-    // What shows the OpenGL frames a changed rectangle at a time (null where
-    // each frame is presented whole).
-    const SubBufferPresenter* subBufferPresenter() const { return presenter_.get(); }
 
     // The GL_RENDERER string of an OpenGL renderer ("" for a renderer of another kind).
     static std::string openGlRenderer(SDL_Renderer* renderer);
