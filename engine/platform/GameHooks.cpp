@@ -4,6 +4,11 @@ namespace engine {
 
 GameHooks::~GameHooks() = default;
 
+GameHooks::LaunchStep GameHooks::launchStep(int /*step*/, const std::string& saveDir,
+                                            const std::string& assetsDir) {
+    return launch(saveDir, assetsDir) ? LaunchStep::Done : LaunchStep::Failed;
+}
+
 bool GameHooks::exportSave(const std::string& /*saveDir*/, std::string* /*text*/, std::string* error) {
     if (error) *error = "this program keeps no portable save";
     return false;

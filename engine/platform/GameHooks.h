@@ -22,6 +22,12 @@ class GameHooks {
     // Starts the game on the save and asset directories (both exist) and asks
     // the director for the first scene. False when the game cannot start.
     virtual bool launch(const std::string& saveDir, const std::string& assetsDir) = 0;
+    // The launch in steps, for a frontend that runs each in a task of its own
+    // (a page answers nothing while a task runs): step 0, 1, ... until one
+    // says Done (or Failed, with failure() set). Together the steps do what
+    // `launch` does. By default step 0 is the whole launch.
+    enum class LaunchStep { More, Done, Failed };
+    virtual LaunchStep launchStep(int step, const std::string& saveDir, const std::string& assetsDir);
     // The application goes to the background, and comes back.
     virtual void background() = 0;
     virtual void foreground() = 0;

@@ -60,7 +60,27 @@ bool GameApplicationHooks::launch(const std::string& saveDir, const std::string&
     return prepare(saveDir, assetsDir) && start();
 }
 
+GameApplicationHooks::LaunchStep GameApplicationHooks::launchStep(int step, const std::string& saveDir,
+                                                                  const std::string& assetsDir) {
+    bool ok = false;
+    switch (step) {
+        case 0:
+            ok = prepareAssets(saveDir, assetsDir);
+            break;
+        case 1:
+            ok = openSave();
+            break;
+        default:
+            return start() ? LaunchStep::Done : LaunchStep::Failed;
+    }
+    return ok ? LaunchStep::More : LaunchStep::Failed;
+}
+
 bool GameApplicationHooks::prepare(const std::string& saveDir, const std::string& assetsDir) {
+    return prepareAssets(saveDir, assetsDir) && openSave();
+}
+
+bool GameApplicationHooks::prepareAssets(const std::string& saveDir, const std::string& assetsDir) {
     failure_.clear();
     engine::FileUtils::getInstance().clearBrokenAsset();
     if (saveDir != saveDir_) saveLock_.reset();
@@ -75,7 +95,12 @@ bool GameApplicationHooks::prepare(const std::string& saveDir, const std::string
     // The bars divide by these tables; the store's first use loads them.
     std::string error;
     if (!UserDefalutUtil::validateLevelTables(&error)) return fail(error);
+    return true;
+}
 
+bool GameApplicationHooks::openSave() {
+    const std::string& saveDir = saveDir_;
+    std::string error;
     if (!saveLock_) {
         // Another running copy of the game stops this one before anything of the save is read.
         engine::SaveFolderLock::Result locked = engine::SaveFolderLock::Result::Failed;

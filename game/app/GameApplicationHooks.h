@@ -35,6 +35,9 @@ class GameApplicationHooks : public engine::GameHooks {
 
     // prepare, then start.
     bool launch(const std::string& saveDir, const std::string& assetsDir) override;
+    // Three steps: the assets (prepareAssets), the save and the host
+    // (openSave), the application's launch (start).
+    LaunchStep launchStep(int step, const std::string& saveDir, const std::string& assetsDir) override;
     void background() override;
     void foreground() override;
     // Drops the running game with no lifecycle hook (the director's scenes,
@@ -63,6 +66,10 @@ class GameApplicationHooks : public engine::GameHooks {
     // call-backs' receiver, assets, fonts, level tables, store and host. False with failure() set to one
     // line naming the file or directory and the cause.
     bool prepare(const std::string& saveDir, const std::string& assetsDir);
+    // prepare in two parts: the host call-backs' receiver, assets, fonts and
+    // level tables; then (once that succeeded) the save's lock, store and host.
+    bool prepareAssets(const std::string& saveDir, const std::string& assetsDir);
+    bool openSave();
     // The application's launch (the first scene); prepare must have succeeded.
     bool start();
     // Drops the running game as restart does, without launching again.

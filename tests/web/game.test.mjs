@@ -309,22 +309,24 @@ async function killAndRestart(context, dir) {
 test("the first touch starts the music the game is playing", async () => {
   const context = await launch(profile());
   try {
-    // As a phone's browser does: sound stays suspended until the player touches the page.
+    // As a phone's browser does: sound stays suspended unless started in the
+    // handler of the player's touch.
     await context.addInitScript(() => {
       const Real = window.AudioContext || window.webkitAudioContext;
       window.AudioContext = class extends Real {
         constructor(...args) {
           super(...args);
-          this.suspend();
+          if (!navigator.userActivation.isActive) this.suspend();
         }
       };
     });
     const page = await open(context);
     // The music is not in the first download; it comes once the game shows.
     await page.waitForFunction(() => FS.analyzePath("/assets/tutorial.mp3").exists, null, {timeout: 10000});
-    const audioState = () => page.evaluate(() => Module.SDL2.audioContext.state);
+    const audioState = () =>
+      page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"));
     assert.match(await script(page, "audio"), /^playBackgroundMusic tutorial\.mp3 loop=1$/m);
-    assert.equal(await audioState(), "suspended");
+    assert.notEqual(await audioState(), "running");
     await touch(page, "#0/6/#0", 1);
     assert.equal(await audioState(), "running");
     assert.match(await script(page, "audio"), /^playBackgroundMusic level1\.mp3 loop=1$/m);

@@ -80,23 +80,37 @@ bool SdlAudioEngine::noSoundDevice(std::string* why) {
 }
 
 std::unique_ptr<SdlAudioEngine> SdlAudioEngine::create(std::string* error) {
+    std::unique_ptr<SdlAudioEngine> engine = createUnopened();
+    if (!engine->open(error)) return nullptr;
+    return engine;
+}
+
+std::unique_ptr<SdlAudioEngine> SdlAudioEngine::createUnopened() {
+    return std::unique_ptr<SdlAudioEngine>(new SdlAudioEngine());
+}
+
+bool SdlAudioEngine::open(std::string* error) {
+    if (open_) return true;
     quietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = SDL_GetError();
-        return nullptr;
+        return false;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
         if (error) *error = Mix_GetError();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return false;
     }
     Mix_AllocateChannels(kChannels);
-    return std::unique_ptr<SdlAudioEngine>(new SdlAudioEngine());
+    open_ = true;
+    startWaitingMusic();
+    return true;
 }
 
 SdlAudioEngine::~SdlAudioEngine() {
+    if (!open_) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (auto& [file, chunk] : chunks_) {
@@ -132,6 +146,13 @@ T* SdlAudioEngine::cached(std::map<std::string, T*>& cache, const char* kind, co
     return loaded;
 }
 
+bool SdlAudioEngine::isThere(const char* kind, const std::string& file) {
+    if (!FileUtils::getInstance().fullPathForFilename(file).empty()) return true;
+    if (reported_.insert(file).second)
+        Log::error("audio: cannot load %s \"%s\": no such file", kind, Log::value(file).c_str());
+    return false;
+}
+
 _Mix_Music* SdlAudioEngine::music(const std::string& file) {
     return cached(music_, "music", file, [](const char* path) { return Mix_LoadMUS(path); });
 }
@@ -141,16 +162,17 @@ Mix_Chunk* SdlAudioEngine::chunk(const std::string& file) {
 }
 
 void SdlAudioEngine::preloadBackgroundMusic(const std::string& file) {
-    if (expected_.count(file)) return;
+    if (!open_ || expected_.count(file)) return;
     music(file);
 }
 
 void SdlAudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
-    musicOnItsWay_.clear();
-    if (expected_.count(file)) {
-        Mix_HaltMusic();
-        musicOnItsWay_ = file;
-        musicOnItsWayLoops_ = loop;
+    waitingMusic_.clear();
+    if (!open_ && !expected_.count(file) && !isThere("music", file)) return;
+    if (!open_ || expected_.count(file)) {
+        if (open_) Mix_HaltMusic();
+        waitingMusic_ = file;
+        waitingMusicLoops_ = loop;
         return;
     }
     Mix_Music* m = music(file);
@@ -163,7 +185,8 @@ void SdlAudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
 }
 
 void SdlAudioEngine::stopBackgroundMusic(bool releaseData) {
-    musicOnItsWay_.clear();
+    waitingMusic_.clear();
+    if (!open_) return;
     Mix_HaltMusic();
     if (!releaseData) return;
     for (auto& [file, m] : music_) {
@@ -173,16 +196,26 @@ void SdlAudioEngine::stopBackgroundMusic(bool releaseData) {
 }
 
 bool SdlAudioEngine::isBackgroundMusicPlaying() const {
-    return !musicOnItsWay_.empty() || Mix_PlayingMusic() != 0;
+    return !waitingMusic_.empty() || (open_ && Mix_PlayingMusic() != 0);
+}
+
+const std::string& SdlAudioEngine::awaitedMusic() const {
+    static const std::string none;
+    return expected_.count(waitingMusic_) ? waitingMusic_ : none;
 }
 
 void SdlAudioEngine::arrived(const std::string& file) {
     if (!expected_.erase(file)) return;
-    if (file == musicOnItsWay_) playBackgroundMusic(file, musicOnItsWayLoops_);
+    if (file == waitingMusic_) startWaitingMusic();
+}
+
+void SdlAudioEngine::startWaitingMusic() {
+    if (!open_ || waitingMusic_.empty() || expected_.count(waitingMusic_)) return;
+    playBackgroundMusic(std::string(waitingMusic_), waitingMusicLoops_);
 }
 
 void SdlAudioEngine::preloadEffect(const std::string& file) {
-    if (preloadLater_ || expected_.count(file)) {
+    if (preloadLater_ || !open_ || expected_.count(file)) {
         waiting_.push_back(file);
         return;
     }
@@ -190,11 +223,13 @@ void SdlAudioEngine::preloadEffect(const std::string& file) {
 }
 
 bool SdlAudioEngine::hasWaitingEffects() const {
-    return std::any_of(waiting_.begin(), waiting_.end(),
-                       [this](const std::string& file) { return !expected_.count(file); });
+    return open_ && std::any_of(waiting_.begin(), waiting_.end(),
+                                [this](const std::string& file) { return !expected_.count(file); });
 }
 
 bool SdlAudioEngine::preloadNext() {
+    // Nothing is decoded before there is a device to decode for.
+    if (!open_) return false;
     // A file still on its way is decoded once it is there.
     const auto next = std::find_if(waiting_.begin(), waiting_.end(),
                                    [this](const std::string& file) { return !expected_.count(file); });
@@ -207,21 +242,27 @@ bool SdlAudioEngine::preloadNext() {
 
 unsigned SdlAudioEngine::playEffect(const std::string& file, bool loop) {
     if (expected_.count(file)) return 0;
-    Mix_Chunk* c = chunk(file);
-    if (!c) return 0;
-    const int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
-    if (channel < 0 || channel >= kChannels) {
-        // Every channel busy: the effect is dropped, as a phone's mixer would.
-        return 0;
+    if (!open_ && !isThere("effect", file)) return 0;
+    int channel = -1;
+    if (open_) {
+        Mix_Chunk* c = chunk(file);
+        if (!c) return 0;
+        channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+        if (channel < 0 || channel >= kChannels) {
+            // Every channel busy: the effect is dropped, as a phone's mixer would.
+            return 0;
+        }
     }
+    // Before the device is open the effect sounds nowhere, as on a page
+    // whose sound the browser has not let start yet.
     const unsigned id = nextId_++;
     if (nextId_ == 0) nextId_ = 1;
-    channelIds_[channel] = id;
+    if (channel >= 0) channelIds_[channel] = id;
     return id;
 }
 
 void SdlAudioEngine::stopEffect(unsigned effectId) {
-    if (effectId == 0) return;
+    if (effectId == 0 || !open_) return;
     for (int channel = 0; channel < kChannels; ++channel) {
         if (channelIds_[channel] == effectId) {
             Mix_HaltChannel(channel);
@@ -232,12 +273,12 @@ void SdlAudioEngine::stopEffect(unsigned effectId) {
 }
 
 void SdlAudioEngine::stopAllEffects() {
-    Mix_HaltChannel(-1);
+    if (open_) Mix_HaltChannel(-1);
     std::fill(channelIds_.begin(), channelIds_.end(), 0u);
 }
 
 bool SdlAudioEngine::isEffectPlaying(unsigned effectId) const {
-    if (effectId == 0) return false;
+    if (effectId == 0 || !open_) return false;
     for (int channel = 0; channel < kChannels; ++channel) {
         if (channelIds_[channel] == effectId) return Mix_Playing(channel) != 0;
     }

@@ -58,6 +58,8 @@ class SdlTextureCache {
 
     std::size_t size() const { return entries_.size(); }
     bool isCached(const std::string& file) const;
+    // Whether the image `file` could not be loaded (and was reported).
+    bool hasFailed(const std::string& file) const { return reported_.contains(file); }
     // Whether a text texture for this label is cached.
     bool isCached(const LabelDraw& label) const;
 

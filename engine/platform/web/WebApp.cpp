@@ -48,6 +48,10 @@ constexpr double kLongestStillSeconds = 1.0;
 constexpr double kHiddenTickMs = 1000;
 // How long a frame waits for its save before it is shown anyway.
 constexpr double kLongestHoldMs = 1000;
+// How long an animation frame before the first one goes on loading the
+// first frame's pictures: a start that decodes them all in one task keeps
+// the page from answering for as long.
+constexpr double kPictureLoadingMs = 4;
 
 // The page's lifecycle events; WebApp ignores repeats.
 // clang-format off
@@ -70,6 +74,19 @@ EM_JS(void, engine_page_event, (const char* kind, const char* text), {
         page[k](t);
     } else {
         console.log(k + (t ? ": " + t : ""));
+    }
+});
+// clang-format on
+
+// The sound device is opened in the handler of the player's first input
+// (Module.onFirstInput: the input browsers let a page start its sound in, see
+// the page), or at once on a page that does not say when.
+// clang-format off
+EM_JS(void, engine_sound_on_first_input, (), {
+    if (typeof Module.onFirstInput === "function") {
+        Module.onFirstInput(() => _engine_web_sound_allowed());
+    } else {
+        _engine_web_sound_allowed();
     }
 });
 // clang-format on
@@ -119,6 +136,10 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void engine_web_asset_arrived(const char* name) {
     if (gApp) gApp->assetArrived(name ? name : "");
+}
+
+EMSCRIPTEN_KEEPALIVE void engine_web_sound_allowed() {
+    if (gApp) gApp->openSound();
 }
 
 EMSCRIPTEN_KEEPALIVE void engine_web_visibility(int hidden) {
@@ -253,7 +274,7 @@ GameHooks::SaveImport WebApp::importSave(const std::string& path) {
 }
 
 bool WebApp::restartGame() {
-    if (running_ || !launched_ || handedOver_) return running_;
+    if (running_ || !launched_ || launching_ || handedOver_) return running_;
     loading_ = false;
     held_ = false;
     if (!hooks_.restart() || !hooks_.failure().empty()) {
@@ -313,11 +334,12 @@ bool WebApp::openFrontend() {
         return false;
     }
     engine_page_event("renderer", window_->rendererName().c_str());
-    std::string why;
-    std::unique_ptr<SdlAudioEngine> speaker = SdlAudioEngine::create(&why);
-    if (!speaker) Log::warning("audio: no sound device (%s); playing silently", why.c_str());
+    // Opening the sound device costs the start many milliseconds (a browser's
+    // AudioContext), and its sound could not start before the player touches
+    // the page anyway: it opens then (see openSound).
+    std::unique_ptr<SdlAudioEngine> speaker = SdlAudioEngine::createUnopened();
     // The sounds are decoded one a frame once the game shows, not before its first frame.
-    if (speaker) speaker->preloadLater(true);
+    speaker->preloadLater(true);
     speaker_ = speaker.get();
     // The music and the pictures the first screen does not show come after the first frame.
     char* names = engine_later_names();
@@ -339,25 +361,48 @@ bool WebApp::openFrontend() {
     auto recorder = std::make_unique<RecordingAudioEngine>(std::move(speaker));
     recording_ = recorder.get();
     AudioEngine::setInstance(std::move(recorder));
+    engine_sound_on_first_input();
     return true;
+}
+
+void WebApp::openSound() {
+    if (!speaker_ || speaker_->isOpen() || soundTried_) return;
+    soundTried_ = true;
+    std::string why;
+    if (!speaker_->open(&why)) Log::warning("audio: no sound device (%s); playing silently", why.c_str());
+    // Waiting sounds are decoded from the next frame on, a still picture included.
+    wake_ = true;
 }
 
 void WebApp::launchWhenReady() {
     if (!window_ || !saveReadIn_ || launched_ || handedOver_) return;
     launched_ = true;
-    if (!hooks_.launch(options_.saveDir, options_.assetsDir) || !hooks_.failure().empty()) {
+    launching_ = true;
+    // The launch's steps run one an animation frame (see launchStep).
+    emscripten_set_main_loop_arg(&WebApp::frameThunk, this, 0, 0);
+    launchStep();
+}
+
+void WebApp::launchStep() {
+    const GameHooks::LaunchStep result =
+        hooks_.launchStep(launchSteps_++, options_.saveDir, options_.assetsDir);
+    if (result == GameHooks::LaunchStep::Failed || !hooks_.failure().empty()) {
+        launching_ = false;
+        emscripten_cancel_main_loop();
         const std::string failure = hooks_.failure();
         fail(failure.empty() ? options_.name + ": the game could not start" : failure);
         return;
     }
+    if (result == GameHooks::LaunchStep::More) return;
+    launching_ = false;
     window_->step(0);
     running_ = true;
     held_ = !WebStorage::getInstance().settle();
     heldSince_ = emscripten_get_now();
-    if (!held_ && !mustWait()) window_->draw();
+    // The first frame is drawn on the next animation frame, once its pictures are loaded.
+    if (!held_) mustWait();
     engine_page_listen();
     lastFrame_ = emscripten_get_now();
-    emscripten_set_main_loop_arg(&WebApp::frameThunk, this, 0, 0);
 }
 
 void WebApp::frameThunk(void* app) {
@@ -386,8 +431,38 @@ void WebApp::fetchLater() {
     engine_page_event("fetchLater", options_.assetsDir.c_str());
 }
 
+bool WebApp::loadFirstPictures() {
+    if (firstFrameShown_) return false;
+    const double start = emscripten_get_now();
+    bool loaded = false;
+    while (window_->loadNextPicture()) {
+        loaded = true;
+        if (emscripten_get_now() - start >= kPictureLoadingMs) break;
+    }
+    if (loaded) {
+        // The frame is drawn on a later animation frame that has nothing left to load.
+        loadingPictures_ = true;
+        return true;
+    }
+    if (loadingPictures_) {
+        // The time spent loading them is not game time: the game shows from
+        // its first frame on as it would have without the wait.
+        loadingPictures_ = false;
+        lastFrame_ = emscripten_get_now();
+    }
+    return false;
+}
+
 void WebApp::frame() {
+    if (launching_) {
+        launchStep();
+        return;
+    }
     if (!running_) return;
+    // The first frame's pictures are loaded a few an animation frame before it
+    // is drawn, also those that arrive while it waits for them (the game
+    // stands still meanwhile, its input waits).
+    if (loadFirstPictures()) return;
     WebStorage& storage = WebStorage::getInstance();
     if (waiting_) {
         // The stepped frame shows pictures still on their way: the game stands
@@ -570,6 +645,11 @@ void WebApp::handOver() {
     if (handedOver_) return;
     handedOver_ = true;
     WebStorage& storage = WebStorage::getInstance();
+    if (launching_) {
+        // The rest of the launch never runs.
+        launching_ = false;
+        emscripten_cancel_main_loop();
+    }
     if (running_) {
         if (!hidden_) {
             Director::getInstance()->getTouchDispatcher()->cancelAllTouches();

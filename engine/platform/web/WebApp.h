@@ -67,6 +67,9 @@ class WebApp {
     // written back and journalled, and from now on it neither runs nor
     // writes. Also before the launch: then the game never starts.
     void handOver();
+    // The player first touched, clicked or pressed a key: the sound device
+    // opens (once; a failure leaves the game silent).
+    void openSound();
     // An asset fetched after the first frame is in the assets folder, or its
     // download failed.
     void assetArrived(const std::string& name);
@@ -79,6 +82,9 @@ class WebApp {
     bool openFrontend();
     // Launches the game once the frontend is open and the save read in.
     void launchWhenReady();
+    // Runs the launch's next step (GameHooks::launchStep), each in a task
+    // of its own: the first at once, the others an animation frame apart.
+    void launchStep();
     void frame();
     // Before a frame: whether the picture stays still (the frame does
     // nothing); otherwise steps the time it stood still.
@@ -93,6 +99,9 @@ class WebApp {
     // Whether the frame to show draws pictures still on their way; if so the
     // game waits for them (told to the page once) and true is returned.
     bool mustWait();
+    // Before the first frame: loads some of the pictures it draws that are
+    // here; true when it loaded any (the frame is not drawn yet).
+    bool loadFirstPictures();
     // Lets the page fetch the assets left out of the first download (once).
     void fetchLater();
     static void frameThunk(void* app);
@@ -104,8 +113,9 @@ class WebApp {
     std::shared_ptr<SdlFontCache> fonts_;
     std::unique_ptr<WebWindow> window_;
     RecordingAudioEngine* recording_ = nullptr;
-    // The speaker inside the recorder (null when there is no sound device).
+    // The speaker inside the recorder, opened at the player's first input.
     SdlAudioEngine* speaker_ = nullptr;
+    bool soundTried_ = false;
     // Assets left out of the first download, fetched after the first frame.
     std::vector<std::string> laterAssets_;
     bool laterFetched_ = false;
@@ -116,6 +126,9 @@ class WebApp {
     std::set<std::string> waitingFor_;
     bool saveReadIn_ = false;
     bool launched_ = false;
+    // The launch has begun and steps are left.
+    bool launching_ = false;
+    int launchSteps_ = 0;
     bool running_ = false;
     // A loaded save waits to be stored before the game starts again on it.
     bool loading_ = false;
@@ -123,6 +136,8 @@ class WebApp {
     bool handedOver_ = false;
     long hiddenTimer_ = 0;
     bool firstFrameShown_ = false;
+    // The last animation frame loaded pictures for the first frame.
+    bool loadingPictures_ = false;
     // A stepped frame waits for its save before it is drawn.
     bool held_ = false;
     double heldSince_ = 0;

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
 #include "engine/director/Director.h"
+#include "engine/platform/sdl/ImagePreloader.h"
 #include "engine/platform/sdl/SdlRenderer.h"
 
 namespace engine {
@@ -117,6 +118,10 @@ void WebWindow::pollEvents() {
         tookInput_ = true;
         input_.handle(event);
     }
+}
+
+bool WebWindow::loadNextPicture() {
+    return !ImagePreloader::loadNext(*Director::getInstance(), sdl_->textures()).empty();
 }
 
 void WebWindow::dropInput() {

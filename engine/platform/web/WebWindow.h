@@ -35,6 +35,9 @@ class WebWindow : public Frontend {
     void step(float dt);
     // Draws the game as it stands onto the canvas.
     void draw();
+    // Loads one picture the next draw would show that is not loaded yet;
+    // false when there is none (see ImagePreloader).
+    bool loadNextPicture();
     // Throws away the pending input (the game is waiting and takes none).
     void dropInput();
     // The next draw repaints the whole canvas (a picture that was late is here).

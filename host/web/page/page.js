@@ -256,6 +256,24 @@
   const canvas = document.getElementById("canvas");
   canvas.addEventListener("webglcontextlost", (e) => e.preventDefault());
 
+  // The player's first touch, click or key press: the input in whose handler
+  // a browser lets a page start its sound. `call` runs in that handler, or
+  // at once when it has come already (during the loading, say).
+  const onFirstInput = (() => {
+    const kinds = ["pointerup", "touchend", "mousedown", "keydown"];
+    let seen = false;
+    const calls = [];
+    const input = (event) => {
+      // A mouse's button counts when pressed; touches and pens when lifted.
+      if (event.type === "pointerup" && event.pointerType === "mouse") return;
+      seen = true;
+      for (const kind of kinds) window.removeEventListener(kind, input, true);
+      for (const call of calls.splice(0)) call();
+    };
+    for (const kind of kinds) window.addEventListener(kind, input, true);
+    return (call) => (seen ? call() : calls.push(call));
+  })();
+
   window.Module = {
     canvas,
     // The game's events for the page: firstFrame, renderer, fetchLater,
@@ -263,6 +281,8 @@
     pageEvents: window.wankoPage,
     // The files the game gets after its start.
     laterAssets: LATER,
+    // The game opens its sound once the player has given input.
+    onFirstInput,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     // "Downloading data... (12345/67890)" while the data comes in (the

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/director/Director.h"
+#include "engine/platform/GameHooks.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "game/app/GameNotification.h"
@@ -32,6 +33,36 @@ std::string hungry(int delay, int id) {
 
 void apply(GameHarness& game, const Settings& settings) {
     for (const auto& [key, value] : settings) ASSERT_TRUE(game.set(key, value)) << game.lastError();
+}
+
+// A page launches the game in steps, a task each: together they start it
+// as the whole launch does; a failing step ends it there.
+TEST(Launch, StepByStepItStartsAsTheWholeLaunchDoes) {
+    using Step = engine::GameHooks::LaunchStep;
+    for (const char* story : {"true", "false"}) {
+        SCOPED_TRACE(story);
+        GameHarness game;
+        ASSERT_TRUE(game.set("Story", story)) << game.failure() << game.lastError();
+        // The harness prepared the game as `wanko` does; the page starts from nothing.
+        game.hooks().shutDown();
+        std::vector<std::string> error;
+        EXPECT_FALSE(game.hooks().storeLines("Story", &error, nullptr)) << "no store before the steps";
+        Step step = Step::More;
+        int steps = 0;
+        for (; step == Step::More && steps < 10; ++steps)
+            step = game.hooks().launchStep(steps, game.saveDir(), game.assetsDir());
+        EXPECT_EQ(step, Step::Done) << game.failure();
+        EXPECT_EQ(steps, 3);
+        game.step(1.0 / 60);
+        engine::Node* screen = game.node("#0");
+        ASSERT_NE(screen, nullptr) << game.lastError();
+        EXPECT_STREQ(screen->typeName(), story == std::string("true") ? "TitleScene" : "GameScene");
+        EXPECT_TRUE(game.hooks().storeLines("Story", &error, nullptr)) << "the store is open";
+    }
+    GameHarness game;
+    game.hooks().shutDown();
+    EXPECT_EQ(game.hooks().launchStep(0, game.saveDir(), game.saveDir() + "/no-assets"), Step::Failed);
+    EXPECT_NE(game.hooks().failure().find("no-assets"), std::string::npos) << game.hooks().failure();
 }
 
 // The title asks for the banners itself; the application asks for them only

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -157,6 +158,98 @@ TEST_F(SdlAudioEngineTest, MusicOnItsWayStartsWhenItsFileArrives) {
         EXPECT_EQ(log.text(), "") << "a file on its way is never reported missing";
         EXPECT_NE(audio->playEffect("late.wav"), 0u) << "once there it plays as any file";
     }
+}
+
+// A player opened only later (a page opens its sound at the player's first
+// touch): what was asked for before it opened plays as the game meant from then on.
+TEST_F(SdlAudioEngineTest, MusicAskedForBeforeTheDeviceOpensStartsWhenItOpens) {
+    audio.reset();
+    struct Case {
+        const char* what;
+        std::function<void(SdlAudioEngine&)> beforeOpen;
+        bool playsOnOpen;
+        // Whether it plays once late.wav (on its way) has arrived after the open.
+        bool playsOnArrival;
+    };
+    const Case cases[] = {
+        {"asked to play", [](SdlAudioEngine& a) { a.playBackgroundMusic("long.wav", true); }, true, true},
+        {"asked, then stopped",
+         [](SdlAudioEngine& a) {
+             a.playBackgroundMusic("long.wav", true);
+             a.stopBackgroundMusic(false);
+         },
+         false, false},
+        {"asked, then replaced",
+         [](SdlAudioEngine& a) {
+             a.playBackgroundMusic("gone.wav", true);
+             a.playBackgroundMusic("long.wav", true);
+         },
+         true, true},
+        {"on its way, asked", [](SdlAudioEngine& a) { a.playBackgroundMusic("late.wav", true); }, false,
+         true},
+        {"on its way, asked, and arrived",
+         [&](SdlAudioEngine& a) {
+             a.playBackgroundMusic("late.wav", true);
+             writeTone(dir / "late.wav", 5.0);
+             a.arrived("late.wav");
+         },
+         true, true},
+        {"nothing asked", [](SdlAudioEngine&) {}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(dir / "late.wav");
+        std::unique_ptr<SdlAudioEngine> later = SdlAudioEngine::createUnopened();
+        EXPECT_FALSE(later->isOpen());
+        later->expect("late.wav");
+        LogCapture log;
+        c.beforeOpen(*later);
+        EXPECT_EQ(later->isBackgroundMusicPlaying(), c.playsOnOpen || c.playsOnArrival)
+            << "music asked for counts as playing before the device opens";
+        std::string error;
+        ASSERT_TRUE(later->open(&error)) << error;
+        EXPECT_TRUE(later->isOpen());
+        EXPECT_EQ(Mix_PlayingMusic() != 0, c.playsOnOpen);
+        writeTone(dir / "late.wav", 5.0);
+        later->arrived("late.wav");
+        EXPECT_EQ(Mix_PlayingMusic() != 0, c.playsOnArrival);
+        EXPECT_EQ(log.text().find("late.wav"), std::string::npos) << log.text();
+    }
+}
+
+TEST_F(SdlAudioEngineTest, BeforeTheDeviceOpensEffectsSoundNowhereAndPreloadsWait) {
+    audio.reset();
+    std::unique_ptr<SdlAudioEngine> later = SdlAudioEngine::createUnopened();
+    LogCapture log;
+    later->preloadEffect("blip.wav");
+    EXPECT_FALSE(later->hasWaitingEffects()) << "nothing to decode for yet";
+    EXPECT_FALSE(later->preloadNext());
+    const unsigned early = later->playEffect("long.wav", true);
+    const unsigned other = later->playEffect("long.wav");
+    EXPECT_NE(early, 0u);
+    EXPECT_NE(other, 0u);
+    EXPECT_NE(early, other) << "every effect has an id of its own";
+    EXPECT_FALSE(later->isEffectPlaying(early));
+    later->stopEffect(early);
+    later->stopAllEffects();
+    EXPECT_EQ(log.text(), "");
+    EXPECT_EQ(later->playEffect("gone.wav"), 0u);
+    EXPECT_TRUE(log.contains("\"gone.wav\"")) << "a missing file is reported before the device opens too";
+    log.clear();
+
+    std::string error;
+    ASSERT_TRUE(later->open(&error)) << error;
+    EXPECT_FALSE(later->isEffectPlaying(early)) << "an effect played before the open stays dropped";
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_TRUE(later->hasWaitingEffects());
+    EXPECT_TRUE(later->preloadNext());
+    EXPECT_FALSE(later->preloadNext());
+    const unsigned now = later->playEffect("long.wav");
+    EXPECT_NE(now, early);
+    EXPECT_NE(now, other);
+    EXPECT_TRUE(later->isEffectPlaying(now));
+    EXPECT_EQ(later->playEffect("gone.wav"), 0u);
+    EXPECT_EQ(log.text(), "") << "reported once";
 }
 
 // Where SDL plainly has nowhere to play, the game does not try its drivers

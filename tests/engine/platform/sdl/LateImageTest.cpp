@@ -1,7 +1,8 @@
 // Pictures on their way (ExpectedFiles): a sprite made before its picture is
 // here has the size told ahead, nothing reports the file as missing, the
 // texture comes once the file is in place, and the probe names exactly the
-// late pictures a frame would draw.
+// late pictures a frame would draw; the preloader loads a frame's pictures
+// one a call and leaves the late ones to the frame.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/platform/LateImageProbe.h"
+#include "engine/platform/sdl/ImagePreloader.h"
 #include "engine/platform/sdl/SdlFontCache.h"
 #include "engine/platform/sdl/SdlTextureCache.h"
 #include "engine/platform/sdl/SdlTextureInfo.h"
@@ -139,6 +141,54 @@ TEST_F(LateImageTest, ASpriteSheetWhosePictureIsOnItsWayGivesItsFrames) {
     scene_->addChild(sprite);
     EXPECT_EQ(LateImageProbe::scan(*director()), std::set<std::string>{"sheet.png"});
     EXPECT_EQ(log.text(), "");
+}
+
+// A first frame's pictures are loaded ahead of it one at a time, in the order
+// it draws them; the late ones are left to the frame (which waits for them),
+// a missing one is reported once and not tried again.
+TEST_F(LateImageTest, ThePreloaderLoadsTheFramesPicturesOneACall) {
+    bring("back.png", 8, 8);
+    bring("front.png", 4, 4);
+    bring("hidden.png", 4, 4);
+    bring("cached.png", 4, 4);
+    bring("gone.png", 4, 4);
+    ExpectedFiles::getInstance().expect("late.png", Size(4, 4));
+    for (const char* name : {"back.png", "cached.png", "late.png", "gone.png", "front.png", "back.png"})
+        scene_->addChild(Sprite::create(name));
+    Sprite* hidden = Sprite::create("hidden.png");
+    hidden->setVisible(false);
+    scene_->addChild(hidden);
+    director()->step(0);
+    // Gone after its sprite was made: its load fails.
+    std::filesystem::remove(dir_ / "gone.png");
+    ASSERT_TRUE(cache->image("cached.png"));
+
+    LogCapture log;
+    std::vector<std::string> loaded;
+    for (int i = 0; i < 10; ++i) {
+        const std::size_t before = cache->size();
+        const std::string name = ImagePreloader::loadNext(*director(), *cache);
+        if (name.empty()) break;
+        loaded.push_back(name);
+        if (name != "gone.png") {
+            EXPECT_EQ(cache->size(), before + 1) << name << ": one picture a call";
+        }
+        EXPECT_TRUE(cache->isCached(name) || cache->hasFailed(name)) << name;
+    }
+    EXPECT_EQ(loaded, (std::vector<std::string>{"back.png", "gone.png", "front.png"}));
+    EXPECT_TRUE(ImagePreloader::loadNext(*director(), *cache).empty()) << "nothing is left";
+    EXPECT_FALSE(cache->isCached("hidden.png")) << "a hidden sprite is not drawn";
+    EXPECT_FALSE(cache->isCached("late.png"));
+    EXPECT_EQ(log.text().find("late.png"), std::string::npos) << log.text();
+    std::size_t lines = 0;
+    for (char c : log.text()) lines += c == '\n';
+    EXPECT_EQ(lines, 1u) << log.text();
+    EXPECT_TRUE(log.contains("\"gone.png\"")) << log.text();
+
+    // Once here, the late picture is the next one loaded.
+    bring("late.png", 4, 4);
+    EXPECT_EQ(ImagePreloader::loadNext(*director(), *cache), "late.png");
+    EXPECT_TRUE(ImagePreloader::loadNext(*director(), *cache).empty());
 }
 
 }  // namespace
