@@ -110,6 +110,7 @@ void SdlRenderer::beginFrame(const Rect& visible) {
         return;
     }
     frameChanged_ = true;
+    changedAreas_.assign(1, {0, 0, w, h});
     layerOrdinal_ = 0;
     targets_.assign(1, Target{nullptr, frameViewport_, {}});
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -211,6 +212,8 @@ void SdlRenderer::drawChanges() {
         invalidated_ = false;
         lastViewport_ = frameViewport_;
         frameChanged_ = changed;
+        changedAreas_.clear();
+        if (changed) changedAreas_.push_back({0, 0, w, h});
         if (changed) {
             targets_.assign(1, Target{nullptr, frameViewport_, {}});
             applyTarget();
@@ -242,6 +245,7 @@ void SdlRenderer::drawChanges() {
     invalidated_ = false;
     lastViewport_ = frameViewport_;
     frameChanged_ = !areas.empty();
+    changedAreas_ = areas;
     // The software renderer clips scaled copies by moving their source to
     // whole pixels, which shifts what they sample; a sprite drawn at another
     // size than its picture is scaled at any output scale. So a changed area

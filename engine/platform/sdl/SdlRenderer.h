@@ -34,7 +34,9 @@ class SdlFontCache;
 // it, because a window's back buffer is undefined after a present, unless
 // it asks for whole frames (setWholeFrames): a changed frame is then drawn
 // whole onto the back buffer; or unless it says that it keeps its picture
-// (setOutputKeepsPicture): the changes are then drawn straight onto it. A frame with layers is drawn whole. A
+// (setOutputKeepsPicture: a page's canvas that preserves its drawing buffer,
+// a window's back buffer that is never swapped): the changes are then drawn
+// straight onto it, and changedAreas() says where. A frame with layers is drawn whole. A
 // frame in which nothing changed draws nothing and leaves the output untouched: frameChanged() says so, and a
 // window then does not present.
 //
@@ -70,6 +72,11 @@ class SdlRenderer : public Renderer {
     DrawPath drawPath() const { return path_; }
     // Whether the last frame changed the output (always, on the immediate path).
     bool frameChanged() const { return frameChanged_; }
+    // The output pixels the last frame drew on: none when it changed
+    // nothing, all of the output when it was drawn whole. Outside them the
+    // output holds the picture of the frame before, so a window that keeps
+    // its back buffer need show only these.
+    const std::vector<FrameRecord::Area>& changedAreas() const { return changedAreas_; }
     // The output lost its picture (exposed, resized, a reset): the next frame
     // draws all of it.
     void invalidate() { invalidated_ = true; }
@@ -175,6 +182,7 @@ class SdlRenderer : public Renderer {
 
     DrawPath path_;
     bool frameChanged_ = true;
+    std::vector<FrameRecord::Area> changedAreas_;
     bool invalidated_ = true;
     // While a retained frame is being recorded (between beginFrame and endFrame).
     bool recording_ = false;

@@ -103,7 +103,11 @@ SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, const std::shar
     : window_(window),
       renderer_(renderer),
       sdl_(std::make_unique<SdlRenderer>(renderer, fonts)),
+      presenter_(SubBufferPresenter::create(window, renderer)),
       offscreen_(fonts) {
+    // The back buffer is never swapped, so it keeps the picture: the
+    // changes are drawn straight onto it rather than through a canvas.
+    if (presenter_) sdl_->setOutputKeepsPicture(true);
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     Director* director = Director::getInstance();
@@ -153,6 +157,16 @@ SdlWindow::~SdlWindow() {
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::present() {
+    if (!presenter_) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (!presenter_->present(renderer_, sdl_->changedAreas(), w, h)) sdl_->invalidate();
 }
 
 void SdlWindow::goBackground() {
@@ -207,7 +221,7 @@ bool SdlWindow::frame(float dt) {
     director->step(dt);
     // An unchanged frame leaves the screen as it is: nothing was drawn to present.
     const bool changed = sdl_->drawFrame(*director, director->getFrameRect());
-    if (changed) SDL_RenderPresent(renderer_);
+    if (changed) present();
     // A frame that took events in may have asked for things that answer on
     // the next frame (deferred host call-backs), so only a later one sleeps.
     if (!sleepWhenStill_ || changed || events || !sleepUntilNextChange()) pace();

@@ -7,6 +7,7 @@
 #include "engine/platform/Frontend.h"
 #include "engine/platform/sdl/OffscreenRenderer.h"
 #include "engine/platform/sdl/SdlInput.h"
+#include "engine/platform/sdl/SubBufferPresenter.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -19,10 +20,13 @@ class SdlRenderer;
 
 // A resizable, high-DPI-aware window that the design area covers with no
 // border. Each frame takes the pending events, steps the director, draws the
-// running scene and waits out the rest of the animation interval. When it
-// is asked to, a frame that changed nothing on the screen and took no events
-// in waits instead until the director's next change is due (a timer) or an
-// event comes, then steps the time it slept.
+// running scene, shows what changed and waits out the rest of the animation
+// interval. On OpenGL where GLX can copy a part of the back buffer to the
+// window, the frames are drawn on a back buffer that is never swapped and
+// only their changed rectangles are shown; elsewhere a changed frame is
+// presented whole. When it is asked to, a frame that changed nothing on the
+// screen and took no events in waits instead until the director's next
+// change is due (a timer) or an event comes, then steps the time it slept.
 class SdlWindow : public Frontend {
   public:
     // A window with `title`. Null with `error` set to "no display available
@@ -72,6 +76,8 @@ class SdlWindow : public Frontend {
     bool pollEvents();
     // Sleeps when nothing changes before the next frame; whether it did.
     bool sleepUntilNextChange();
+    // Shows the frame just drawn.
+    void present();
     void goBackground();
     void goForeground();
     void pace();
@@ -79,6 +85,7 @@ class SdlWindow : public Frontend {
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     std::unique_ptr<SdlRenderer> sdl_;
+    std::unique_ptr<SubBufferPresenter> presenter_;
     OffscreenRenderer offscreen_;
     SdlInput input_;
     GameHooks* hooks_ = nullptr;

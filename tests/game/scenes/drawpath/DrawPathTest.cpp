@@ -7,7 +7,10 @@
 // screen before it), the slide and the turn-off-tiles grid between them. The
 // retained renderer draws every frame (what it draws depends on the frame
 // before); every few frames the immediate one draws the same frame afresh and
-// the two pictures must agree within 1 per channel.
+// the two pictures must agree within 1 per channel. The retained frames are
+// also shown as a window that copies only the changed areas the renderer
+// reports (the rest stays as shown before) would show them, and that picture
+// must agree too.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -73,12 +76,14 @@ class Output {
         if (window_) SDL_DestroyWindow(window_);
         if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         SDL_FreeSurface(picture_);
+        if (shown_) SDL_FreeSurface(shown_);
     }
     const std::string& error() const { return error_; }
     const std::string& name() const { return name_; }
 
     // Draws the running scene; whether the picture changed. A window's frame
     // is read back, not presented, so that its back buffer stays as drawn.
+    // shown() then takes the areas the renderer says it drew on.
     bool draw() {
         Director* director = Director::getInstance();
         // As a window draws: on the retained path, the pictures a frame needs
@@ -89,12 +94,28 @@ class Output {
         if (window_) {
             SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, picture_->pixels, picture_->pitch);
         }
+        if (!shown_) {
+            shown_ =
+                SDL_CreateRGBSurfaceWithFormat(0, picture_->w, picture_->h, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_FillRect(shown_, nullptr, SDL_MapRGB(shown_->format, 255, 0, 255));
+        }
+        SDL_BlendMode blend;
+        SDL_GetSurfaceBlendMode(picture_, &blend);
+        SDL_SetSurfaceBlendMode(picture_, SDL_BLENDMODE_NONE);
+        for (const engine::FrameRecord::Area& area : renderer_->changedAreas()) {
+            SDL_Rect rect{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
+            SDL_BlitSurface(picture_, &rect, shown_, &rect);
+        }
+        SDL_SetSurfaceBlendMode(picture_, blend);
         return renderer_->frameChanged();
     }
     SDL_Surface* picture() const { return picture_; }
+    // What a window that shows only the changed areas of each frame shows.
+    SDL_Surface* shown() const { return shown_; }
 
   private:
     SDL_Surface* picture_ = nullptr;
+    SDL_Surface* shown_ = nullptr;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     bool video_ = false;
@@ -211,14 +232,15 @@ TEST_P(DrawPathTest, EveryScreenLooksTheSameOnBothPaths) {
             if (i % 3 != 0 && i != frames - 1) continue;
             immediate.draw();
             ++compared;
-            const std::string difference = compare(retained.picture(), immediate.picture());
-            if (!difference.empty()) {
+            for (SDL_Surface* picture : {retained.picture(), retained.shown()}) {
+                const std::string difference = compare(picture, immediate.picture());
+                if (difference.empty()) continue;
                 const auto dir = std::filesystem::temp_directory_path();
-                IMG_SavePNG(retained.picture(), (dir / "draw-path-retained.png").string().c_str());
+                IMG_SavePNG(picture, (dir / "draw-path-retained.png").string().c_str());
                 IMG_SavePNG(immediate.picture(), (dir / "draw-path-immediate.png").string().c_str());
                 FAIL() << walk.where << ", frame " << frame << " at " << width << "x" << height << " on "
-                       << retained.name() << ": " << difference << " (pictures in " << dir.string()
-                       << "/draw-path-*.png)";
+                       << retained.name() << (picture == retained.shown() ? ", changed areas shown" : "")
+                       << ": " << difference << " (pictures in " << dir.string() << "/draw-path-*.png)";
             }
         }
     }
