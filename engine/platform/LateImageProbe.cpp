@@ -2,18 +2,19 @@
 
 #include "engine/base/ExpectedFiles.h"
 #include "engine/director/Director.h"
+#include "engine/scene/TextureVisitor.h"
 
 namespace engine {
 
 std::set<std::string> LateImageProbe::scan(Director& director) {
-    if (ExpectedFiles::getInstance().empty()) return {};
-    LateImageProbe probe;
+    const ExpectedFiles& expected = ExpectedFiles::getInstance();
+    if (expected.empty()) return {};
+    std::set<std::string> late;
+    TextureVisitor probe([&](const TextureQuad& quad) {
+        if (expected.isOnItsWay(quad.texture)) late.insert(quad.texture);
+    });
     director.drawScene(probe);
-    return probe.late_;
-}
-
-void LateImageProbe::drawTexture(const TextureQuad& quad) {
-    if (ExpectedFiles::getInstance().isOnItsWay(quad.texture)) late_.insert(quad.texture);
+    return late;
 }
 
 }  // namespace engine

@@ -2,22 +2,20 @@
 
 #include "engine/director/Director.h"
 #include "engine/platform/sdl/SdlTextureCache.h"
+#include "engine/scene/TextureVisitor.h"
 
 namespace engine {
 
 std::string ImagePreloader::loadNext(Director& director, SdlTextureCache& textures) {
-    ImagePreloader probe(textures);
+    // The first picture drawn that is not held, has not failed and is not on its way.
+    std::string next;
+    TextureVisitor probe([&](const TextureQuad& quad) {
+        if (next.empty() && !quad.texture.empty() && textures.wouldLoad(quad.texture)) next = quad.texture;
+    });
     director.drawScene(probe);
     // A picture that cannot be loaded is reported (once) as its draw would.
-    if (!probe.next_.empty()) textures.image(probe.next_);
-    return probe.next_;
-}
-
-void ImagePreloader::drawTexture(const TextureQuad& quad) {
-    if (!next_.empty() || quad.texture.empty()) return;
-    // Held, failed or on its way: nothing to load now.
-    if (!textures_.wouldLoad(quad.texture)) return;
-    next_ = quad.texture;
+    if (!next.empty()) textures.image(next);
+    return next;
 }
 
 }  // namespace engine

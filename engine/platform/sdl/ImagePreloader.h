@@ -1,9 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
-
-#include "engine/scene/Renderer.h"
 
 namespace engine {
 
@@ -15,27 +12,12 @@ class SdlTextureCache;
 // page's first frame) then need not decode and upload them all in the one
 // task that draws it. Pictures still on their way (ExpectedFiles) are left
 // to the frame, which waits for them.
-class ImagePreloader : public Renderer {
+class ImagePreloader {
   public:
     // Loads into `textures` the first picture `director`'s running scene (and
     // backdrop) would draw that it does not hold yet, and names it; "" when
     // it holds them all (nothing was loaded).
     static std::string loadNext(Director& director, SdlTextureCache& textures);
-
-    void drawTexture(const TextureQuad& quad) override;
-    void drawSolid(const SolidQuad&) override {}
-    void drawLabel(const LabelDraw&) override {}
-    void pushClip(const Rect&) override {}
-    void popClip() override {}
-    void beginLayer() override {}
-    void endLayer(const LayerComposite&) override {}
-
-  private:
-    explicit ImagePreloader(SdlTextureCache& textures) : textures_(textures) {}
-
-    SdlTextureCache& textures_;
-    // The first picture drawn that is not loaded yet, or "".
-    std::string next_;
 };
 
 }  // namespace engine
