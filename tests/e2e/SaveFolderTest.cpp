@@ -18,17 +18,12 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/SaveFolderLock.h"
 #include "game/model/StoreKeys.h"
+#include "tests/e2e/WankoRun.h"
 #include "tests/support/TempDirectory.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
 
 // A started `wanko --script` on a save folder, its output in files of its own.
 class Game {

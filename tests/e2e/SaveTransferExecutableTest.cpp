@@ -16,32 +16,18 @@
 
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/SaveFolderLock.h"
+#include "tests/e2e/WankoRun.h"
 #include "tests/support/TempDirectory.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
 constexpr const char* kMade = "2026-12-23 10:00:00";
 
 class SaveTransferExecutableTest : public ::testing::Test {
   protected:
-    Outcome wanko(const std::string& args) {
-        const std::string command =
-            "cd '" + dir.path() + "' && '" WANKO_EXECUTABLE "' " + args + " >out.txt 2>err.txt";
-        const int raw = std::system(command.c_str());
-        Outcome run;
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        run.out = TempDirectory::read(dir.file("out.txt"));
-        run.err = TempDirectory::read(dir.file("err.txt"));
-        return run;
-    }
+    Outcome wanko(const std::string& args) { return runWanko(dir.path(), args); }
     // The known save (tests/e2e/transfer/known_save.txt) in `saveDir`.
     void makeKnownSave(const std::string& saveDir) {
         const Outcome run = wanko("--script '" WANKO_KNOWN_SAVE_SCRIPT "' --save-dir " + saveDir +

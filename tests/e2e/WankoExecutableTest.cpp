@@ -11,17 +11,12 @@
 #include <regex>
 #include <sstream>
 
+#include "tests/e2e/WankoRun.h"
 #include "tests/support/TempDirectory.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
 
 // Runs the real executable through the shell with a script written to a file.
 class WankoExecutableTest : public ::testing::Test {
@@ -30,18 +25,9 @@ class WankoExecutableTest : public ::testing::Test {
 
     // `env` goes before the command (VAR=value ...), `args` after it.
     Outcome wanko(const std::string& args, const std::string& env = "", const std::string& input = "") {
-        std::string command =
-            "cd '" + dir.string() + "' && " + env + " '" WANKO_EXECUTABLE "' " + args + " >out.txt 2>err.txt";
-        if (!input.empty()) {
-            std::ofstream(dir / "stdin.txt") << input;
-            command += " <stdin.txt";
-        }
-        const int raw = std::system(command.c_str());
-        Outcome run;
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        run.out = TempDirectory::read(dir / "out.txt");
-        run.err = TempDirectory::read(dir / "err.txt");
-        return run;
+        if (input.empty()) return runWanko(dir.string(), args, env);
+        std::ofstream(dir / "stdin.txt") << input;
+        return runWanko(dir.string(), args, env, "stdin.txt");
     }
     Outcome script(const std::string& text, const std::string& extra = "", const std::string& env = "") {
         std::ofstream(dir / "script.txt") << text;
